@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+namespace stepcore {
+
+// The text of an error box: a full stop is added when the text's last character
+// comes after "." in character order.
+QString errorBoxText(const QString &message);
+
+} // namespace stepcore

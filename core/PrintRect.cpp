@@ -1,0 +1,10 @@
+#include "PrintRect.h"
+
+namespace stepcore {
+
+PrintEdges printEdges(int dpiX, int dpiY, int pageWidth, int pageHeight)
+{
+    return PrintEdges{dpiX, dpiY / 2, pageWidth - dpiX / 2, pageHeight / 2};
+}
+
+} // namespace stepcore

@@ -1,0 +1,170 @@
+#pragma once
+
+#include "Scenes.h"
+
+#include <QImage>
+#include <QMainWindow>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QTimer;
+
+namespace platform {
+class ImageControl;
+}
+
+// The main window: every control of the demonstrations, the state of the motor model,
+// and the handlers that connect the two.
+class TStepperMotorForm : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit TStepperMotorForm(const QStringList &arguments = {}, QWidget *parent = nullptr);
+    ~TStepperMotorForm() override;
+
+    // Controls. The client area below the menu bar holds them, at design places.
+    QWidget *Client = nullptr;
+    QLabel *Label1 = nullptr;
+    QLabel *Label2 = nullptr;
+    platform::ImageControl *Image4 = nullptr;
+    QWidget *Panel1 = nullptr;
+    platform::ImageControl *Image2 = nullptr;
+    platform::ImageControl *Image3 = nullptr;
+    platform::ImageControl *LampPaintBox = nullptr;
+    platform::ImageControl *LampSwitchBox = nullptr;
+    platform::ImageControl *SwitchBox1 = nullptr;
+    platform::ImageControl *SwitchBox2 = nullptr;
+    platform::ImageControl *SwitchBox3 = nullptr;
+    platform::ImageControl *SwitchBox4 = nullptr;
+    QLabel *Counter = nullptr;
+    QFrame *BCDSwitch = nullptr;
+    QLabel *BCD10 = nullptr;
+    QLabel *BCD1 = nullptr;
+    QPushButton *Button1 = nullptr;
+    QPushButton *Button2 = nullptr;
+    QPushButton *Button3 = nullptr;
+    QPushButton *Button4 = nullptr;
+    QPlainTextEdit *Memo1 = nullptr;
+    QPushButton *Prev = nullptr;
+    QPushButton *Next = nullptr;
+    QTimer *Timer1 = nullptr;
+
+    // The menu.
+    QAction *Exit1 = nullptr;
+    QMenu *N1 = nullptr;
+    QAction *Switches1 = nullptr;
+    QAction *SwitchesBiPol1 = nullptr;
+    QAction *Translator1 = nullptr;
+    QAction *Oscillator1 = nullptr;
+    QAction *Indexer1 = nullptr;
+    QMenu *Print1 = nullptr;
+    QAction *SaveasBMP1 = nullptr;
+    QAction *PrintFrom1 = nullptr;
+    QMenu *N2 = nullptr;
+    QAction *Index1 = nullptr;
+    QAction *Help1 = nullptr;
+    QAction *About1 = nullptr;
+
+    // State, in declared order.
+    int MemoWidth = 0;
+    QString DemoName;
+    bool LampOn = false;
+    int StepsToGo = 0;
+    std::vector<QImage> Pictures;
+    int Position = 0;
+    int SwitchBits = 0;
+    int RotorIndex = 0;
+    int StartPresses = 0;
+    int MaxPosition = 0;
+    int MinPosition = 0;
+    bool LimitReached = false;
+
+    // Start-up and end.
+    void FormCreate(QObject *Sender);
+    bool Is96Dpi() const;
+    void FormShow(QObject *Sender);
+    void FormActivate(QObject *Sender);
+    void FormDestroy(QObject *Sender);
+    void Exit1Click(QObject *Sender);
+
+    // Layout.
+    void FormResize(QObject *Sender);
+    // The window's outer size: frame, title bar and menu bar included.
+    QSize outerSize() const;
+
+    // Coil switches, lamp, pulses, indexer.
+    void SetSwitches(QObject *Sender);
+    void SetRotor(int Bits);
+    void LampSwitchBoxClick(QObject *Sender);
+    void LampSwitchBoxMouseDown(QObject *Sender, Qt::MouseButton Button);
+    void LampSwitchBoxMouseUp(QObject *Sender, Qt::MouseButton Button);
+    void Timer2Timer(QObject *Sender);
+    void FormKeyPress(QObject *Sender, QChar Key);
+    void Button1Click(QObject *Sender);
+    void Button2Click(QObject *Sender);
+    void Button3Click(QObject *Sender);
+    void Button4Click(QObject *Sender);
+
+    // Demonstrations.
+    void MaakLeeg();
+    void LoadExplanation(const QString &FileName, const QStringList &Lines, bool CaretToStart);
+    void Switches1Click(QObject *Sender);
+    void SwitchesBiPol1Click(QObject *Sender);
+    void Translator1Click(QObject *Sender);
+    void Oscillator1Click(QObject *Sender);
+    void Indexer1Click(QObject *Sender);
+    void NextClick(QObject *Sender);
+    void PrevClick(QObject *Sender);
+    void Memo1MouseDown(QObject *Sender);
+    void Memo1Click(QObject *Sender);
+    void Memo1Enter(QObject *Sender);
+
+    // Printing and saving the window picture.
+    void SaveasBMP1Click(QObject *Sender);
+    void PrintFrom1Click(QObject *Sender);
+
+    // Help and about.
+    void Index1Click(QObject *Sender);
+    void Help1Click(QObject *Sender);
+    void About1Click(QObject *Sender);
+
+    // The order in which the start-up handlers ran ("FormCreate", "FormShow", ...).
+    const QStringList &lifecycle() const { return m_lifecycle; }
+
+    // The seam through which explanation files are read: returns false when the file
+    // cannot be read. Tests replace it to make a read fail.
+    using FileReader = std::function<bool(const QString &path, QByteArray &content)>;
+    static void setExplanationReader(FileReader reader);
+
+protected:
+    bool event(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildDesign();
+    void buildMenu();
+    void connectHandlers();
+    void runSetUp(stepcore::Demo demo, QObject *sender);
+    void runDemo(stepcore::Demo demo, QObject *sender);
+    platform::ImageControl *boxControl(stepcore::Box box) const;
+    int switchNumber(QObject *sender) const;
+    int distance() const;
+    void stepDigit(QLabel *digit, bool up);
+    void showIndexerMessage(const QString &text, const QString &caption, bool error);
+    void focusFirstControl();
+
+    QStringList m_arguments;
+    QStringList m_lifecycle;
+    bool m_shown = false;
+    bool m_activated = false;
+};

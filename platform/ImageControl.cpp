@@ -1,0 +1,103 @@
+#include "ImageControl.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace platform {
+
+ImageControl::ImageControl(QWidget *parent) : QWidget(parent) {}
+
+void ImageControl::setTransparent(bool on)
+{
+    if (m_transparent == on)
+        return;
+    m_transparent = on;
+    bitmapChanged();
+}
+
+void ImageControl::ensureBitmap()
+{
+    if (m_bitmap.isNull()) {
+        m_bitmap = QImage(size(), QImage::Format_RGB32);
+        m_bitmap.fill(Qt::white);
+    }
+}
+
+void ImageControl::draw(const QImage &picture, int x, int y)
+{
+    ensureBitmap();
+    {
+        QPainter p(&m_bitmap);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(x, y, picture);
+    }
+    bitmapChanged();
+}
+
+void ImageControl::clear()
+{
+    ensureBitmap();
+    m_bitmap.fill(Qt::white);
+    bitmapChanged();
+}
+
+void ImageControl::setPicture(const QImage &picture)
+{
+    m_bitmap = picture.convertToFormat(QImage::Format_RGB32);
+    bitmapChanged();
+}
+
+void ImageControl::bitmapChanged()
+{
+    if (m_transparent && !m_bitmap.isNull()) {
+        m_keyed = m_bitmap.convertToFormat(QImage::Format_ARGB32);
+        const QRgb white = qRgb(255, 255, 255);
+        for (int y = 0; y < m_keyed.height(); ++y) {
+            auto *line = reinterpret_cast<QRgb *>(m_keyed.scanLine(y));
+            for (int x = 0; x < m_keyed.width(); ++x) {
+                if ((line[x] | 0xff000000u) == white)
+                    line[x] = 0;
+            }
+        }
+    } else {
+        m_keyed = QImage();
+    }
+    update();
+}
+
+void ImageControl::paintEvent(QPaintEvent *)
+{
+    if (m_bitmap.isNull())
+        return;
+    QPainter p(this);
+    p.drawImage(0, 0, m_transparent ? m_keyed : m_bitmap);
+}
+
+void ImageControl::mousePressEvent(QMouseEvent *event)
+{
+    emit mouseDown(event->button(), event->modifiers(), event->position().toPoint());
+    if (event->button() == Qt::LeftButton)
+        m_leftDown = true;
+}
+
+void ImageControl::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // The second press of a double click: a mouse-down, but no click on release.
+    emit mouseDown(event->button(), event->modifiers(), event->position().toPoint());
+    if (event->button() == Qt::LeftButton)
+        m_leftDown = false;
+}
+
+void ImageControl::mouseReleaseEvent(QMouseEvent *event)
+{
+    const QPoint pos = event->position().toPoint();
+    if (event->button() == Qt::LeftButton) {
+        const bool click = m_leftDown && rect().contains(pos);
+        m_leftDown = false;
+        if (click)
+            emit clicked();
+    }
+    emit mouseUp(event->button(), event->modifiers(), pos);
+}
+
+} // namespace platform

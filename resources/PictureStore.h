@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+// The pictures stored with the program, found by name without regard to case.
+namespace stepres {
+
+// The named picture, or a null image when the program has none of that name.
+QImage loadPicture(const QString &name);
+
+// The names of every stored picture.
+QStringList pictureNames();
+
+} // namespace stepres
