@@ -162,6 +162,8 @@ private:
     void stepDigit(QLabel *digit, bool up);
     void showIndexerMessage(const QString &text, const QString &caption, bool error);
     void focusFirstControl();
+    // Wires F1 to the help viewer (the help commands live beside the menu handlers).
+    void installHelp();
 
     QStringList m_arguments;
     QStringList m_lifecycle;

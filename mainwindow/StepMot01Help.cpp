@@ -4,3 +4,4 @@
 void TStepperMotorForm::Index1Click(QObject *) {}
 void TStepperMotorForm::Help1Click(QObject *) {}
 void TStepperMotorForm::About1Click(QObject *) {}
+void TStepperMotorForm::installHelp() {}
