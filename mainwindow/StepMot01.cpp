@@ -1,0 +1,722 @@
+#include "StepMot01.h"
+
+#include "ErrorGuard.h"
+#include "Explanation.h"
+#include "ImageControl.h"
+#include "Indexer.h"
+#include "Messages.h"
+#include "MotorRules.h"
+#include "PictureNames.h"
+#include "PictureStore.h"
+#include "Placement.h"
+#include "ScreenMetrics.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTimer>
+#include <QWindow>
+
+using platform::guarded;
+using stepcore::Demo;
+
+namespace {
+
+const QString SwitchesU = QStringLiteral("SwitchesU");
+const QString SwitchesB = QStringLiteral("SwitchesB");
+const QString Translator = QStringLiteral("Translator");
+const QString Oscillator = QStringLiteral("Oscillator");
+const QString Indexer = QStringLiteral("Indexer");
+
+const QSize DesignOuterSize(636, 480);
+
+TStepperMotorForm::FileReader &explanationReader()
+{
+    static TStepperMotorForm::FileReader reader;
+    return reader;
+}
+
+TStepperMotorForm::PictureLoader &pictureLoader()
+{
+    static TStepperMotorForm::PictureLoader loader;
+    return loader;
+}
+
+bool readWholeFile(const QString &path, QByteArray &content)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    content = file.readAll();
+    return file.error() == QFileDevice::NoError;
+}
+
+} // namespace
+
+void TStepperMotorForm::setExplanationReader(FileReader reader)
+{
+    explanationReader() = std::move(reader);
+}
+
+void TStepperMotorForm::setPictureLoader(PictureLoader loader)
+{
+    pictureLoader() = std::move(loader);
+}
+
+TStepperMotorForm::TStepperMotorForm(const QStringList &arguments, QWidget *parent)
+    : QMainWindow(parent), m_arguments(arguments)
+{
+    buildDesign();
+    connectHandlers();
+    installHelp();
+    qApp->installEventFilter(this);
+    guarded(this, [this] { FormCreate(this); });
+}
+
+TStepperMotorForm::~TStepperMotorForm()
+{
+    qApp->removeEventFilter(this);
+    FormDestroy(this);
+}
+
+// ---------------------------------------------------------------------------------------
+// Wiring: every handler runs under the error guard.
+
+void TStepperMotorForm::connectHandlers()
+{
+    auto onAction = [this](QAction *action, void (TStepperMotorForm::*handler)(QObject *)) {
+        connect(action, &QAction::triggered, this,
+                [this, action, handler] { guarded(this, [&] { (this->*handler)(action); }); });
+    };
+    onAction(Exit1, &TStepperMotorForm::Exit1Click);
+    onAction(Switches1, &TStepperMotorForm::Switches1Click);
+    onAction(SwitchesBiPol1, &TStepperMotorForm::SwitchesBiPol1Click);
+    onAction(Translator1, &TStepperMotorForm::Translator1Click);
+    onAction(Oscillator1, &TStepperMotorForm::Oscillator1Click);
+    onAction(Indexer1, &TStepperMotorForm::Indexer1Click);
+    onAction(SaveasBMP1, &TStepperMotorForm::SaveasBMP1Click);
+    onAction(PrintFrom1, &TStepperMotorForm::PrintFrom1Click);
+    onAction(Index1, &TStepperMotorForm::Index1Click);
+    onAction(Help1, &TStepperMotorForm::Help1Click);
+    onAction(About1, &TStepperMotorForm::About1Click);
+
+    auto onButton = [this](QPushButton *button, void (TStepperMotorForm::*handler)(QObject *)) {
+        connect(button, &QPushButton::clicked, this,
+                [this, button, handler] { guarded(this, [&] { (this->*handler)(button); }); });
+    };
+    onButton(Button1, &TStepperMotorForm::Button1Click);
+    onButton(Button2, &TStepperMotorForm::Button2Click);
+    onButton(Button3, &TStepperMotorForm::Button3Click);
+    onButton(Button4, &TStepperMotorForm::Button4Click);
+    onButton(Prev, &TStepperMotorForm::PrevClick);
+    onButton(Next, &TStepperMotorForm::NextClick);
+
+    for (platform::ImageControl *box : {SwitchBox1, SwitchBox2, SwitchBox3, SwitchBox4}) {
+        connect(box, &platform::ImageControl::clicked, this,
+                [this, box] { guarded(this, [&] { SetSwitches(box); }); });
+    }
+    connect(LampSwitchBox, &platform::ImageControl::mouseDown, this,
+            [this](Qt::MouseButton button) {
+                guarded(this, [&] { LampSwitchBoxMouseDown(LampSwitchBox, button); });
+            });
+    connect(LampSwitchBox, &platform::ImageControl::clicked, this,
+            [this] { guarded(this, [&] { LampSwitchBoxClick(LampSwitchBox); }); });
+    connect(LampSwitchBox, &platform::ImageControl::mouseUp, this,
+            [this](Qt::MouseButton button) {
+                guarded(this, [&] { LampSwitchBoxMouseUp(LampSwitchBox, button); });
+            });
+
+    connect(Timer1, &QTimer::timeout, this, [this] { guarded(this, [&] { Timer2Timer(Timer1); }); });
+
+    Memo1->viewport()->installEventFilter(this);
+    Memo1->installEventFilter(this);
+}
+
+bool TStepperMotorForm::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        // Key preview: every character typed into the window goes here first, once, on its
+        // way to the focused control; it is not consumed.
+        if (!watched->isWidgetType())
+            break;
+        auto *target = static_cast<QWidget *>(watched);
+        QWidget *focus = QApplication::focusWidget();
+        const bool firstReceiver = focus ? target == focus : target == this;
+        if (!firstReceiver || target->window() != this)
+            break;
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier))
+            break;
+        const QString text = key->text();
+        for (const QChar c : text) {
+            if (c.isPrint())
+                guarded(this, [&] { FormKeyPress(this, c); });
+        }
+        break;
+    }
+    case QEvent::MouseButtonPress:
+        if (watched == Memo1->viewport())
+            guarded(this, [&] { Memo1MouseDown(Memo1); });
+        break;
+    case QEvent::MouseButtonRelease:
+        if (watched == Memo1->viewport())
+            guarded(this, [&] { Memo1Click(Memo1); });
+        break;
+    case QEvent::MouseButtonDblClick:
+        if (watched == Memo1->viewport()) {
+            guarded(this, [&] { Memo1MouseDown(Memo1); });
+            guarded(this, [&] { Memo1Click(Memo1); });
+        }
+        break;
+    case QEvent::FocusIn:
+        if (watched == Memo1)
+            guarded(this, [&] { Memo1Enter(Memo1); });
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool TStepperMotorForm::event(QEvent *event)
+{
+    const bool result = QMainWindow::event(event);
+    if (event->type() == QEvent::WindowActivate && !m_activated) {
+        m_activated = true;
+        guarded(this, [this] { FormActivate(this); });
+    }
+    return result;
+}
+
+void TStepperMotorForm::showEvent(QShowEvent *event)
+{
+    if (!m_shown) {
+        m_shown = true;
+        if (!(windowState() & Qt::WindowMaximized)) {
+            if (QScreen *screen = QGuiApplication::primaryScreen()) {
+                const QRect area = screen->availableGeometry();
+                move(area.center() - QPoint(DesignOuterSize.width() / 2, DesignOuterSize.height() / 2));
+            }
+        }
+        guarded(this, [this] { FormShow(this); });
+    }
+    QMainWindow::showEvent(event);
+}
+
+void TStepperMotorForm::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    guarded(this, [this] { FormResize(this); });
+}
+
+// ---------------------------------------------------------------------------------------
+// Start-up and end.
+
+const QImage &TStepperMotorForm::picture(int index) const
+{
+    static const QImage none;
+    if (index < 0 || index >= static_cast<int>(Pictures.size()))
+        return none;
+    return Pictures[static_cast<size_t>(index)];
+}
+
+bool TStepperMotorForm::Is96Dpi() const
+{
+    return platform::primaryScreen().dpiX == 96;
+}
+
+void TStepperMotorForm::FormCreate(QObject *)
+{
+    m_lifecycle << QStringLiteral("FormCreate");
+    const platform::ScreenInfo screen = platform::primaryScreen();
+    if (screen.width <= 640)
+        setWindowState(windowState() | Qt::WindowMaximized);
+
+    QFont memoFont = Memo1->font();
+    const int points = Is96Dpi() ? 9 : 7;
+    memoFont.setPixelSize(qRound(points * screen.dpiY / 72.0));
+    Memo1->setFont(memoFont);
+
+    DemoName = SwitchesU;
+    StepsToGo = 1;
+    MaxPosition = stepcore::DefaultMaxPosition;
+    MinPosition = stepcore::DefaultMinPosition;
+    LimitReached = false;
+    LampOn = false;
+
+    Pictures.clear();
+    Pictures.reserve(20);
+    for (int i = 0; i < stepcore::PictureCount; ++i) {
+        const QString name = stepcore::pictureName(i);
+        const QImage image = pictureLoader() ? pictureLoader()(name) : stepres::loadPicture(name);
+        if (image.isNull())
+            throw platform::AppError(QStringLiteral("Resource %1 not found").arg(name));
+        Pictures.push_back(image);
+    }
+
+    Switches1Click(this);
+
+    if (const auto demo = stepcore::demoFromArguments(m_arguments))
+        runDemo(*demo, this);
+}
+
+void TStepperMotorForm::FormShow(QObject *)
+{
+    m_lifecycle << QStringLiteral("FormShow");
+    SwitchBits = 0;
+    SetSwitches(this);
+}
+
+void TStepperMotorForm::FormActivate(QObject *)
+{
+    m_lifecycle << QStringLiteral("FormActivate");
+    LampPaintBox->draw(picture(stepcore::PicLampOff), 1, 1);
+
+    // Now that the window manager's frame is known, make the outer size the design size.
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        const QSize extra = frameGeometry().size() - geometry().size();
+        if (!extra.isEmpty() && size() == DesignOuterSize) {
+            resize(DesignOuterSize - extra);
+            if (QScreen *screen = QGuiApplication::primaryScreen()) {
+                const QRect area = screen->availableGeometry();
+                move(area.center() - QPoint(DesignOuterSize.width() / 2, DesignOuterSize.height() / 2));
+            }
+        }
+    }
+    focusFirstControl();
+}
+
+void TStepperMotorForm::focusFirstControl()
+{
+    for (QWidget *w : {static_cast<QWidget *>(Button2), static_cast<QWidget *>(Button1),
+                       static_cast<QWidget *>(Button4), static_cast<QWidget *>(Button3),
+                       static_cast<QWidget *>(Prev), static_cast<QWidget *>(Next)}) {
+        if (w->isVisibleTo(this) && w->isEnabled()) {
+            w->setFocus(Qt::ActiveWindowFocusReason);
+            return;
+        }
+    }
+}
+
+void TStepperMotorForm::FormDestroy(QObject *)
+{
+    while (!Pictures.empty())
+        Pictures.pop_back();
+    Pictures.shrink_to_fit();
+}
+
+void TStepperMotorForm::Exit1Click(QObject *)
+{
+    platform::MessageRequest question;
+    question.text = QStringLiteral("You want to exit this program?");
+    question.caption = QStringLiteral("Exit this program");
+    question.icon = platform::MessageIcon::Question;
+    question.buttons = platform::MessageButtons::OkCancel;
+    if (platform::messageBox(this, question) == platform::MessageAnswer::Ok)
+        close();
+}
+
+// ---------------------------------------------------------------------------------------
+// Layout.
+
+QSize TStepperMotorForm::outerSize() const
+{
+    return size() + (frameGeometry().size() - geometry().size());
+}
+
+void TStepperMotorForm::FormResize(QObject *)
+{
+    const QSize outer = outerSize();
+    const stepcore::Placement p = stepcore::placeControls(outer.width(), outer.height(), MemoWidth);
+    Prev->move(p.prevLeft, Prev->y());
+    Next->move(p.nextLeft, Next->y());
+    Prev->move(Prev->x(), p.prevTop);
+    Next->move(Next->x(), p.nextTop);
+    Image4->move(p.image4Left, Image4->y());
+    Memo1->resize(p.memoWidth, Memo1->height());
+    Label1->move(p.label1Left, Label1->y());
+    Panel1->move(Panel1->x(), p.panel1Top);
+}
+
+// ---------------------------------------------------------------------------------------
+// Coil switches and the lamp.
+
+int TStepperMotorForm::switchNumber(QObject *sender) const
+{
+    if (sender == SwitchBox1)
+        return 1;
+    if (sender == SwitchBox2)
+        return 2;
+    if (sender == SwitchBox3)
+        return 3;
+    if (sender == SwitchBox4)
+        return 4;
+    return 0;
+}
+
+void TStepperMotorForm::SetSwitches(QObject *Sender)
+{
+    const int old = SwitchBits;
+    SwitchBits = stepcore::toggleSwitch(SwitchBits, switchNumber(Sender));
+    if (stepcore::directionChanged(old, SwitchBits))
+        LimitReached = false;
+
+    platform::ImageControl *const boxes[stepcore::SwitchCount] = {SwitchBox1, SwitchBox2, SwitchBox3,
+                                                                  SwitchBox4};
+    const bool bipolar = DemoName == SwitchesB;
+    for (int i = 0; i < stepcore::SwitchCount; ++i) {
+        const bool on = (SwitchBits & (1 << i)) != 0;
+        if (bipolar) {
+            const QImage &contact = picture(on ? stepcore::PicContactClosed : stepcore::PicContactOpen);
+            boxes[i]->draw(contact, 1, 1);
+            Image2->draw(contact, stepcore::bipolarUpperContactX(i + 1), stepcore::BipolarUpperContactY);
+        } else {
+            boxes[i]->draw(picture(on ? stepcore::PicSwitchOn : stepcore::PicSwitchOff), 1, 1);
+        }
+    }
+
+    if (DemoName == SwitchesU || DemoName == SwitchesB)
+        SetRotor(SwitchBits);
+}
+
+void TStepperMotorForm::SetRotor(int Bits)
+{
+    const int entry = stepcore::rotorEntry(DemoName == SwitchesB, Bits);
+    if (entry >= 0 && entry <= 7)
+        Image3->draw(picture(entry), 1, 1);
+    else if (entry == stepcore::RotorBeep)
+        platform::alertSound();
+}
+
+void TStepperMotorForm::LampSwitchBoxClick(QObject *)
+{
+    if (DemoName == SwitchesU || DemoName == SwitchesB) {
+        LampOn = !LampOn;
+        LampSwitchBox->draw(picture(LampOn ? stepcore::PicSwitchOn : stepcore::PicSwitchOff), 1, 1);
+        LampPaintBox->draw(picture(LampOn ? stepcore::PicLampOn : stepcore::PicLampOff), 1, 1);
+    } else if (DemoName == Translator) {
+        LampSwitchBox->draw(picture(stepcore::PicPbClosed), 1, 1);
+        if (!Timer1->isActive())
+            Timer1->start();
+    } else if (DemoName == Oscillator) {
+        if (Timer1->isActive()) {
+            Timer1->stop();
+            LampSwitchBox->draw(picture(stepcore::PicSwitchOff), 1, 1);
+        } else {
+            Timer1->start();
+            LampSwitchBox->draw(picture(stepcore::PicSwitchOn), 1, 1);
+        }
+    } else if (DemoName == Indexer) {
+        const stepcore::StartDecision d =
+            stepcore::pressStart(StartPresses, StepsToGo, Timer1->isActive(), distance(), LimitReached);
+        if (d.stopTimer)
+            Timer1->stop();
+        if (d.showLimitMessage)
+            showIndexerMessage(QStringLiteral("Change direction to continue"),
+                               QStringLiteral("Software Limit reached"), false);
+        if (d.startTimer && !Timer1->isActive())
+            Timer1->start();
+        if (d.showNoDistanceMessage)
+            showIndexerMessage(QStringLiteral("You have to set a move distance before trying to move."),
+                               QStringLiteral("Message"), false);
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Step pulses, the push button and the P key.
+
+void TStepperMotorForm::LampSwitchBoxMouseDown(QObject *, Qt::MouseButton)
+{
+    if (DemoName == Indexer)
+        LampSwitchBox->draw(picture(stepcore::PicPbClosed), 1, 1);
+}
+
+void TStepperMotorForm::LampSwitchBoxMouseUp(QObject *, Qt::MouseButton)
+{
+    if (DemoName == Indexer)
+        LampSwitchBox->draw(picture(stepcore::PicPbOpen), 1, 1);
+}
+
+void TStepperMotorForm::Timer2Timer(QObject *)
+{
+    if (DemoName == Translator) {
+        LampSwitchBox->draw(picture(stepcore::PicPbOpen), 1, 1);
+        Timer1->stop();
+    }
+
+    if (DemoName == Indexer) {
+        stepcore::IndexerState state{StepsToGo, Position, RotorIndex, LimitReached};
+        const stepcore::PulseOutcome pulse =
+            stepcore::indexerPulse(state, (SwitchBits & 1) != 0, MaxPosition, MinPosition);
+        StepsToGo = state.stepsToGo;
+        Position = state.position;
+        RotorIndex = state.rotorIndex;
+        LimitReached = state.limitReached;
+        if (pulse.limit == stepcore::LimitHit::Max) {
+            Timer1->stop();
+            showIndexerMessage(QStringLiteral("The maximum positive position was reached. The motor can not go \r\n"
+                                              "further. Please change the direction tomove back."),
+                               QStringLiteral("Software Limit "), true);
+        } else if (pulse.limit == stepcore::LimitHit::Min) {
+            Timer1->stop();
+            showIndexerMessage(QStringLiteral("The maximum negative position was reached. The motor can not go \r\n"
+                                              "further. Please change the direction to move back."),
+                               QStringLiteral("Software Limit "), true);
+        }
+        Counter->setText(stepcore::positionReadout(Position));
+        if (pulse.moveOver) {
+            Timer1->stop();
+            LampSwitchBox->draw(picture(stepcore::PicPbOpen), 1, 1);
+        }
+    }
+
+    RotorIndex = stepcore::stepRotor(RotorIndex, SwitchBits);
+    if (!LimitReached)
+        Image3->draw(picture(RotorIndex), 1, 1);
+}
+
+void TStepperMotorForm::FormKeyPress(QObject *Sender, QChar Key)
+{
+    if (Key.toUpper() == QLatin1Char('P'))
+        LampSwitchBoxClick(Sender);
+}
+
+void TStepperMotorForm::showIndexerMessage(const QString &text, const QString &caption, bool error)
+{
+    platform::MessageRequest message;
+    message.text = text;
+    message.caption = caption;
+    message.icon = error ? platform::MessageIcon::Error : platform::MessageIcon::Warning;
+    message.buttons = platform::MessageButtons::Ok;
+    platform::messageBox(this, message);
+}
+
+// ---------------------------------------------------------------------------------------
+// The indexer's distance switch.
+
+int TStepperMotorForm::distance() const
+{
+    return 10 * BCD10->text().toInt() + BCD1->text().toInt();
+}
+
+void TStepperMotorForm::stepDigit(QLabel *digit, bool up)
+{
+    const int value = digit->text().toInt();
+    digit->setText(QString::number(up ? stepcore::digitUp(value) : stepcore::digitDown(value)));
+}
+
+void TStepperMotorForm::Button1Click(QObject *)
+{
+    stepDigit(BCD10, true);
+}
+
+void TStepperMotorForm::Button2Click(QObject *)
+{
+    stepDigit(BCD1, true);
+}
+
+void TStepperMotorForm::Button3Click(QObject *)
+{
+    stepDigit(BCD10, false);
+}
+
+void TStepperMotorForm::Button4Click(QObject *)
+{
+    stepDigit(BCD1, false);
+}
+
+// ---------------------------------------------------------------------------------------
+// Demonstrations.
+
+void TStepperMotorForm::MaakLeeg()
+{
+    Next->setEnabled(true);
+    Prev->setEnabled(true);
+    Timer1->stop();
+    Image2->clear();
+    Memo1->clear();
+    Memo1->resize(Memo1->width(), 180);
+    Counter->hide();
+    BCD10->setText(QStringLiteral("0"));
+    BCD1->setText(QStringLiteral("0"));
+    Counter->setText(QStringLiteral("+000"));
+    StartPresses = 0;
+    SwitchBits = 0;
+    RotorIndex = 0;
+    Position = 0;
+    LampSwitchBox->hide();
+    LampPaintBox->hide();
+    SwitchBox3->hide();
+    SwitchBox4->hide();
+    BCDSwitch->hide();
+    LampOn = false;
+    Image3->draw(picture(stepcore::PicMot1), 1, 1);
+}
+
+void TStepperMotorForm::LoadExplanation(const QString &FileName, const QStringList &Lines, bool CaretToStart)
+{
+    try {
+        const QFileInfo file(QDir::current(), FileName);
+        if (file.exists() && file.isFile()) {
+            QByteArray content;
+            const FileReader &reader = explanationReader();
+            const bool read = reader ? reader(file.filePath(), content) : readWholeFile(file.filePath(), content);
+            if (!read)
+                return;
+            Memo1->setPlainText(stepcore::explanationLines(content).join(QLatin1Char('\n')));
+            return;
+        }
+        for (const QString &line : Lines)
+            Memo1->appendPlainText(line);
+        if (CaretToStart) {
+            QTextCursor cursor = Memo1->textCursor();
+            cursor.setPosition(0);
+            Memo1->setTextCursor(cursor);
+        }
+    } catch (...) {
+        // The explanation text is a courtesy: whatever goes wrong, the set-up goes on.
+    }
+}
+
+platform::ImageControl *TStepperMotorForm::boxControl(stepcore::Box box) const
+{
+    switch (box) {
+    case stepcore::Box::Switch1:
+        return SwitchBox1;
+    case stepcore::Box::Switch2:
+        return SwitchBox2;
+    case stepcore::Box::Switch3:
+        return SwitchBox3;
+    case stepcore::Box::Switch4:
+        return SwitchBox4;
+    case stepcore::Box::LampSwitch:
+        return LampSwitchBox;
+    case stepcore::Box::Lamp:
+        return LampPaintBox;
+    }
+    return nullptr;
+}
+
+void TStepperMotorForm::runSetUp(Demo demo, QObject *sender)
+{
+    const stepcore::Scene &s = stepcore::scene(demo);
+    MaakLeeg();
+    Prev->setEnabled(s.prevEnabled);
+    Next->setEnabled(s.nextEnabled);
+    for (const stepcore::SurfaceDraw &d : s.surface)
+        Image2->draw(picture(d.picture), d.x, d.y);
+    DemoName = s.name;
+    for (const stepcore::BoxSetup &b : s.boxes) {
+        platform::ImageControl *control = boxControl(b.box);
+        control->draw(picture(b.picture), 1, 1);
+        if (b.placed)
+            control->move(b.x, b.y);
+        control->show();
+    }
+    if (s.indexerControls) {
+        Counter->show();
+        BCDSwitch->show();
+    }
+    Label1->setText(s.title);
+    Label1->adjustSize();
+    Memo1->setGeometry(s.memoLeft, Memo1->y(), Memo1->width(), s.memoHeight);
+    Label1->move(stepcore::titleLeft(outerSize().width()), Label1->y());
+    Memo1->resize(s.memoWidth, Memo1->height());
+    MemoWidth = s.memoWidth;
+    LoadExplanation(s.explanationFile, s.lines, s.caretToStart);
+    FormResize(sender);
+}
+
+void TStepperMotorForm::runDemo(Demo demo, QObject *sender)
+{
+    switch (demo) {
+    case Demo::SwitchesU:
+        Switches1Click(sender);
+        break;
+    case Demo::SwitchesB:
+        SwitchesBiPol1Click(sender);
+        break;
+    case Demo::Translator:
+        Translator1Click(sender);
+        break;
+    case Demo::Oscillator:
+        Oscillator1Click(sender);
+        break;
+    case Demo::Indexer:
+        Indexer1Click(sender);
+        break;
+    }
+}
+
+void TStepperMotorForm::Switches1Click(QObject *Sender)
+{
+    runSetUp(Demo::SwitchesU, Sender);
+}
+
+void TStepperMotorForm::SwitchesBiPol1Click(QObject *Sender)
+{
+    runSetUp(Demo::SwitchesB, Sender);
+}
+
+void TStepperMotorForm::Translator1Click(QObject *Sender)
+{
+    runSetUp(Demo::Translator, Sender);
+}
+
+void TStepperMotorForm::Oscillator1Click(QObject *Sender)
+{
+    runSetUp(Demo::Oscillator, Sender);
+}
+
+void TStepperMotorForm::Indexer1Click(QObject *Sender)
+{
+    runSetUp(Demo::Indexer, Sender);
+}
+
+void TStepperMotorForm::NextClick(QObject *Sender)
+{
+    if (const auto current = stepcore::demoByName(DemoName)) {
+        if (const auto next = stepcore::nextDemo(*current))
+            runDemo(*next, Sender);
+    }
+}
+
+void TStepperMotorForm::PrevClick(QObject *Sender)
+{
+    if (const auto current = stepcore::demoByName(DemoName)) {
+        if (const auto prev = stepcore::prevDemo(*current))
+            runDemo(*prev, Sender);
+    }
+}
+
+void TStepperMotorForm::Memo1MouseDown(QObject *)
+{
+    QTextCursor cursor = Memo1->textCursor();
+    cursor.setPosition(0);
+    Memo1->setTextCursor(cursor);
+    Memo1->ensureCursorVisible();
+    Memo1->verticalScrollBar()->setValue(0);
+}
+
+void TStepperMotorForm::Memo1Click(QObject *Sender)
+{
+    Memo1MouseDown(Sender);
+}
+
+void TStepperMotorForm::Memo1Enter(QObject *)
+{
+    if (Prev->isEnabled())
+        Prev->setFocus(Qt::OtherFocusReason);
+    else
+        Next->setFocus(Qt::OtherFocusReason);
+}

@@ -144,6 +144,11 @@ public:
     using FileReader = std::function<bool(const QString &path, QByteArray &content)>;
     static void setExplanationReader(FileReader reader);
 
+    // The seam through which the picture set is loaded by name; tests replace it to
+    // make a picture missing. An empty loader restores the pictures stored with the program.
+    using PictureLoader = std::function<QImage(const QString &name)>;
+    static void setPictureLoader(PictureLoader loader);
+
 protected:
     bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -158,6 +163,7 @@ private:
     void runDemo(stepcore::Demo demo, QObject *sender);
     platform::ImageControl *boxControl(stepcore::Box box) const;
     int switchNumber(QObject *sender) const;
+    const QImage &picture(int index) const;
     int distance() const;
     void stepDigit(QLabel *digit, bool up);
     void showIndexerMessage(const QString &text, const QString &caption, bool error);

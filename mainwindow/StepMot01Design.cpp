@@ -1,0 +1,266 @@
+// The main window's design: every control with its place, size, font, colour, cursor and
+// hint, the stacking and tab order, and the menu. Kept in one place; the handlers live in
+// StepMot01.cpp.
+#include "StepMot01.h"
+
+#include "ImageControl.h"
+#include "PictureStore.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+// Metric-compatible free faces stand in for the faces the design was drawn with.
+QFont designFont(const char *family, int pixelSize, bool bold = false, bool italic = false)
+{
+    QFont f;
+    if (qstrcmp(family, "Courier New") == 0)
+        f.setFamilies({QStringLiteral("Liberation Mono"), QStringLiteral("Courier New")});
+    else
+        f.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    f.setPixelSize(pixelSize);
+    f.setBold(bold);
+    f.setItalic(italic);
+    f.setStyleStrategy(QFont::PreferAntialias);
+    return f;
+}
+
+void setColours(QWidget *w, const QColor &background, const QColor &text)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, background);
+    p.setColor(QPalette::Base, background);
+    p.setColor(QPalette::WindowText, text);
+    p.setColor(QPalette::Text, text);
+    p.setColor(QPalette::ButtonText, text);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+platform::ImageControl *imageControl(QWidget *parent, int left, int top, int width, int height,
+                                     bool transparent, bool handCursor)
+{
+    auto *c = new platform::ImageControl(parent);
+    c->setGeometry(left, top, width, height);
+    c->setTransparent(transparent);
+    if (handCursor)
+        c->setCursor(Qt::PointingHandCursor);
+    return c;
+}
+
+QPushButton *digitButton(QWidget *parent, const QString &caption, int left, int top)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setGeometry(left, top, 10, 10);
+    b->setFont(designFont("MS Sans Serif", 11, true));
+    b->setCursor(Qt::PointingHandCursor);
+    b->setStyleSheet(QStringLiteral(
+        "QPushButton { margin: 0; padding: 0; border: 1px solid #808080; background: #c0c0c0; color: black; }"
+        "QPushButton:pressed { background: #a0a0a0; }"
+        "QPushButton:focus { border: 1px dotted black; }"));
+    return b;
+}
+
+QLabel *digitLabel(QWidget *parent, int left)
+{
+    auto *l = new QLabel(QStringLiteral("0"), parent);
+    l->setGeometry(left, 9, 6, 13);
+    l->setFont(designFont("MS Sans Serif", 11));
+    setColours(l, Qt::black, Qt::white);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return l;
+}
+
+} // namespace
+
+void TStepperMotorForm::buildDesign()
+{
+    setWindowTitle(QStringLiteral("Vivuvev Orova Ruvovavovevoz"));
+    const QImage icon = stepres::loadPicture(QStringLiteral("MAINICON"));
+    if (!icon.isNull())
+        setWindowIcon(QIcon(QPixmap::fromImage(icon)));
+    setFont(designFont("Arial", 11));
+
+    Client = new QWidget(this);
+    Client->setObjectName(QStringLiteral("Client"));
+    setColours(Client, Qt::white, Qt::black);
+    setCentralWidget(Client);
+
+    // Painted on the window's own surface, beneath everything else.
+    Label1 = new QLabel(Client);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(406, 5, 195, 23);
+    Label1->setFont(designFont("Arial", 19, false, true));
+    setColours(Label1, Qt::white, Qt::blue);
+    Label1->setAlignment(Qt::AlignRight | Qt::AlignTop);
+
+    Label2 = new QLabel(QStringLiteral("Halvorn motion control"), Client);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->move(6, 0);
+    Label2->setFont(designFont("Arial", 27, true, true));
+    Label2->adjustSize();
+
+    Image4 = imageControl(Client, 478, 370, 142, 54, false, false);
+    Image4->setObjectName(QStringLiteral("Image4"));
+    Image4->setPicture(stepres::loadPicture(QStringLiteral("Logo")));
+
+    // The panel with the drawing surface and the clickable pictures, bottom to top.
+    Panel1 = new QWidget(Client);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(8, 37, 457, 321);
+    setColours(Panel1, Qt::white, Qt::black);
+
+    Image2 = imageControl(Panel1, 0, 0, 457, 319, false, false);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image3 = imageControl(Panel1, 137, 73, 64, 64, false, false);
+    Image3->setObjectName(QStringLiteral("Image3"));
+    LampPaintBox = imageControl(Panel1, 311, 75, 35, 40, true, false);
+    LampPaintBox->setObjectName(QStringLiteral("LampPaintBox"));
+    LampSwitchBox = imageControl(Panel1, 324, 167, 26, 33, true, true);
+    LampSwitchBox->setObjectName(QStringLiteral("LampSwitchBox"));
+    SwitchBox1 = imageControl(Panel1, 261, 252, 26, 28, true, true);
+    SwitchBox1->setObjectName(QStringLiteral("SwitchBox1"));
+    SwitchBox2 = imageControl(Panel1, 201, 252, 26, 28, true, true);
+    SwitchBox2->setObjectName(QStringLiteral("SwitchBox2"));
+    SwitchBox3 = imageControl(Panel1, 140, 252, 26, 28, true, true);
+    SwitchBox3->setObjectName(QStringLiteral("SwitchBox3"));
+    SwitchBox4 = imageControl(Panel1, 81, 252, 26, 28, true, true);
+    SwitchBox4->setObjectName(QStringLiteral("SwitchBox4"));
+
+    Counter = new QLabel(QStringLiteral("+000"), Panel1);
+    Counter->setObjectName(QStringLiteral("Counter"));
+    Counter->setGeometry(326, 216, 32, 16);
+    Counter->setFont(designFont("Courier New", 13, true));
+    setColours(Counter, Qt::black, Qt::yellow);
+    Counter->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Counter->setToolTip(QStringLiteral("Position Readout"));
+
+    BCDSwitch = new QFrame(Panel1);
+    BCDSwitch->setObjectName(QStringLiteral("BCDSwitch"));
+    BCDSwitch->setGeometry(391, 206, 20, 32);
+    BCDSwitch->setFrameShape(QFrame::NoFrame);
+    setColours(BCDSwitch, Qt::black, Qt::white);
+    BCDSwitch->setToolTip(QStringLiteral("Set Move Distance"));
+    BCD10 = digitLabel(BCDSwitch, 3);
+    BCD10->setObjectName(QStringLiteral("BCD10"));
+    BCD1 = digitLabel(BCDSwitch, 12);
+    BCD1->setObjectName(QStringLiteral("BCD1"));
+    Button1 = digitButton(BCDSwitch, QStringLiteral("+"), 1, -1);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button2 = digitButton(BCDSwitch, QStringLiteral("+"), 11, -1);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    Button3 = digitButton(BCDSwitch, QStringLiteral("-"), 1, 22);
+    Button3->setObjectName(QStringLiteral("Button3"));
+    Button4 = digitButton(BCDSwitch, QStringLiteral("-"), 11, 22);
+    Button4->setObjectName(QStringLiteral("Button4"));
+
+    // The explanation text: a passive text over the right-hand part of the panel.
+    Memo1 = new QPlainTextEdit(Client);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setGeometry(376, 38, 193, 177);
+    Memo1->setReadOnly(true);
+    Memo1->setFrameShape(QFrame::NoFrame);
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setFocusPolicy(Qt::ClickFocus);
+    Memo1->setTextInteractionFlags(Qt::NoTextInteraction);
+    Memo1->viewport()->setCursor(Qt::ArrowCursor);
+    Memo1->setContextMenuPolicy(Qt::NoContextMenu);
+    Memo1->setFont(designFont("Arial", 12));
+    Memo1->document()->setDocumentMargin(2);
+    setColours(Memo1, Qt::white, Qt::black);
+
+    Next = new QPushButton(QStringLiteral(">"), Client);
+    Next->setObjectName(QStringLiteral("Next"));
+    Next->setGeometry(342, 395, 23, 22);
+    Next->setToolTip(QStringLiteral("Next"));
+    Prev = new QPushButton(QStringLiteral("<"), Client);
+    Prev->setObjectName(QStringLiteral("Prev"));
+    Prev->setGeometry(273, 395, 23, 22);
+    Prev->setToolTip(QStringLiteral("Previous"));
+
+    // Stacking: Panel1, then Memo1, then Next, then Prev above the labels and the logo.
+    Panel1->raise();
+    Memo1->raise();
+    Next->raise();
+    Prev->raise();
+
+    // Tab order: the distance buttons, then Prev, then Next.
+    for (QWidget *w : {static_cast<QWidget *>(Button2), static_cast<QWidget *>(Button1),
+                       static_cast<QWidget *>(Button4), static_cast<QWidget *>(Button3),
+                       static_cast<QWidget *>(Prev), static_cast<QWidget *>(Next)})
+        w->setFocusPolicy(Qt::StrongFocus);
+    setTabOrder(Button2, Button1);
+    setTabOrder(Button1, Button4);
+    setTabOrder(Button4, Button3);
+    setTabOrder(Button3, Prev);
+    setTabOrder(Prev, Next);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(75);
+    Timer1->setTimerType(Qt::PreciseTimer);
+
+    buildMenu();
+    resize(636, 480);
+}
+
+void TStepperMotorForm::buildMenu()
+{
+    QMenuBar *bar = menuBar();
+    auto item = [this](QMenu *menu, const QString &caption, int helpContext) {
+        auto *a = new QAction(caption, this);
+        if (helpContext)
+            a->setProperty("helpContext", helpContext);
+        if (menu)
+            menu->addAction(a);
+        return a;
+    };
+
+    Exit1 = item(nullptr, QStringLiteral("&Exit"), 0);
+    Exit1->setObjectName(QStringLiteral("Exit1"));
+    bar->addAction(Exit1);
+
+    N1 = bar->addMenu(QStringLiteral("&Demonstration"));
+    N1->setObjectName(QStringLiteral("N1"));
+    Switches1 = item(N1, QStringLiteral("Switches (&Uni Polair)"), 100);
+    Switches1->setObjectName(QStringLiteral("Switches1"));
+    SwitchesBiPol1 = item(N1, QStringLiteral("Switches (&Bi Polair)"), 150);
+    SwitchesBiPol1->setObjectName(QStringLiteral("SwitchesBiPol1"));
+    Translator1 = item(N1, QStringLiteral("&Translator"), 200);
+    Translator1->setObjectName(QStringLiteral("Translator1"));
+    Oscillator1 = item(N1, QStringLiteral("&Oscillator"), 300);
+    Oscillator1->setObjectName(QStringLiteral("Oscillator1"));
+    Indexer1 = item(N1, QStringLiteral("&Indexer"), 400);
+    Indexer1->setObjectName(QStringLiteral("Indexer1"));
+    const Qt::Key digits[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5};
+    QAction *const demos[] = {Switches1, SwitchesBiPol1, Translator1, Oscillator1, Indexer1};
+    for (int i = 0; i < 5; ++i) {
+        demos[i]->setShortcut(QKeySequence(Qt::ALT | digits[i]));
+        demos[i]->setShortcutContext(Qt::WindowShortcut);
+    }
+
+    Print1 = bar->addMenu(QStringLiteral("&Print"));
+    Print1->setObjectName(QStringLiteral("Print1"));
+    SaveasBMP1 = item(Print1, QStringLiteral("&Save as BMP"), 0);
+    SaveasBMP1->setObjectName(QStringLiteral("SaveasBMP1"));
+    PrintFrom1 = item(Print1, QStringLiteral("&Print Demo"), 0);
+    PrintFrom1->setObjectName(QStringLiteral("PrintFrom1"));
+
+    N2 = bar->addMenu(QStringLiteral("&?"));
+    N2->setObjectName(QStringLiteral("N2"));
+    Index1 = item(N2, QStringLiteral("&Contents"), 0);
+    Index1->setObjectName(QStringLiteral("Index1"));
+    Help1 = item(N2, QStringLiteral("&Index"), 0);
+    Help1->setObjectName(QStringLiteral("Help1"));
+    N2->addSeparator()->setObjectName(QStringLiteral("N3"));
+    About1 = item(N2, QStringLiteral("&About"), 0);
+    About1->setObjectName(QStringLiteral("About1"));
+}
