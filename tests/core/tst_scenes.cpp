@@ -1,0 +1,142 @@
+#include "PictureNames.h"
+#include "Scenes.h"
+
+#include <QTest>
+
+using namespace stepcore;
+
+Q_DECLARE_METATYPE(stepcore::Demo)
+
+class TestScenes : public QObject
+{
+    Q_OBJECT
+private slots:
+    void order_data();
+    void order();
+    void arguments_data();
+    void arguments();
+    void sceneFacts_data();
+    void sceneFacts();
+    void titlesEndWithOneSpace();
+    void pictureNames_data();
+    void pictureNames();
+};
+
+void TestScenes::order_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("next");
+    QTest::addColumn<QString>("prev");
+    QTest::newRow("SwitchesU") << "SwitchesU" << "SwitchesB" << "";
+    QTest::newRow("SwitchesB") << "SwitchesB" << "Translator" << "SwitchesU";
+    QTest::newRow("Translator") << "Translator" << "Oscillator" << "SwitchesB";
+    QTest::newRow("Oscillator") << "Oscillator" << "Indexer" << "Translator";
+    QTest::newRow("Indexer") << "Indexer" << "" << "Oscillator";
+}
+
+void TestScenes::order()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, next);
+    QFETCH(QString, prev);
+    const auto demo = demoByName(name);
+    QVERIFY(demo);
+    const auto n = nextDemo(*demo);
+    const auto p = prevDemo(*demo);
+    QCOMPARE(n ? scene(*n).name : QString(), next);
+    QCOMPARE(p ? scene(*p).name : QString(), prev);
+    // Prev and Next are enabled exactly where there is somewhere to go.
+    QCOMPARE(scene(*demo).nextEnabled, !next.isEmpty());
+    QCOMPARE(scene(*demo).prevEnabled, !prev.isEmpty());
+}
+
+void TestScenes::arguments_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("demo");
+    QTest::newRow("none") << QStringList{} << "";
+    QTest::newRow("1") << QStringList{"1"} << "SwitchesU";
+    QTest::newRow("2") << QStringList{"2"} << "SwitchesB";
+    QTest::newRow("3") << QStringList{"3"} << "Translator";
+    QTest::newRow("4") << QStringList{"4"} << "Oscillator";
+    QTest::newRow("5") << QStringList{"5"} << "Indexer";
+    QTest::newRow("6") << QStringList{"6"} << "";
+    QTest::newRow("0") << QStringList{"0"} << "";
+    QTest::newRow("01") << QStringList{"01"} << "";
+    QTest::newRow("leading space") << QStringList{" 1"} << "";
+    QTest::newRow("one") << QStringList{"one"} << "";
+    QTest::newRow("two arguments") << QStringList{"3", "4"} << "";
+    QTest::newRow("empty argument") << QStringList{""} << "";
+}
+
+void TestScenes::arguments()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, demo);
+    const auto d = demoFromArguments(arguments);
+    QCOMPARE(d ? scene(*d).name : QString(), demo);
+}
+
+void TestScenes::sceneFacts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QList<int>>("memo"); // left width height
+    QTest::addColumn<int>("lineCount");
+    QTest::addColumn<bool>("caret");
+    QTest::newRow("SwitchesU") << "SwitchesU" << "UniSwitch.txt" << QList<int>{375, 200, 290} << 7 << false;
+    QTest::newRow("SwitchesB") << "SwitchesB" << "BIPSwitch.txt" << QList<int>{320, 250, 310} << 7 << false;
+    QTest::newRow("Translator") << "Translator" << "Translator.txt" << QList<int>{355, 220, 300} << 6 << false;
+    QTest::newRow("Oscillator") << "Oscillator" << "Oscillator.txt" << QList<int>{325, 260, 180} << 2 << false;
+    QTest::newRow("Indexer") << "Indexer" << "Indexer.txt" << QList<int>{310, 270, 190} << 4 << true;
+}
+
+void TestScenes::sceneFacts()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, file);
+    QFETCH(QList<int>, memo);
+    QFETCH(int, lineCount);
+    QFETCH(bool, caret);
+    const Scene &s = scene(*demoByName(name));
+    QCOMPARE(s.explanationFile, file);
+    QCOMPARE((QList<int>{s.memoLeft, s.memoWidth, s.memoHeight}), memo);
+    QCOMPARE(s.lines.size(), lineCount);
+    QCOMPARE(s.caretToStart, caret);
+    // Every scene starts from a full circuit picture drawn at the origin.
+    QVERIFY(!s.surface.empty());
+    QCOMPARE(s.surface.front().x, 0);
+    QCOMPARE(s.surface.front().y, 0);
+}
+
+void TestScenes::titlesEndWithOneSpace()
+{
+    for (int i = 0; i < DemoCount; ++i) {
+        const QString title = scene(static_cast<Demo>(i)).title;
+        QVERIFY2(title.endsWith(QLatin1Char(' ')) && !title.endsWith(QLatin1String("  ")), qPrintable(title));
+    }
+}
+
+void TestScenes::pictureNames_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("first rotor") << 0 << "MOT1";
+    QTest::newRow("last rotor") << 7 << "MOT8";
+    QTest::newRow("lamp on") << 8 << "Lamp_On";
+    QTest::newRow("white keeps its index") << 15 << "WEGLAMP";
+    QTest::newRow("push button") << 16 << "PB_OPEN";
+    QTest::newRow("unipolar circuit") << 22 << "UNI_DRIVE";
+    QTest::newRow("closed contact") << 25 << "SW_SP_Closed";
+    QTest::newRow("past the end") << 26 << "";
+}
+
+void TestScenes::pictureNames()
+{
+    QFETCH(int, index);
+    QFETCH(QString, name);
+    QCOMPARE(pictureName(index), name);
+}
+
+QTEST_APPLESS_MAIN(TestScenes)
+#include "tst_scenes.moc"
