@@ -1,0 +1,272 @@
+#include "Help.h"
+
+#include "HelpViewer.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QSettings>
+#include <QShortcut>
+
+namespace platform {
+
+namespace {
+
+struct HelpState {
+    QString file;
+    QPointer<QWidget> owner;
+    QPointer<HelpViewer> viewer;
+    HelpHandler handler;
+    bool quitRegistered = false;
+};
+
+HelpState &state()
+{
+    static HelpState s;
+    return s;
+}
+
+// The platform's part of the program's end: the viewer is no longer needed.
+void quitHelpAtExit()
+{
+    HelpCommand(HELP_QUIT, 0);
+}
+
+void registerQuitAtExit()
+{
+    if (state().quitRegistered)
+        return;
+    state().quitRegistered = true;
+    qAddPostRoutine(quitHelpAtExit);
+}
+
+HelpViewer *viewerFor(QWidget *owner)
+{
+    HelpViewer *viewer = state().viewer;
+    if (viewer && viewer->parentWidget() != owner) {
+        viewer->setParent(owner, Qt::Window);
+    }
+    if (!viewer) {
+        viewer = new HelpViewer(owner);
+        viewer->setAttribute(Qt::WA_DeleteOnClose);
+        state().viewer = viewer;
+    }
+    return viewer;
+}
+
+void present(HelpViewer *viewer)
+{
+    if (viewer->isMinimized())
+        viewer->showNormal();
+    else
+        viewer->show();
+    viewer->raise();
+    viewer->activateWindow();
+}
+
+// The requests as the viewer carries them out.
+bool deliver(const HelpRequest &request)
+{
+    switch (request.command) {
+    case HELP_QUIT:
+        delete state().viewer.data();
+        return true;
+    case HELP_CONTEXT:
+    case HELP_FORCEFILE:
+    case HELP_FINDER:
+    case HELP_COMMAND:
+        break;
+    default:
+        return false;
+    }
+
+    HelpViewer *viewer = viewerFor(state().owner);
+    const bool open = viewer->openFile(request.file);
+    if (open) {
+        switch (request.command) {
+        case HELP_CONTEXT:
+            viewer->showContext(static_cast<int>(request.data));
+            break;
+        case HELP_FORCEFILE:
+            viewer->showStartPage();
+            break;
+        case HELP_FINDER:
+            viewer->showContents();
+            break;
+        case HELP_COMMAND:
+            viewer->runMacro(request.macro);
+            break;
+        default:
+            break;
+        }
+    }
+    present(viewer);
+    return true;
+}
+
+// F1 inside the menus of a window: the context of the highlighted item.
+class MenuHelpFilter : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+            return false;
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() != Qt::Key_F1 || key->modifiers() != Qt::NoModifier)
+            return false;
+
+        const QAction *item = nullptr;
+        if (auto *menu = qobject_cast<QMenu *>(watched)) {
+            item = menu->activeAction() ? menu->activeAction() : menu->menuAction();
+        } else if (auto *bar = qobject_cast<QMenuBar *>(watched)) {
+            // The bar takes keys only while it is worked from the keyboard (after Alt).
+            if (!bar->hasFocus() || !bar->activeAction())
+                return false;
+            item = bar->activeAction();
+        } else {
+            return false;
+        }
+
+        if (event->type() == QEvent::ShortcutOverride) {
+            // Keep F1 from the window's shortcut: it is this menu's key now.
+            event->accept();
+            return true;
+        }
+        HelpContext(helpContextOf(item));
+        return true;
+    }
+};
+
+void watchMenus(QMenu *menu, QObject *filter, int depth)
+{
+    if (!menu || depth > 16)
+        return;
+    menu->installEventFilter(filter);
+    const QList<QAction *> actions = menu->actions();
+    for (QAction *action : actions)
+        watchMenus(action->menu(), filter, depth + 1);
+}
+
+} // namespace
+
+bool HelpCommand(unsigned Command, quintptr Data)
+{
+    registerQuitAtExit();
+    HelpRequest request;
+    request.file = helpFile();
+    request.command = Command;
+    request.data = Data;
+    if (Command == HELP_COMMAND && Data != 0)
+        request.macro = QString::fromLocal8Bit(reinterpret_cast<const char *>(Data));
+
+    if (state().handler) {
+        state().handler(request);
+        return true;
+    }
+    return deliver(request);
+}
+
+bool HelpContext(int Context)
+{
+    return HelpCommand(HELP_CONTEXT, static_cast<quintptr>(static_cast<unsigned>(Context)));
+}
+
+QString defaultHelpFile()
+{
+    QString folder = QSettings().value(QLatin1String(HelpFolderKey)).toString();
+    if (folder.isEmpty())
+        folder = QCoreApplication::applicationDirPath();
+    return QDir(folder).filePath(QLatin1String(HelpFileName));
+}
+
+QString helpFile()
+{
+    return state().file.isEmpty() ? defaultHelpFile() : state().file;
+}
+
+void setHelpFile(const QString &path)
+{
+    state().file = path;
+}
+
+void setHelpOwner(QWidget *owner)
+{
+    state().owner = owner;
+}
+
+HelpViewer *helpViewer()
+{
+    return state().viewer;
+}
+
+void setHelpHandler(HelpHandler handler)
+{
+    state().handler = std::move(handler);
+}
+
+int helpContextOf(const QAction *action)
+{
+    for (int depth = 0; action && depth < 16; ++depth) {
+        const int context = action->property(HelpContextProperty).toInt();
+        if (context != 0)
+            return context;
+        // The item that contains this one: the title of the submenu it lies in.
+        const QAction *container = nullptr;
+        const QList<QObject *> places = action->associatedObjects();
+        for (QObject *place : places) {
+            if (auto *menu = qobject_cast<QMenu *>(place)) {
+                if (menu->menuAction() != action) {
+                    container = menu->menuAction();
+                    break;
+                }
+            }
+        }
+        action = container;
+    }
+    return 0;
+}
+
+int helpContextOf(const QWidget *widget)
+{
+    for (; widget; widget = widget->parentWidget()) {
+        const int context = widget->property(HelpContextProperty).toInt();
+        if (context != 0)
+            return context;
+        if (widget->isWindow())
+            break;
+    }
+    return 0;
+}
+
+void installContextHelp(QWidget *window, QMenuBar *menuBar)
+{
+    setHelpOwner(window);
+    registerQuitAtExit();
+
+    auto *shortcut = new QShortcut(QKeySequence(Qt::Key_F1), window);
+    shortcut->setContext(Qt::WindowShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, window, [window] {
+        QWidget *focus = window->focusWidget();
+        HelpContext(helpContextOf(focus ? focus : window));
+    });
+
+    if (!menuBar)
+        return;
+    auto *filter = new MenuHelpFilter(menuBar);
+    menuBar->installEventFilter(filter);
+    const QList<QAction *> titles = menuBar->actions();
+    for (QAction *title : titles)
+        watchMenus(title->menu(), filter, 0);
+}
+
+} // namespace platform
