@@ -1,5 +1,97 @@
 #include "StepMot01.h"
+#include "StepMot01Output.h"
 
-// Save as BMP and Print Demo (in progress).
-void TStepperMotorForm::SaveasBMP1Click(QObject *) {}
-void TStepperMotorForm::PrintFrom1Click(QObject *) {}
+#include "BmpFile.h"
+#include "FileDialogs.h"
+#include "PrintRect.h"
+
+#include <QPainter>
+#include <QPrinter>
+#include <QVariant>
+
+// Save as BMP and Print Demo: the window picture to a BMP file, or on one printed page.
+
+namespace {
+
+// What the two dialogs keep between commands, held on the window that shows them: the
+// file-type entry of the last confirmed save, and the printer chosen last.
+const char *const kSavePictureFileType = "SavePictureDialog1.fileType";
+const char *const kPrintDialogPrinter = "PrintDialog1.printer";
+
+const QString kPrintCopyName = QStringLiteral("Test.bmp");
+
+} // namespace
+
+namespace stepoutput {
+
+QList<platform::FileType> pictureFileTypes()
+{
+    return {
+        {QStringLiteral("All (*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf)"),
+         QStringLiteral("*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf")},
+        {QStringLiteral("JPEG Image File (*.jpg)"), QStringLiteral("*.jpg")},
+        {QStringLiteral("JPEG Image File (*.jpeg)"), QStringLiteral("*.jpeg")},
+        {QStringLiteral("Bitmaps (*.bmp)"), QStringLiteral("*.bmp")},
+        {QStringLiteral("Icons (*.ico)"), QStringLiteral("*.ico")},
+        {QStringLiteral("Enhanced Metafiles (*.emf)"), QStringLiteral("*.emf")},
+        {QStringLiteral("Metafiles (*.wmf)"), QStringLiteral("*.wmf")},
+    };
+}
+
+QImage windowPicture(QWidget *client)
+{
+    return client->grab().toImage();
+}
+
+QRect printRect(const QPaintDevice &page)
+{
+    const stepcore::PrintEdges e =
+        stepcore::printEdges(page.logicalDpiX(), page.logicalDpiY(), page.width(), page.height());
+    // The right and bottom edges lie just outside the rectangle.
+    return QRect(QPoint(e.left, e.top), QSize(e.right - e.left, e.bottom - e.top));
+}
+
+void drawOnPage(QPainter &painter, const QPaintDevice &page, const QImage &picture)
+{
+    painter.drawImage(printRect(page), picture);
+}
+
+} // namespace stepoutput
+
+void TStepperMotorForm::SaveasBMP1Click(QObject *)
+{
+    platform::SavePictureRequest request;
+    request.fileName = DemoName + QStringLiteral(".BMP");
+    request.fileTypes = stepoutput::pictureFileTypes();
+    request.fileTypeIndex = property(kSavePictureFileType).toInt();
+
+    const platform::SavePictureAnswer answer = platform::savePictureDialog(this, request);
+    if (!answer.accepted)
+        return;
+    setProperty(kSavePictureFileType, answer.fileTypeIndex);
+
+    const QImage picture = stepoutput::windowPicture(Client);
+    platform::writeBmpFile(answer.fileName, picture, platform::displayColourDepth(this));
+}
+
+void TStepperMotorForm::PrintFrom1Click(QObject *)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    const QString lastPrinter = property(kPrintDialogPrinter).toString();
+    if (!lastPrinter.isEmpty())
+        printer.setPrinterName(lastPrinter);
+    if (!platform::printDialog(this, printer))
+        return;
+    if (printer.outputFormat() == QPrinter::NativeFormat)
+        setProperty(kPrintDialogPrinter, printer.printerName());
+
+    const QImage picture = stepoutput::windowPicture(Client);
+    platform::writeBmpFile(kPrintCopyName, picture, platform::displayColourDepth(this));
+
+    // A job the printer refuses to start is the print system's to report.
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return;
+    stepoutput::drawOnPage(painter, printer, picture);
+    painter.end();
+}
