@@ -204,16 +204,18 @@ QImage uniDrive()
     c.vline(195, 18, 30, Black);
     // Left coil: upper end to the rail, lower end to switch 3.
     c.vline(128, 18, 94, Black);
-    c.vline(100, 113, 180, Black);
-    c.hline(100, 137, 180, Black);
-    c.vline(137, 180, 200, Black);
+    c.vline(100, 113, 175, Black);
+    c.hline(100, 137, 175, Black);
+    c.vline(137, 175, 200, Black);
+    // The switch row and the translator are drawn over this picture from
+    // y 180 down, so every wire turns above that and runs straight down.
     // Bottom coil: upper-left end to the rail, lower-left end to switch 2.
     c.hline(50, 156, 139, Black);
     c.vline(50, 18, 139, Black);
     c.hline(150, 156, 167, Black);
-    c.vline(150, 167, 185, Black);
-    c.hline(150, 197, 185, Black);
-    c.vline(197, 185, 200, Black);
+    c.vline(150, 167, 176, Black);
+    c.hline(150, 197, 176, Black);
+    c.vline(197, 176, 200, Black);
     // Right coil: upper-left end to switch 1, lower-right end to the rail.
     c.vline(201, 85, 94, Black);
     c.hline(201, 258, 85, Black);
