@@ -88,8 +88,8 @@ QImage badge()
 QImage mainIcon()
 {
     Canvas c(32, 32);
-    c.fill(2, 2, 18, 14, Blue);  // motor body
-    c.fill(19, 0, 21, 16, Blue); // flange on its right side
+    c.fill(2, 3, 18, 13, Blue);  // motor body
+    c.fill(19, 1, 21, 15, Blue); // flange on its right side
     c.fill(22, 7, 30, 9, Grey);  // shaft
     // Square-wave pulse train across the lower half.
     int level = 27;
