@@ -1,7 +1,48 @@
 #include "StepMot01.h"
 
-// The help commands and the about box (in progress).
-void TStepperMotorForm::Index1Click(QObject *) {}
-void TStepperMotorForm::Help1Click(QObject *) {}
-void TStepperMotorForm::About1Click(QObject *) {}
-void TStepperMotorForm::installHelp() {}
+#include "AboutPas.h"
+#include "Aboutvars.h"
+#include "Help.h"
+
+#include <QMenuBar>
+
+#include <cstring>
+#include <memory>
+
+// The "&?" menu. The item names and captions cross: Index1 is "&Contents", Help1 "&Index".
+
+void TStepperMotorForm::Index1Click(QObject *)
+{
+    platform::HelpCommand(platform::HELP_FINDER, 0);
+}
+
+void TStepperMotorForm::Help1Click(QObject *)
+{
+    char Command[256];
+    std::memset(Command, 0, sizeof Command);
+    std::strncpy(Command, "SEARCH()", sizeof Command - 1);
+    platform::HelpCommand(platform::HELP_FORCEFILE, 0);
+    platform::HelpCommand(platform::HELP_COMMAND, reinterpret_cast<quintptr>(Command));
+}
+
+void TStepperMotorForm::About1Click(QObject *)
+{
+    AboutCompany = QStringLiteral("Halvorn Education");
+    AboutSlogan = QString(15, QLatin1Char(' '));
+    AboutVersion = QStringLiteral("Version 1.1");
+    AboutCredits = QString();
+    AboutTitle = QStringLiteral("Stepper Motor\r\nDemonstration Program");
+
+    // A new box each time, owned by the application; destroyed when its showing ends.
+    std::unique_ptr<TAboutForm> AboutForm(new TAboutForm(nullptr));
+    AboutForm->exec();
+}
+
+// F1: the window's own help context is 10, its controls have none of their own; the
+// demonstration items of the menu carry theirs.
+void TStepperMotorForm::installHelp()
+{
+    if (property(platform::HelpContextProperty).toInt() == 0)
+        setProperty(platform::HelpContextProperty, 10);
+    platform::installContextHelp(this, menuBar());
+}
