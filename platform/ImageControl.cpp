@@ -82,8 +82,8 @@ void ImageControl::mousePressEvent(QMouseEvent *event)
 
 void ImageControl::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    // The second press of a double click: a mouse-down, but no click on release.
-    emit mouseDown(event->button(), event->modifiers(), event->position().toPoint());
+    // Follows the second press of a double click, which was reported as a mouse-down:
+    // that press gives no click on release.
     if (event->button() == Qt::LeftButton)
         m_leftDown = false;
 }

@@ -1,0 +1,100 @@
+#pragma once
+
+// A main window under test, with every blocking or noisy service answered by the test:
+// message boxes are recorded and answered, the alert sound is counted, the screen is
+// a known one.
+
+#include "ImageControl.h"
+#include "Messages.h"
+#include "ScreenMetrics.h"
+#include "StepMot01.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <memory>
+
+struct FormFixture {
+    QList<platform::MessageRequest> messages;
+    int beeps = 0;
+    platform::MessageAnswer answer = platform::MessageAnswer::Ok;
+
+    FormFixture()
+    {
+        platform::setMessageHandler([this](const platform::MessageRequest &r) {
+            messages.append(r);
+            return answer;
+        });
+        platform::setAlertHandler([this] { ++beeps; });
+        platform::setScreenOverride(platform::ScreenInfo{1024, 96, 96});
+    }
+    ~FormFixture()
+    {
+        platform::setMessageHandler({});
+        platform::setAlertHandler({});
+        platform::setScreenOverride(std::nullopt);
+        TStepperMotorForm::setExplanationReader({});
+        TStepperMotorForm::setPictureLoader({});
+    }
+    FormFixture(const FormFixture &) = delete;
+    FormFixture &operator=(const FormFixture &) = delete;
+
+    // A window created with the arguments, shown and active.
+    std::unique_ptr<TStepperMotorForm> shown(const QStringList &arguments = {})
+    {
+        auto form = std::make_unique<TStepperMotorForm>(arguments);
+        form->show();
+        form->activateWindow();
+        if (!QTest::qWaitForWindowActive(form.get()))
+            qWarning("the window did not become active");
+        return form;
+    }
+};
+
+// The picture drawn at (1,1) of an image control equals `picture`, as far as the
+// control's bitmap reaches.
+inline bool showsPicture(const platform::ImageControl *control, const QImage &picture)
+{
+    const QImage bitmap = control->bitmap();
+    if (bitmap.isNull() || picture.isNull())
+        return false;
+    const int w = qMin(picture.width(), bitmap.width() - 1);
+    const int h = qMin(picture.height(), bitmap.height() - 1);
+    return bitmap.copy(1, 1, w, h).convertToFormat(QImage::Format_RGB32) ==
+           picture.copy(0, 0, w, h).convertToFormat(QImage::Format_RGB32);
+}
+
+// The rotor position the rotor control shows, or -1.
+inline int rotorShown(const TStepperMotorForm &form)
+{
+    for (int k = 0; k < 8; ++k) {
+        if (showsPicture(form.Image3, form.Pictures.at(size_t(k))))
+            return k;
+    }
+    return -1;
+}
+
+// Which picture of the set a box shows at (1,1), or -1.
+inline int boxPicture(const TStepperMotorForm &form, const platform::ImageControl *box)
+{
+    for (int i : {10, 11, 16, 17, 24, 25, 8, 9}) {
+        if (showsPicture(box, form.Pictures.at(size_t(i))))
+            return i;
+    }
+    return -1;
+}
+
+// Whether `picture` lies on the drawing surface with its top-left corner at (x, y).
+inline bool surfaceHas(const TStepperMotorForm &form, int index, int x, int y)
+{
+    const QImage &picture = form.Pictures.at(size_t(index));
+    const QImage surface = form.Image2->bitmap().convertToFormat(QImage::Format_RGB32);
+    const QRect area = QRect(x, y, picture.width(), picture.height()).intersected(surface.rect());
+    return surface.copy(area) ==
+           picture.convertToFormat(QImage::Format_RGB32).copy(area.translated(-x, -y));
+}
+
+inline void click(QWidget *w, Qt::MouseButton button = Qt::LeftButton)
+{
+    QTest::mouseClick(w, button, Qt::NoModifier, w->rect().center());
+}

@@ -1,0 +1,469 @@
+// Start-up, the window's design, the coil switches, the lamp, the layout and Exit.
+#include "FormFixture.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+using platform::MessageAnswer;
+using platform::MessageIcon;
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+private slots:
+    void lifecycleOrder();
+    void commandLine_data();
+    void commandLine();
+    void smallScreen_data();
+    void smallScreen();
+    void explanationFont_data();
+    void explanationFont();
+    void missingPicture();
+    void designPlaces_data();
+    void designPlaces();
+    void hintsOnlyWhereNamed();
+    void menu_data();
+    void menu();
+    void switchClicks_data();
+    void switchClicks();
+    void bipolarUpperContacts();
+    void firstShowInBipolarDrawsOpenContacts();
+    void directionSwitchClearsLatch_data();
+    void directionSwitchClearsLatch();
+    void lampSwitch();
+    void seeThroughJoinsTerminalsToWires();
+    void layoutFollowsSize_data();
+    void layoutFollowsSize();
+    void exitQuestion_data();
+    void exitQuestion();
+    void picturesReleased();
+};
+
+void TestStartup::lifecycleOrder()
+{
+    FormFixture f;
+    TStepperMotorForm form;
+    QCOMPARE(form.lifecycle(), QStringList{"FormCreate"});
+    QVERIFY(!form.isVisible());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QCOMPARE(form.lifecycle(), (QStringList{"FormCreate", "FormShow", "FormActivate"}));
+    // Showing again and a second activation run neither again.
+    form.hide();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QCOMPARE(form.lifecycle(), (QStringList{"FormCreate", "FormShow", "FormActivate"}));
+    QCOMPARE(form.StepsToGo, 1);
+    QCOMPARE(form.MaxPosition, 999);
+    QCOMPARE(form.MinPosition, -999);
+    QCOMPARE(int(form.Pictures.size()), 26);
+}
+
+void TestStartup::commandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("demo");
+    QTest::newRow("none") << QStringList{} << "SwitchesU";
+    QTest::newRow("1") << QStringList{"1"} << "SwitchesU";
+    QTest::newRow("2") << QStringList{"2"} << "SwitchesB";
+    QTest::newRow("3") << QStringList{"3"} << "Translator";
+    QTest::newRow("4") << QStringList{"4"} << "Oscillator";
+    QTest::newRow("5") << QStringList{"5"} << "Indexer";
+    QTest::newRow("6") << QStringList{"6"} << "SwitchesU";
+    QTest::newRow("0") << QStringList{"0"} << "SwitchesU";
+    QTest::newRow("01") << QStringList{"01"} << "SwitchesU";
+    QTest::newRow("space 1") << QStringList{" 1"} << "SwitchesU";
+    QTest::newRow("one") << QStringList{"one"} << "SwitchesU";
+    QTest::newRow("two arguments") << QStringList{"3", "4"} << "SwitchesU";
+}
+
+void TestStartup::commandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, demo);
+    FormFixture f;
+    auto form = f.shown(arguments);
+    QCOMPARE(form->DemoName, demo);
+    QCOMPARE(form->Label1->text().isEmpty(), false);
+    // The lamp shows in the unipolar demonstration only.
+    QCOMPARE(form->LampPaintBox->isVisible(), demo == "SwitchesU");
+    QCOMPARE(rotorShown(*form), 0);
+    QVERIFY(f.messages.isEmpty());
+}
+
+void TestStartup::smallScreen_data()
+{
+    QTest::addColumn<int>("screenWidth");
+    QTest::addColumn<bool>("maximized");
+    QTest::newRow("640 is small") << 640 << true;
+    QTest::newRow("641 is not") << 641 << false;
+    QTest::newRow("1024") << 1024 << false;
+}
+
+void TestStartup::smallScreen()
+{
+    QFETCH(int, screenWidth);
+    QFETCH(bool, maximized);
+    FormFixture f;
+    platform::setScreenOverride(platform::ScreenInfo{screenWidth, 96, 96});
+    TStepperMotorForm form;
+    QCOMPARE(bool(form.windowState() & Qt::WindowMaximized), maximized);
+    if (!maximized)
+        QCOMPARE(form.size(), QSize(636, 480));
+}
+
+void TestStartup::explanationFont_data()
+{
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<int>("pixels");
+    QTest::newRow("96: 9 points") << 96 << 12;
+    QTest::newRow("120: 7 points") << 120 << 12;
+    QTest::newRow("144: 7 points") << 144 << 14;
+}
+
+void TestStartup::explanationFont()
+{
+    QFETCH(int, dpi);
+    QFETCH(int, pixels);
+    FormFixture f;
+    platform::setScreenOverride(platform::ScreenInfo{1024, dpi, dpi});
+    TStepperMotorForm form;
+    QCOMPARE(form.Is96Dpi(), dpi == 96);
+    QCOMPARE(form.Memo1->font().pixelSize(), pixels);
+    // The rest of the window keeps its pixel sizes.
+    QCOMPARE(form.Prev->font().pixelSize(), 11);
+}
+
+void TestStartup::missingPicture()
+{
+    FormFixture f;
+    TStepperMotorForm::setPictureLoader([](const QString &name) {
+        if (name == QLatin1String("WEGLAMP"))
+            return QImage();
+        return QImage(10, 10, QImage::Format_RGB32);
+    });
+    auto form = f.shown();
+    QCOMPARE(f.messages.size(), 1);
+    QCOMPARE(f.messages.front().text, QStringLiteral("Resource WEGLAMP not found."));
+    QCOMPARE(f.messages.front().caption, QStringLiteral("Vivuvev Orova Ruvovavovevoz"));
+    QCOMPARE(f.messages.front().icon, MessageIcon::Error);
+    // The later steps were skipped; the window still shows and runs.
+    QCOMPARE(int(form->Pictures.size()), 15);
+    QVERIFY(form->isVisible());
+    QVERIFY(form->Label1->text().isEmpty());
+    click(form->SwitchBox1);
+    QCOMPARE(form->SwitchBits, 1);
+    click(form->Next);
+    QCOMPARE(form->DemoName, QStringLiteral("SwitchesB"));
+}
+
+void TestStartup::designPlaces_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QRect>("geometry");
+    QTest::newRow("Panel1") << "Panel1" << QRect(8, 37, 457, 321);
+    QTest::newRow("Image2") << "Image2" << QRect(0, 0, 457, 319);
+    QTest::newRow("Image3") << "Image3" << QRect(137, 73, 64, 64);
+    QTest::newRow("LampPaintBox") << "LampPaintBox" << QRect(311, 75, 35, 40);
+    QTest::newRow("LampSwitchBox") << "LampSwitchBox" << QRect(334, 200, 26, 33);
+    QTest::newRow("SwitchBox1") << "SwitchBox1" << QRect(255, 200, 26, 28);
+    QTest::newRow("SwitchBox2") << "SwitchBox2" << QRect(194, 200, 26, 28);
+    QTest::newRow("SwitchBox3") << "SwitchBox3" << QRect(134, 200, 26, 28);
+    QTest::newRow("SwitchBox4") << "SwitchBox4" << QRect(73, 200, 26, 28);
+    QTest::newRow("Counter") << "Counter" << QRect(326, 216, 32, 16);
+    QTest::newRow("BCDSwitch") << "BCDSwitch" << QRect(391, 206, 20, 32);
+    QTest::newRow("BCD10") << "BCD10" << QRect(3, 9, 6, 13);
+    QTest::newRow("BCD1") << "BCD1" << QRect(12, 9, 6, 13);
+    QTest::newRow("Button1") << "Button1" << QRect(1, -1, 10, 10);
+    QTest::newRow("Button2") << "Button2" << QRect(11, -1, 10, 10);
+    QTest::newRow("Button3") << "Button3" << QRect(1, 22, 10, 10);
+    QTest::newRow("Button4") << "Button4" << QRect(11, 22, 10, 10);
+    QTest::newRow("Memo1") << "Memo1" << QRect(375, 38, 236, 290);
+    QTest::newRow("Prev") << "Prev" << QRect(275, 390, 23, 22);
+    QTest::newRow("Next") << "Next" << QRect(338, 390, 23, 22);
+    QTest::newRow("Image4") << "Image4" << QRect(486, 370, 142, 54);
+}
+
+void TestStartup::designPlaces()
+{
+    QFETCH(QString, control);
+    QFETCH(QRect, geometry);
+    FormFixture f;
+    auto form = f.shown();
+    QCOMPARE(form->outerSize(), QSize(636, 480));
+    auto *w = form->findChild<QWidget *>(control);
+    QVERIFY(w);
+    QCOMPARE(w->geometry(), geometry);
+    QCOMPARE(form->Label1->x(), 401);
+    QCOMPARE(form->Label1->y(), 5);
+}
+
+void TestStartup::hintsOnlyWhereNamed()
+{
+    FormFixture f;
+    auto form = f.shown();
+    QStringList withHints;
+    for (QWidget *w : form->findChildren<QWidget *>()) {
+        if (!w->toolTip().isEmpty())
+            withHints << w->objectName() + "=" + w->toolTip();
+    }
+    withHints.sort();
+    QCOMPARE(withHints, (QStringList{"BCDSwitch=Set Move Distance", "Counter=Position Readout",
+                                     "Next=Next", "Prev=Previous"}));
+}
+
+void TestStartup::menu_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("shortcut");
+    QTest::addColumn<int>("helpContext");
+    QTest::newRow("Exit1") << "Exit1" << "&Exit" << "" << 0;
+    QTest::newRow("Switches1") << "Switches1" << "Switches (&Uni Polair)" << "Alt+1" << 100;
+    QTest::newRow("SwitchesBiPol1") << "SwitchesBiPol1" << "Switches (&Bi Polair)" << "Alt+2" << 150;
+    QTest::newRow("Translator1") << "Translator1" << "&Translator" << "Alt+3" << 200;
+    QTest::newRow("Oscillator1") << "Oscillator1" << "&Oscillator" << "Alt+4" << 300;
+    QTest::newRow("Indexer1") << "Indexer1" << "&Indexer" << "Alt+5" << 400;
+    QTest::newRow("SaveasBMP1") << "SaveasBMP1" << "&Save as BMP" << "" << 0;
+    QTest::newRow("PrintFrom1") << "PrintFrom1" << "&Print Demo" << "" << 0;
+    QTest::newRow("Index1") << "Index1" << "&Contents" << "" << 0;
+    QTest::newRow("Help1") << "Help1" << "&Index" << "" << 0;
+    QTest::newRow("About1") << "About1" << "&About" << "" << 0;
+}
+
+void TestStartup::menu()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, caption);
+    QFETCH(QString, shortcut);
+    QFETCH(int, helpContext);
+    FormFixture f;
+    TStepperMotorForm form;
+    auto *a = form.findChild<QAction *>(item);
+    QVERIFY(a);
+    QCOMPARE(a->text(), caption);
+    QCOMPARE(a->shortcut().toString(), shortcut);
+    QCOMPARE(a->property("helpContext").toInt(), helpContext);
+}
+
+// Clicks on the coil switches: the switch value, the rotor shown and the alert sounds.
+void TestStartup::switchClicks_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QList<int>>("clicks");
+    QTest::addColumn<int>("bits");
+    QTest::addColumn<int>("rotor");
+    QTest::addColumn<int>("beeps");
+    const QStringList uni, bip{"2"};
+    QTest::newRow("uni 1") << uni << QList<int>{1} << 1 << 2 << 0;
+    QTest::newRow("uni 1,2") << uni << QList<int>{1, 2} << 3 << 3 << 0;
+    QTest::newRow("uni 1,2 then 1 off") << uni << QList<int>{1, 2, 1} << 2 << 4 << 0;
+    QTest::newRow("uni all off keeps the rotor") << uni << QList<int>{1, 2, 1, 2} << 0 << 4 << 0;
+    QTest::newRow("uni 1,3 beeps") << uni << QList<int>{1, 3} << 5 << 2 << 1;
+    QTest::newRow("uni 1,3 then 3 off") << uni << QList<int>{1, 3, 3} << 1 << 2 << 1;
+    QTest::newRow("uni 3,4") << uni << QList<int>{3, 4} << 12 << 7 << 0;
+    QTest::newRow("uni three switches") << uni << QList<int>{1, 2, 4} << 11 << 3 << 1;
+    QTest::newRow("bip 1") << bip << QList<int>{1} << 1 << 2 << 0;
+    QTest::newRow("bip 1,2 beeps") << bip << QList<int>{1, 2} << 3 << 2 << 1;
+    QTest::newRow("bip 3,4 beeps") << bip << QList<int>{3, 4} << 12 << 4 << 1;
+    QTest::newRow("bip 1,3") << bip << QList<int>{1, 3} << 5 << 3 << 0;
+    QTest::newRow("bip 2,4") << bip << QList<int>{2, 4} << 10 << 7 << 0;
+    QTest::newRow("pulse demo: rotor stays") << QStringList{"3"} << QList<int>{1, 2} << 3 << 0 << 0;
+}
+
+void TestStartup::switchClicks()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QList<int>, clicks);
+    QFETCH(int, bits);
+    QFETCH(int, rotor);
+    QFETCH(int, beeps);
+    FormFixture f;
+    auto form = f.shown(arguments);
+    platform::ImageControl *const boxes[] = {form->SwitchBox1, form->SwitchBox2, form->SwitchBox3, form->SwitchBox4};
+    for (int n : clicks)
+        click(boxes[n - 1]);
+    QCOMPARE(form->SwitchBits, bits);
+    QCOMPARE(rotorShown(*form), rotor);
+    QCOMPARE(f.beeps, beeps);
+    QCOMPARE(form->RotorIndex, 0);
+    // Every switch picture shows its bit, a forbidden combination included.
+    const bool bipolar = form->DemoName == "SwitchesB";
+    for (int i = 0; i < 4; ++i) {
+        const bool on = bits & (1 << i);
+        const int expected = bipolar ? (on ? 25 : 24) : (on ? 11 : 10);
+        QCOMPARE(boxPicture(*form, boxes[i]), expected);
+    }
+}
+
+void TestStartup::bipolarUpperContacts()
+{
+    FormFixture f;
+    auto form = f.shown({"2"});
+    click(form->SwitchBox1);
+    QCOMPARE(boxPicture(*form, form->SwitchBox1), 25);
+    QVERIFY(surfaceHas(*form, 25, 202, 213)); // switch 1's upper contact, in column 2
+    QVERIFY(surfaceHas(*form, 24, 250, 213)); // above switch 1 itself: open
+    click(form->SwitchBox4);
+    QVERIFY(surfaceHas(*form, 25, 129, 213));
+    click(form->SwitchBox4);
+    QVERIFY(surfaceHas(*form, 24, 129, 213));
+}
+
+void TestStartup::firstShowInBipolarDrawsOpenContacts()
+{
+    FormFixture f;
+    auto form = f.shown({"2"});
+    for (int x : {202, 250, 81, 129})
+        QVERIFY2(surfaceHas(*form, 24, x, 213), qPrintable(QString::number(x)));
+    for (auto *box : {form->SwitchBox1, form->SwitchBox2, form->SwitchBox3, form->SwitchBox4})
+        QCOMPARE(boxPicture(*form, box), 24);
+}
+
+void TestStartup::directionSwitchClearsLatch_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QList<int>>("clicks");
+    QTest::newRow("switch 1 on and off") << QStringList{} << QList<int>{1, 1};
+    QTest::newRow("other switches keep it") << QStringList{} << QList<int>{2, 3, 4};
+    QTest::newRow("bipolar") << QStringList{"2"} << QList<int>{4, 1, 3, 1};
+    QTest::newRow("indexer DIR and FULL/HALF") << QStringList{"5"} << QList<int>{2, 1, 2, 1};
+}
+
+void TestStartup::directionSwitchClearsLatch()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QList<int>, clicks);
+    FormFixture f;
+    auto form = f.shown(arguments);
+    platform::ImageControl *const boxes[] = {form->SwitchBox1, form->SwitchBox2, form->SwitchBox3, form->SwitchBox4};
+    for (int n : clicks) {
+        form->LimitReached = true;
+        click(boxes[n - 1]);
+        QCOMPARE(form->LimitReached, n != 1);
+    }
+}
+
+void TestStartup::lampSwitch()
+{
+    FormFixture f;
+    auto form = f.shown();
+    QVERIFY(showsPicture(form->LampPaintBox, form->Pictures[9]));
+    click(form->LampSwitchBox);
+    QVERIFY(form->LampOn);
+    QCOMPARE(boxPicture(*form, form->LampSwitchBox), 11);
+    QVERIFY(showsPicture(form->LampPaintBox, form->Pictures[8]));
+    click(form->LampSwitchBox);
+    QVERIFY(!form->LampOn);
+    QCOMPARE(boxPicture(*form, form->LampSwitchBox), 10);
+    QVERIFY(showsPicture(form->LampPaintBox, form->Pictures[9]));
+    // The lamp has nothing to do with the coils.
+    QCOMPARE(form->SwitchBits, 0);
+    QCOMPARE(rotorShown(*form), 0);
+    // A double click arrives as press, release, press, double click, release: the second
+    // press gives no click.
+    const QPoint centre = form->LampSwitchBox->rect().center();
+    QTest::mousePress(form->LampSwitchBox, Qt::LeftButton, Qt::NoModifier, centre);
+    QTest::mouseRelease(form->LampSwitchBox, Qt::LeftButton, Qt::NoModifier, centre);
+    QTest::mousePress(form->LampSwitchBox, Qt::LeftButton, Qt::NoModifier, centre);
+    QTest::mouseDClick(form->LampSwitchBox, Qt::LeftButton, Qt::NoModifier, centre);
+    QTest::mouseRelease(form->LampSwitchBox, Qt::LeftButton, Qt::NoModifier, centre);
+    QVERIFY(form->LampOn);
+    // Pressed over the switch and released elsewhere is no click either.
+    QTest::mousePress(form->LampSwitchBox, Qt::LeftButton, Qt::NoModifier, centre);
+    QTest::mouseRelease(form->LampSwitchBox, Qt::LeftButton, Qt::NoModifier, QPoint(-20, -20));
+    QVERIFY(form->LampOn);
+    // Nor is the right button.
+    click(form->LampSwitchBox, Qt::RightButton);
+    QVERIFY(form->LampOn);
+}
+
+void TestStartup::seeThroughJoinsTerminalsToWires()
+{
+    FormFixture f;
+    auto form = f.shown();
+    const QImage panel = form->Panel1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // Switch 1's box lies at (255,200); its picture at (256,201). Its unpainted top row and
+    // white background let the wire of the switch row (x 258, down to y 200) show through,
+    // and its blue terminal covers the surface.
+    QCOMPARE(QColor(panel.pixel(258, 200)), QColor(Qt::black));
+    QCOMPARE(QColor(panel.pixel(258, 203)), QColor(0, 0, 255));
+    // Right of the terminal, inside the box, the surface is white and stays white.
+    QCOMPARE(QColor(panel.pixel(275, 215)), QColor(Qt::white));
+    // Turning the lamp on changes the bulb only; the lamp box's margin shows the test lamp.
+    const QImage before = form->Panel1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    click(form->LampSwitchBox);
+    click(form->LampSwitchBox);
+    const QImage after = form->Panel1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(after, before);
+}
+
+void TestStartup::layoutFollowsSize_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QList<int>>("expected"); // prev x,y next x image4 x memo w label1 x panel y
+    QTest::newRow("design") << QSize(636, 480) << QList<int>{275, 390, 338, 486, 236, 401, 37};
+    QTest::newRow("wider and taller") << QSize(800, 600) << QList<int>{357, 510, 420, 650, 400, 565, 97};
+    QTest::newRow("narrow") << QSize(598, 484) << QList<int>{256, 394, 319, 448, 200, 363, 39};
+}
+
+void TestStartup::layoutFollowsSize()
+{
+    QFETCH(QSize, size);
+    QFETCH(QList<int>, expected);
+    FormFixture f;
+    auto form = f.shown();
+    form->resize(size - (form->outerSize() - form->size()));
+    QTRY_COMPARE(form->outerSize(), size);
+    const QList<int> got{form->Prev->x(), form->Prev->y(), form->Next->x(), form->Image4->x(),
+                         form->Memo1->width(), form->Label1->x(), form->Panel1->y()};
+    QCOMPARE(got, expected);
+    QCOMPARE(form->Next->y(), form->Prev->y());
+    QCOMPARE(form->Image4->y(), 370);
+    // A change of demonstration at the same size changes only the explanation's width.
+    click(form->Next);
+    QCOMPARE(form->Memo1->width(), expected[4] + 50);
+    QCOMPARE(form->Prev->x(), expected[0]);
+    QCOMPARE(form->Panel1->y(), expected[6]);
+}
+
+void TestStartup::exitQuestion_data()
+{
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("OK ends") << true;
+    QTest::newRow("Cancel stays") << false;
+}
+
+void TestStartup::exitQuestion()
+{
+    QFETCH(bool, ok);
+    FormFixture f;
+    f.answer = ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
+    auto form = f.shown({"4"});
+    click(form->LampSwitchBox); // the oscillator runs behind the question
+    form->Exit1->trigger();
+    QCOMPARE(f.messages.size(), 1);
+    QCOMPARE(f.messages.front().text, QStringLiteral("You want to exit this program?"));
+    QCOMPARE(f.messages.front().caption, QStringLiteral("Exit this program"));
+    QCOMPARE(f.messages.front().icon, MessageIcon::Question);
+    QCOMPARE(f.messages.front().buttons, platform::MessageButtons::OkCancel);
+    QCOMPARE(form->isVisible(), !ok);
+    if (!ok)
+        QVERIFY(form->Timer1->isActive());
+}
+
+void TestStartup::picturesReleased()
+{
+    FormFixture f;
+    TStepperMotorForm form;
+    QCOMPARE(int(form.Pictures.size()), 26);
+    form.FormDestroy(&form);
+    QVERIFY(form.Pictures.empty());
+}
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"
