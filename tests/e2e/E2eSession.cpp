@@ -7,7 +7,8 @@
 #include <csignal>
 #include <sys/prctl.h>
 
-namespace {
+namespace
+{
 
 constexpr int PollMs = 40;
 // Two presses at the same place closer than this would be taken for a double click.
@@ -56,8 +57,7 @@ QProcessEnvironment E2eSession::childEnvironment() const
     return env;
 }
 
-void E2eSession::startChild(QProcess &process, const QString &program,
-                            const QStringList &arguments)
+void E2eSession::startChild(QProcess &process, const QString &program, const QStringList &arguments)
 {
     process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
     process.setProcessEnvironment(childEnvironment());
@@ -113,10 +113,9 @@ bool E2eSession::startDisplay(int timeoutMs)
     // openbox announces itself on the root window once it manages the screen.
     while (true) {
         bool ok = false;
-        QByteArray check = runTool(QStringLiteral("xprop"),
-                                   {QStringLiteral("-root"),
-                                    QStringLiteral("_NET_SUPPORTING_WM_CHECK")},
-                                   &ok);
+        QByteArray check =
+            runTool(QStringLiteral("xprop"),
+                    {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")}, &ok);
         if (ok && check.contains("window id"))
             return true;
         if (deadline.hasExpired() || m_wm->state() == QProcess::NotRunning) {
@@ -238,7 +237,8 @@ bool E2eSession::waitForWindowGone(const QString &title, int timeoutMs)
     QDeadlineTimer deadline(timeoutMs);
     while (windowExists(title)) {
         if (deadline.hasExpired()) {
-            m_error = QStringLiteral("window \"%1\" still shown after %2 ms").arg(title).arg(timeoutMs);
+            m_error =
+                QStringLiteral("window \"%1\" still shown after %2 ms").arg(title).arg(timeoutMs);
             return false;
         }
         pause(PollMs);
@@ -265,10 +265,10 @@ QRect E2eSession::clientWindowGeometry(unsigned long window)
 QMargins E2eSession::frameExtents(unsigned long window)
 {
     bool ok = false;
-    const QString out = QString::fromLocal8Bit(
-        runTool(QStringLiteral("xprop"),
-                {QStringLiteral("-id"), QString::number(window), QStringLiteral("_NET_FRAME_EXTENTS")},
-                &ok));
+    const QString out = QString::fromLocal8Bit(runTool(
+        QStringLiteral("xprop"),
+        {QStringLiteral("-id"), QString::number(window), QStringLiteral("_NET_FRAME_EXTENTS")},
+        &ok));
     const QRegularExpression re(QStringLiteral("=\\s*(\\d+),\\s*(\\d+),\\s*(\\d+),\\s*(\\d+)"));
     const QRegularExpressionMatch m = re.match(out);
     if (!ok || !m.hasMatch()) {
@@ -343,9 +343,11 @@ bool E2eSession::clickScreen(QPoint screenPos)
     if ((screenPos - m_lastClick).manhattanLength() < 8 && m_sinceClick.isValid() &&
         m_sinceClick.elapsed() < DoubleClickGapMs)
         pause(DoubleClickGapMs - static_cast<int>(m_sinceClick.elapsed()));
+    // No --sync: it waits for the pointer to move, which never happens when it already
+    // stands there. The server handles the motion before the button events anyway.
     bool ok = false;
     runTool(QStringLiteral("xdotool"),
-            {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(screenPos.x()),
+            {QStringLiteral("mousemove"), QString::number(screenPos.x()),
              QString::number(screenPos.y()), QStringLiteral("click"), QStringLiteral("1")},
             &ok);
     m_lastClick = screenPos;
@@ -436,7 +438,8 @@ QImage E2eSession::screenshot()
         m_error = QStringLiteral("screenshot could not be read");
         return {};
     }
-    return image.convertToFormat(QImage::Format_RGB32);
+    m_lastShot = image.convertToFormat(QImage::Format_RGB32);
+    return m_lastShot;
 }
 
 QImage E2eSession::grabClient(const QRect &clientRect)
@@ -465,7 +468,8 @@ bool E2eSession::waitUntil(const std::function<bool(const QImage &)> &condition,
     }
 }
 
-namespace e2e {
+namespace e2e
+{
 
 int differingPixels(const QImage &a, const QImage &b)
 {

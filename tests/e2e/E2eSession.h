@@ -85,6 +85,8 @@ public:
                    QImage *last = nullptr);
 
     QString lastError() const { return m_error; }
+    // The most recent screenshot taken, kept for failure reports.
+    const QImage &lastScreenshot() const { return m_lastShot; }
 
     // Runs an X utility on the session's display; returns its standard output.
     QByteArray runTool(const QString &program, const QStringList &arguments, bool *ok = nullptr,
@@ -103,18 +105,32 @@ private:
     QString m_display;
     unsigned long m_window = 0;
     QPoint m_clientOrigin;
+    QImage m_lastShot;
     QString m_error;
     QPoint m_lastClick{-100, -100};
     QElapsedTimer m_sinceClick;
 };
 
 // Pixel helpers shared by the tests.
-namespace e2e {
-inline bool isWhite(QRgb c) { return qRed(c) == 255 && qGreen(c) == 255 && qBlue(c) == 255; }
+namespace e2e
+{
+inline bool isWhite(QRgb c)
+{
+    return qRed(c) == 255 && qGreen(c) == 255 && qBlue(c) == 255;
+}
 // Strong red: the rotor needle's head.
-inline bool isRed(QRgb c) { return qRed(c) > 170 && qGreen(c) < 100 && qBlue(c) < 100; }
-inline bool isDark(QRgb c) { return qRed(c) < 80 && qGreen(c) < 80 && qBlue(c) < 80; }
-inline bool isYellow(QRgb c) { return qRed(c) > 200 && qGreen(c) > 200 && qBlue(c) < 80; }
+inline bool isRed(QRgb c)
+{
+    return qRed(c) > 170 && qGreen(c) < 100 && qBlue(c) < 100;
+}
+inline bool isDark(QRgb c)
+{
+    return qRed(c) < 80 && qGreen(c) < 80 && qBlue(c) < 80;
+}
+inline bool isYellow(QRgb c)
+{
+    return qRed(c) > 200 && qGreen(c) > 200 && qBlue(c) < 80;
+}
 // Number of pixels that differ between two images of the same size (-1 if sizes differ).
 int differingPixels(const QImage &a, const QImage &b);
 // Number of pixels in `image` for which `predicate` holds.

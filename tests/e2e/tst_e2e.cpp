@@ -3,14 +3,17 @@
 
 #include "E2eSession.h"
 
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtMath>
 #include <QtTest>
 
 #include <memory>
 
-namespace {
+namespace
+{
 
 const QString MainTitle = QStringLiteral("Vivuvev Orova Ruvovavovevoz");
 constexpr int ScreenWidth = 1024;
@@ -36,6 +39,42 @@ QPoint rotorHeadPoint(int index, double radius)
     return RotorPictureOrigin + QPoint(qRound(p.x()), qRound(p.y()));
 }
 
+// The client-area parts a demonstration draws: the title, the explanation and the panel.
+const QRect SceneRect(0, 0, 630, 300);
+// The title label in the top right of the client area (blue text on white).
+const QRect TitleRect(376, 0, 250, 36);
+// The explanation text beside the circuit.
+const QRect ExplanationRect(376, 38, 225, 263);
+
+const QPoint PrevCentre(275 + 11, 390 + 11);
+const QPoint NextCentre(338 + 11, 390 + 11);
+
+// Centres of the unipolar switch boxes 1..4 (26x28 each) and of the lamp switch.
+QPoint unipolarSwitch(int number)
+{
+    static const int lefts[] = {255, 194, 134, 73};
+    return inPanel(lefts[number - 1] + 13, 200 + 14);
+}
+const QPoint LampSwitchCentre = inPanel(334 + 13, 200 + 14);
+const QRect LampRect(inPanel(311, 75), QSize(35, 40));
+
+// Upper contacts of the bipolar circuit for switches 1..4 (25x32 pictures on the surface).
+QPoint bipolarUpperContact(int number)
+{
+    static const int lefts[] = {202, 250, 81, 129};
+    return inPanel(lefts[number - 1], 213);
+}
+
+bool isBlue(QRgb c)
+{
+    return qBlue(c) > 150 && qRed(c) < 110 && qGreen(c) < 110;
+}
+
+int countIn(const QImage &screen, const QRect &rect, const std::function<bool(QRgb)> &predicate)
+{
+    return e2e::countPixels(screen.copy(rect), predicate);
+}
+
 } // namespace
 
 class TestEndToEnd : public QObject
@@ -53,7 +92,18 @@ private slots:
     void exitAsksFirst();
     void closeBoxEndsWithoutQuestion();
 
+    void unipolarSceneShows();
+    void unipolarSwitchesTurnRotor_data();
+    void unipolarSwitchesTurnRotor();
+    void lampSwitch();
+    void bipolarSceneShowsUpperContacts();
+    void menuAndButtonsMoveBetweenScenes();
+    void explanationFileReplacesText();
+
 private:
+    QImage grabScene() { return m_session->grabClient(SceneRect); }
+    bool waitForScene(const QImage &expected, int timeoutMs);
+    bool waitForSceneChange(const QImage &from, int timeoutMs, QImage *now);
     // Starts the program in a fresh working folder (or `folder`) and waits for its window.
     bool start(const QStringList &arguments = {}, const QString &folder = {});
     // The rotor index the screenshot shows: the one direction whose needle head is red;
@@ -81,8 +131,21 @@ void TestEndToEnd::init()
 
 void TestEndToEnd::cleanup()
 {
-    if (QTest::currentTestFailed() && m_session->programRunning())
-        qWarning().noquote() << "program output:" << m_session->programOutput();
+    if (QTest::currentTestFailed()) {
+        if (m_session->programRunning())
+            qWarning().noquote() << "program output:" << m_session->programOutput();
+        if (!m_session->lastScreenshot().isNull()) {
+            QString name = QStringLiteral("tst_e2e-%1-%2.png")
+                               .arg(QString::fromLatin1(QTest::currentTestFunction()),
+                                    QString::fromLatin1(QTest::currentDataTag()));
+            name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_.-]")),
+                         QStringLiteral("_"));
+            const QString path = QDir::temp().filePath(name);
+            if (m_session->lastScreenshot().save(path))
+                qWarning().noquote() << "last screenshot saved as" << path << "client area at"
+                                     << m_session->clientOrigin();
+        }
+    }
     m_session->stopProgram();
     m_folder.reset();
 }
@@ -132,6 +195,25 @@ bool TestEndToEnd::waitForRotor(int index, int timeoutMs, int *seen)
     return ok;
 }
 
+bool TestEndToEnd::waitForScene(const QImage &expected, int timeoutMs)
+{
+    return m_session->waitUntil(
+        [&](const QImage &screen) {
+            return screen.copy(SceneRect.translated(m_session->clientOrigin())) == expected;
+        },
+        timeoutMs);
+}
+
+bool TestEndToEnd::waitForSceneChange(const QImage &from, int timeoutMs, QImage *now)
+{
+    return m_session->waitUntil(
+        [&](const QImage &screen) {
+            *now = screen.copy(SceneRect.translated(m_session->clientOrigin()));
+            return *now != from;
+        },
+        timeoutMs);
+}
+
 // The window carries the program's title, measures 636 x 480 with frame, title bar and menu
 // bar, and opens in the middle of the screen.
 void TestEndToEnd::windowTitleSizeAndPlace()
@@ -178,14 +260,15 @@ void TestEndToEnd::exitAsksFirst()
         // "Exit" is the first entry of the menu bar, which lies above the client area.
         const QRect window = m_session->clientWindowGeometry(m_session->mainWindow());
         const int menuMiddle = (window.top() + m_session->clientOrigin().y()) / 2;
-        QVERIFY(m_session->clickScreen(QPoint(window.left() + 16, menuMiddle)));
+        QVERIFY2(m_session->clickScreen(QPoint(window.left() + 16, menuMiddle)),
+                 qPrintable(failure()));
     } else {
-        QVERIFY(m_session->key(QStringLiteral("alt+e")));
+        QVERIFY2(m_session->key(QStringLiteral("alt+e")), qPrintable(failure()));
     }
     QVERIFY2(m_session->waitForWindow(question, 5000), qPrintable(failure()));
     QVERIFY2(m_session->programRunning(), "the program ended before the question was answered");
 
-    QVERIFY(m_session->keyToFocus(answerKey));
+    QVERIFY2(m_session->keyToFocus(answerKey), qPrintable(failure()));
     QVERIFY2(m_session->waitForWindowGone(question, 5000), qPrintable(failure()));
     if (keepsRunning) {
         QVERIFY2(!m_session->waitForProgramExit(700), "the program ended after Cancel");
@@ -205,6 +288,158 @@ void TestEndToEnd::closeBoxEndsWithoutQuestion()
         QFAIL(m_session->windowExists(QStringLiteral("Exit this program"))
                   ? "closing asked whether to exit"
                   : "the program still runs after its close button was clicked");
+}
+
+// At start-up the unipolar demonstration shows: its title, and the rotor at rest pointing up.
+void TestEndToEnd::unipolarSceneShows()
+{
+    QVERIFY2(start(), qPrintable(failure()));
+    int seen = -2;
+    QVERIFY2(waitForRotor(0, 5000, &seen),
+             qPrintable(QStringLiteral("rotor shows index %1, not 0").arg(seen)));
+    const QImage screen = m_session->lastScreenshot();
+    const QRect title = TitleRect.translated(m_session->clientOrigin());
+    QVERIFY2(countIn(screen, title, isBlue) > 40, "no blue title text in the title region");
+    const QRect lamp = LampRect.translated(m_session->clientOrigin());
+    QVERIFY2(countIn(screen, lamp, e2e::isDark) > 40, "the lamp bulb is not drawn dark (off)");
+    QCOMPARE(countIn(screen, lamp, e2e::isYellow), 0);
+}
+
+// Clicking the coil switches turns the rotor to the energised coils.
+void TestEndToEnd::unipolarSwitchesTurnRotor_data()
+{
+    QTest::addColumn<QList<int>>("clicks");
+    QTest::addColumn<QList<int>>("rotorAfter");
+    QTest::newRow("switch 1") << QList<int>{1} << QList<int>{2};
+    QTest::newRow("switch 1, then 2") << QList<int>{1, 2} << QList<int>{2, 3};
+    QTest::newRow("switch 1 on and off, then 4") << QList<int>{1, 1, 4} << QList<int>{2, 2, 0};
+}
+
+void TestEndToEnd::unipolarSwitchesTurnRotor()
+{
+    QFETCH(QList<int>, clicks);
+    QFETCH(QList<int>, rotorAfter);
+    QVERIFY2(start(), qPrintable(failure()));
+    QVERIFY2(waitForRotor(0, 5000), "the rotor does not start at index 0");
+    for (int i = 0; i < clicks.size(); ++i) {
+        QVERIFY2(m_session->clickClient(unipolarSwitch(clicks[i])), qPrintable(failure()));
+        int seen = -2;
+        QVERIFY2(waitForRotor(rotorAfter[i], 3000, &seen),
+                 qPrintable(QStringLiteral("after click %1 on switch %2 the rotor shows %3, not %4")
+                                .arg(i + 1)
+                                .arg(clicks[i])
+                                .arg(seen)
+                                .arg(rotorAfter[i])));
+    }
+}
+
+// The lamp switch lights the test lamp, and a second click puts it out.
+void TestEndToEnd::lampSwitch()
+{
+    QVERIFY2(start(), qPrintable(failure()));
+    const QRect lamp = LampRect;
+    auto lit = [&](const QImage &screen) {
+        return countIn(screen, lamp.translated(m_session->clientOrigin()), e2e::isYellow) > 40;
+    };
+    QVERIFY2(m_session->waitUntil([&](const QImage &s) { return !lit(s); }, 3000),
+             "the lamp is lit at start-up");
+    QVERIFY2(m_session->clickClient(LampSwitchCentre), qPrintable(failure()));
+    QVERIFY2(m_session->waitUntil(lit, 3000), "the lamp does not light");
+    QVERIFY2(m_session->clickClient(LampSwitchCentre), qPrintable(failure()));
+    QVERIFY2(m_session->waitUntil([&](const QImage &s) { return !lit(s); }, 3000),
+             "the lamp does not go out");
+}
+
+// Alt+2 shows the bipolar circuit: its four upper contacts, each with two blue contact
+// points, stand where the unipolar circuit had none.
+void TestEndToEnd::bipolarSceneShowsUpperContacts()
+{
+    QVERIFY2(start(), qPrintable(failure()));
+    QVERIFY2(waitForRotor(0, 5000), "the start-up scene does not show");
+    const QImage unipolar = grabScene();
+    QVERIFY2(m_session->key(QStringLiteral("alt+2")), qPrintable(failure()));
+    QImage bipolar;
+    QVERIFY2(waitForSceneChange(unipolar, 3000, &bipolar), "Alt+2 changes nothing");
+    // Let the set-up finish drawing: the scene is taken once two looks agree.
+    QVERIFY2(m_session->waitUntil(
+                 [&](const QImage &screen) {
+                     const QImage now =
+                         screen.copy(SceneRect.translated(m_session->clientOrigin()));
+                     const bool same = now == bipolar;
+                     bipolar = now;
+                     return same;
+                 },
+                 3000),
+             "the bipolar scene keeps changing");
+    QVERIFY2(e2e::differingPixels(unipolar.copy(TitleRect), bipolar.copy(TitleRect)) > 20,
+             "the title stays the same");
+    for (int n = 1; n <= 4; ++n) {
+        const QPoint at = bipolarUpperContact(n);
+        const int upper = countIn(bipolar, QRect(at + QPoint(0, 4), QSize(25, 5)), isBlue);
+        const int lower = countIn(bipolar, QRect(at + QPoint(0, 23), QSize(25, 5)), isBlue);
+        QVERIFY2(upper >= 10 && lower >= 10,
+                 qPrintable(QStringLiteral("upper contact of switch %1 at surface (%2,%3): "
+                                           "%4 and %5 blue pixels in its contact points")
+                                .arg(n)
+                                .arg(at.x() - PanelOrigin.x())
+                                .arg(at.y() - PanelOrigin.y())
+                                .arg(upper)
+                                .arg(lower)));
+    }
+}
+
+// The menu keys, Next and Prev move between the unipolar and the bipolar scene.
+void TestEndToEnd::menuAndButtonsMoveBetweenScenes()
+{
+    QVERIFY2(start(), qPrintable(failure()));
+    QVERIFY2(waitForRotor(0, 5000), "the start-up scene does not show");
+    const QImage unipolar = grabScene();
+    QVERIFY2(m_session->key(QStringLiteral("alt+2")), qPrintable(failure()));
+    QImage bipolar;
+    QVERIFY2(waitForSceneChange(unipolar, 3000, &bipolar), "Alt+2 changes nothing");
+    QVERIFY2(m_session->waitUntil(
+                 [&](const QImage &screen) {
+                     const QImage now =
+                         screen.copy(SceneRect.translated(m_session->clientOrigin()));
+                     const bool same = now == bipolar;
+                     bipolar = now;
+                     return same;
+                 },
+                 3000),
+             "the bipolar scene keeps changing");
+
+    QVERIFY2(m_session->key(QStringLiteral("alt+1")), qPrintable(failure()));
+    QVERIFY2(waitForScene(unipolar, 3000), "Alt+1 does not bring back the unipolar scene");
+    QVERIFY2(m_session->clickClient(NextCentre), qPrintable(failure()));
+    QVERIFY2(waitForScene(bipolar, 3000), "Next does not show the bipolar scene");
+    QVERIFY2(m_session->clickClient(PrevCentre), qPrintable(failure()));
+    QVERIFY2(waitForScene(unipolar, 3000), "Prev does not bring back the unipolar scene");
+}
+
+// A UniSwitch.txt in the working folder replaces the unipolar explanation.
+void TestEndToEnd::explanationFileReplacesText()
+{
+    QVERIFY2(start(), qPrintable(failure()));
+    QVERIFY2(waitForRotor(0, 5000), "the start-up scene does not show");
+    const QImage builtIn =
+        m_session->lastScreenshot().copy(ExplanationRect.translated(m_session->clientOrigin()));
+    QVERIFY2(e2e::countPixels(builtIn, e2e::isDark) > 100, "no explanation text shows");
+    m_session->stopProgram();
+
+    QFile file(m_folder->filePath(QStringLiteral("UniSwitch.txt")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("WWWWWWWW\nMMMMMMMM\n\n\nWWWW MMMM WWWW\n");
+    file.close();
+    QVERIFY2(start(), qPrintable(failure()));
+    QVERIFY2(waitForRotor(0, 5000), "the start-up scene does not show");
+    const QImage fromFile =
+        m_session->lastScreenshot().copy(ExplanationRect.translated(m_session->clientOrigin()));
+    QVERIFY2(e2e::countPixels(fromFile, e2e::isDark) > 100, "no text shows with the file");
+    QVERIFY2(e2e::differingPixels(builtIn, fromFile) > 200,
+             "the explanation looks the same with UniSwitch.txt in the working folder");
+    // The file's lines hold no text past its fifth line: the lower part is blank.
+    const QImage lower = fromFile.copy(0, 120, fromFile.width(), fromFile.height() - 120);
+    QCOMPARE(e2e::countPixels(lower, e2e::isDark), 0);
 }
 
 QTEST_GUILESS_MAIN(TestEndToEnd)
