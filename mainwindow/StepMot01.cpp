@@ -282,18 +282,37 @@ void TStepperMotorForm::FormActivate(QObject *)
     m_lifecycle << QStringLiteral("FormActivate");
     LampPaintBox->draw(picture(stepcore::PicLampOff), 1, 1);
 
-    // Now that the window manager's frame is known, make the outer size the design size.
-    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
-        const QSize extra = frameGeometry().size() - geometry().size();
-        if (!extra.isEmpty() && size() == DesignOuterSize) {
-            resize(DesignOuterSize - extra);
-            if (QScreen *screen = QGuiApplication::primaryScreen()) {
-                const QRect area = screen->availableGeometry();
-                move(area.center() - QPoint(DesignOuterSize.width() / 2, DesignOuterSize.height() / 2));
-            }
-        }
-    }
+    fitOuterSizeToDesign();
+    QTimer::singleShot(100, this, &TStepperMotorForm::fitOuterSizeToDesign);
+    QTimer::singleShot(500, this, &TStepperMotorForm::fitOuterSizeToDesign);
     focusFirstControl();
+}
+
+// The design size is the outer size, frame and title bar included. The window manager's
+// frame becomes known only after the window is shown; once it is, the window is made that
+// much smaller, once, unless the user has already resized or maximized it.
+void TStepperMotorForm::fitOuterSizeToDesign()
+{
+    if (m_fittedToFrame || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    const QSize extra = outerSize() - size();
+    if (extra == QSize(0, 0))
+        return;
+    m_fittedToFrame = true;
+    if (size() != DesignOuterSize)
+        return;
+    resize(DesignOuterSize - extra);
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.center() - QPoint(DesignOuterSize.width() / 2, DesignOuterSize.height() / 2));
+    }
+}
+
+void TStepperMotorForm::moveEvent(QMoveEvent *event)
+{
+    QMainWindow::moveEvent(event);
+    if (m_activated)
+        fitOuterSizeToDesign();
 }
 
 void TStepperMotorForm::focusFirstControl()
@@ -331,7 +350,10 @@ void TStepperMotorForm::Exit1Click(QObject *)
 
 QSize TStepperMotorForm::outerSize() const
 {
-    return size() + (frameGeometry().size() - geometry().size());
+    QMargins frame;
+    if (const QWindow *window = windowHandle())
+        frame = window->frameMargins();
+    return size() + QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
 }
 
 void TStepperMotorForm::FormResize(QObject *)

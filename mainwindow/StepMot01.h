@@ -153,6 +153,7 @@ protected:
     bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -168,6 +169,7 @@ private:
     void stepDigit(QLabel *digit, bool up);
     void showIndexerMessage(const QString &text, const QString &caption, bool error);
     void focusFirstControl();
+    void fitOuterSizeToDesign();
     // Wires F1 to the help viewer (the help commands live beside the menu handlers).
     void installHelp();
 
@@ -175,4 +177,5 @@ private:
     QStringList m_lifecycle;
     bool m_shown = false;
     bool m_activated = false;
+    bool m_fittedToFrame = false;
 };
