@@ -1,0 +1,138 @@
+// End-to-end: Save as BMP through the real save dialog, with real key presses, in the
+// real program under its own X display.
+
+#include "E2eSession.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString MainTitle = QStringLiteral("Vivuvev Orova Ruvovavovevoz");
+const QString SaveTitle = QStringLiteral("Save As");
+constexpr int StartTimeoutMs = 15000;
+constexpr int DialogTimeoutMs = 10000;
+
+} // namespace
+
+class TestEndToEndOutput : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void saveAsBmpWritesWindowPicture_data();
+    void saveAsBmpWritesWindowPicture();
+
+private:
+    QString failure() const { return m_session->lastError(); }
+
+    std::unique_ptr<E2eSession> m_session;
+    std::unique_ptr<QTemporaryDir> m_folder;
+};
+
+void TestEndToEndOutput::initTestCase()
+{
+    QVERIFY2(QFile::exists(QStringLiteral(STEPMOTOR_BINARY)), STEPMOTOR_BINARY);
+    m_session = std::make_unique<E2eSession>();
+    QVERIFY2(m_session->startDisplay(), qPrintable(failure()));
+}
+
+void TestEndToEndOutput::init()
+{
+    m_folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_folder->isValid());
+}
+
+void TestEndToEndOutput::cleanup()
+{
+    if (QTest::currentTestFailed() && m_session->programRunning())
+        qWarning().noquote() << "program output:" << m_session->programOutput();
+    m_session->stopProgram();
+    m_folder.reset();
+}
+
+void TestEndToEndOutput::cleanupTestCase()
+{
+    m_session.reset();
+}
+
+void TestEndToEndOutput::saveAsBmpWritesWindowPicture_data()
+{
+    QTest::addColumn<QString>("typed"); // empty: the proposed name is kept
+    QTest::addColumn<QString>("written");
+    QTest::newRow("proposed name") << QString() << QStringLiteral("Translator.BMP");
+    QTest::newRow("typed jpeg name") << QStringLiteral("shot.jpg") << QStringLiteral("shot.jpg");
+}
+
+// In the translator demonstration, "&Print" > "&Save as BMP", a name confirmed with Enter:
+// the file holds BMP data of the client area as the screen shows it.
+void TestEndToEndOutput::saveAsBmpWritesWindowPicture()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    QVERIFY2(m_session->launch(QStringLiteral(STEPMOTOR_BINARY), {QStringLiteral("3")}, m_folder->path()),
+             qPrintable(failure()));
+    QVERIFY2(m_session->waitForMainWindow(MainTitle, StartTimeoutMs), qPrintable(failure()));
+    // The program fits its outer size once the window manager has framed it.
+    QTRY_COMPARE_WITH_TIMEOUT(m_session->outerGeometry(m_session->mainWindow()).size(), QSize(636, 480), 5000);
+
+    QVERIFY2(m_session->key(QStringLiteral("alt+p")), qPrintable(failure()));
+    QTest::qWait(300);
+    QVERIFY2(m_session->keyToFocus(QStringLiteral("s")), qPrintable(failure()));
+    QVERIFY2(m_session->waitForWindow(SaveTitle, DialogTimeoutMs), qPrintable(failure()));
+    QTest::qWait(300);
+    if (!typed.isEmpty()) {
+        QVERIFY2(m_session->keyToFocus(QStringLiteral("ctrl+a")), qPrintable(failure()));
+        bool ok = false;
+        m_session->runTool(QStringLiteral("xdotool"),
+                           {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), typed}, &ok);
+        QVERIFY2(ok, qPrintable(failure()));
+    }
+    QVERIFY2(m_session->keyToFocus(QStringLiteral("Return")), qPrintable(failure()));
+    QVERIFY2(m_session->waitForWindowGone(SaveTitle, DialogTimeoutMs), qPrintable(failure()));
+
+    const QString path = m_folder->filePath(written);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(path).size() > 54, 5000);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.read(2), QByteArray("BM"));
+    file.close();
+    const QImage saved(path, "BMP");
+    QVERIFY(!saved.isNull());
+
+    // The client area on screen, below the menu bar, at the picture's size.
+    const QRect client = m_session->clientWindowGeometry(m_session->mainWindow());
+    QVERIFY2(client.isValid(), qPrintable(failure()));
+    QCOMPARE(saved.width(), client.width());
+    QVERIFY(saved.height() < client.height()); // the menu bar is not in it
+    // The screen may still be repainting where the dialog was; wait for it to settle.
+    const QImage picture = saved.convertToFormat(QImage::Format_RGB32);
+    const int allowed = picture.width() * picture.height() / 100;
+    int differing = -1;
+    QImage onScreen;
+    const bool same = m_session->waitUntil(
+        [&](const QImage &) {
+            onScreen = m_session->grabClient(QRect(QPoint(0, 0), picture.size()));
+            differing = e2e::differingPixels(picture, onScreen.convertToFormat(QImage::Format_RGB32));
+            return differing >= 0 && differing < allowed;
+        },
+        5000);
+    if (!same) {
+        picture.save(QDir::temp().filePath(QStringLiteral("e2e_output_saved.png")));
+        onScreen.save(QDir::temp().filePath(QStringLiteral("e2e_output_screen.png")));
+    }
+    QVERIFY2(same, qPrintable(QStringLiteral("%1 pixels differ (pictures left in the temp folder)").arg(differing)));
+}
+
+QTEST_GUILESS_MAIN(TestEndToEndOutput)
+#include "tst_e2e_output.moc"
