@@ -144,6 +144,17 @@ void TStepperMotorForm::connectHandlers()
 bool TStepperMotorForm::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
+    case QEvent::ShortcutOverride: {
+        // The demonstration shortcuts are the digits of the main keyboard row only: the same
+        // digits on the number pad are kept from the shortcut system.
+        auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->modifiers() & Qt::KeypadModifier) && key->key() >= Qt::Key_0 && key->key() <= Qt::Key_9 &&
+            watched->isWidgetType() && static_cast<QWidget *>(watched)->window() == this) {
+            event->accept();
+            return true;
+        }
+        break;
+    }
     case QEvent::KeyPress: {
         // Key preview: every character typed into the window goes here first, once, on its
         // way to the focused control; it is not consumed.

@@ -1,0 +1,461 @@
+// Choosing demonstrations, the common reset, the explanation texts and the five scenes.
+#include "FormFixture.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <sys/stat.h>
+
+// Runs a test in a fresh, empty working folder and goes back afterwards.
+struct WorkingFolder {
+    QTemporaryDir dir;
+    QString previous = QDir::currentPath();
+    WorkingFolder() { QDir::setCurrent(dir.path()); }
+    ~WorkingFolder() { QDir::setCurrent(previous); }
+    WorkingFolder(const WorkingFolder &) = delete;
+    WorkingFolder &operator=(const WorkingFolder &) = delete;
+    void write(const QString &name, const QByteArray &content) const
+    {
+        QFile f(dir.filePath(name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+};
+
+class TestDemos : public QObject
+{
+    Q_OBJECT
+private slots:
+    void nextAndPrev_data();
+    void nextAndPrev();
+    void walkThroughAll();
+    void shortcuts_data();
+    void shortcuts();
+    void chosenAgainResets_data();
+    void chosenAgainResets();
+    void resetKeepsAndClears_data();
+    void resetKeepsAndClears();
+    void scenes_data();
+    void scenes();
+    void explanationFiles_data();
+    void explanationFiles();
+    void explanationFileCannotBeRead();
+    void explanationFromPipeCountsAsAbsent();
+    void builtInLines();
+    void bipolarSequenceTurnsOnce();
+    void explanationStaysPassive_data();
+    void explanationStaysPassive();
+};
+
+void TestDemos::nextAndPrev_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("afterNext");
+    QTest::addColumn<QString>("afterPrev");
+    QTest::newRow("SwitchesU") << "1" << "SwitchesB" << "SwitchesU";
+    QTest::newRow("SwitchesB") << "2" << "Translator" << "SwitchesU";
+    QTest::newRow("Translator") << "3" << "Oscillator" << "SwitchesB";
+    QTest::newRow("Oscillator") << "4" << "Indexer" << "Translator";
+    QTest::newRow("Indexer") << "5" << "Indexer" << "Oscillator";
+}
+
+void TestDemos::nextAndPrev()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, afterNext);
+    QFETCH(QString, afterPrev);
+    FormFixture f;
+    {
+        auto form = f.shown({start});
+        form->NextClick(form->Next); // also when the button is disabled, nothing past the end
+        QCOMPARE(form->DemoName, afterNext);
+    }
+    {
+        auto form = f.shown({start});
+        form->PrevClick(form->Prev);
+        QCOMPARE(form->DemoName, afterPrev);
+    }
+}
+
+void TestDemos::walkThroughAll()
+{
+    FormFixture f;
+    auto form = f.shown();
+    QStringList visited{form->DemoName};
+    QVERIFY(!form->Prev->isEnabled());
+    while (form->Next->isEnabled()) {
+        click(form->Next);
+        visited << form->DemoName;
+    }
+    QCOMPARE(visited, (QStringList{"SwitchesU", "SwitchesB", "Translator", "Oscillator", "Indexer"}));
+    QStringList back{form->DemoName};
+    while (form->Prev->isEnabled()) {
+        click(form->Prev);
+        back << form->DemoName;
+    }
+    QCOMPARE(back, (QStringList{"Indexer", "Oscillator", "Translator", "SwitchesB", "SwitchesU"}));
+    QVERIFY(form->Next->isEnabled());
+}
+
+void TestDemos::shortcuts_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("demo");
+    QTest::newRow("Alt+1") << int(Qt::Key_1) << "SwitchesU";
+    QTest::newRow("Alt+2") << int(Qt::Key_2) << "SwitchesB";
+    QTest::newRow("Alt+3") << int(Qt::Key_3) << "Translator";
+    QTest::newRow("Alt+4") << int(Qt::Key_4) << "Oscillator";
+    QTest::newRow("Alt+5") << int(Qt::Key_5) << "Indexer";
+}
+
+void TestDemos::shortcuts()
+{
+    QFETCH(int, key);
+    QFETCH(QString, demo);
+    FormFixture f;
+    auto form = f.shown({"4"});
+    QTest::keyClick(form.get(), Qt::Key(key), Qt::AltModifier);
+    QCOMPARE(form->DemoName, demo);
+    // The digit on the number pad is not the shortcut.
+    form->Oscillator1->trigger();
+    QTest::keyClick(form.get(), Qt::Key(key), Qt::AltModifier | Qt::KeypadModifier);
+    QCOMPARE(form->DemoName, QStringLiteral("Oscillator"));
+}
+
+void TestDemos::chosenAgainResets_data()
+{
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<int>("key");
+    QTest::newRow("unipolar") << "1" << int(Qt::Key_1);
+    QTest::newRow("oscillator running") << "4" << int(Qt::Key_4);
+    QTest::newRow("indexer after a move") << "5" << int(Qt::Key_5);
+}
+
+void TestDemos::chosenAgainResets()
+{
+    QFETCH(QString, argument);
+    QFETCH(int, key);
+    FormFixture f;
+    auto form = f.shown({argument});
+    click(form->SwitchBox1);
+    click(form->SwitchBox2);
+    if (form->DemoName == "Indexer") {
+        click(form->Button2);
+        click(form->Button1);
+        click(form->LampSwitchBox);
+        form->Timer2Timer(form->Timer1);
+    }
+    form->LampSwitchBoxClick(form->LampSwitchBox); // lamp on, oscillator running, move stopped
+    QTest::keyClick(form.get(), Qt::Key(key), Qt::AltModifier);
+    QCOMPARE(form->SwitchBits, 0);
+    QCOMPARE(rotorShown(*form), 0);
+    QVERIFY(!form->LampOn);
+    QVERIFY(!form->Timer1->isActive());
+    QCOMPARE(form->Counter->text(), QStringLiteral("+000"));
+    QCOMPARE(form->BCD10->text(), QStringLiteral("0"));
+    QCOMPARE(form->BCD1->text(), QStringLiteral("0"));
+    QCOMPARE(form->Position, 0);
+    QCOMPARE(boxPicture(*form, form->SwitchBox1), 10);
+    QCOMPARE(boxPicture(*form, form->SwitchBox2), 10);
+}
+
+// Dirties every item, runs the reset alone and reads each item back.
+void TestDemos::resetKeepsAndClears_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("Next enabled") << "Next" << "enabled";
+    QTest::newRow("Prev enabled") << "Prev" << "enabled";
+    QTest::newRow("timer stopped") << "Timer1" << "stopped";
+    QTest::newRow("surface white") << "Image2" << "white";
+    QTest::newRow("explanation empty, 180 high") << "Memo1" << "''/180";
+    QTest::newRow("readout hidden, +000") << "Counter" << "hidden/+000";
+    QTest::newRow("digits") << "digits" << "0/0";
+    QTest::newRow("counts") << "counts" << "0/0/0/0";
+    QTest::newRow("boxes hidden") << "hidden boxes" << "hidden/hidden/hidden/hidden/hidden";
+    QTest::newRow("lamp off") << "LampOn" << "false";
+    QTest::newRow("rotor at MOT1") << "Image3" << "0";
+    QTest::newRow("kept: identifier, base width, steps, latch, limits")
+        << "kept fields" << "Indexer/270/7/true/999/-999";
+    QTest::newRow("kept: switch boxes 1 and 2") << "kept boxes" << "shown/133,270/11|shown/73,270/11";
+    QTest::newRow("kept: push button place and picture") << "LampSwitchBox" << "374,271/17";
+    QTest::newRow("kept: title") << "Label1" << "Indexer Demonstration ";
+    QTest::newRow("kept: explanation place and width") << "Memo1 place" << "310,38/306";
+}
+
+void TestDemos::resetKeepsAndClears()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, after);
+    FormFixture f;
+    auto form = f.shown({"5"});
+    auto &w = *form;
+    click(w.SwitchBox1);
+    click(w.SwitchBox2);
+    click(w.Button1);
+    click(w.Button2);
+    w.Timer1->start();
+    w.LampSwitchBoxMouseDown(w.LampSwitchBox, Qt::LeftButton);
+    w.Prev->setEnabled(false);
+    w.Next->setEnabled(false);
+    w.StartPresses = 2;
+    w.RotorIndex = 5;
+    w.Position = 42;
+    w.StepsToGo = 7;
+    w.LimitReached = true;
+    w.LampOn = true;
+    w.Image3->draw(w.Pictures[4], 1, 1);
+    w.Counter->setText("+042");
+
+    w.MaakLeeg();
+
+    auto shown = [](QWidget *x) { return QString(x->isVisibleTo(x->window()) ? "shown" : "hidden"); };
+    auto at = [](QWidget *x) { return QStringLiteral("%1,%2").arg(x->x()).arg(x->y()); };
+    QString got;
+    if (item == "Next")
+        got = w.Next->isEnabled() ? "enabled" : "disabled";
+    else if (item == "Prev")
+        got = w.Prev->isEnabled() ? "enabled" : "disabled";
+    else if (item == "Timer1")
+        got = w.Timer1->isActive() ? "running" : "stopped";
+    else if (item == "Image2") {
+        QImage white(w.Image2->size(), QImage::Format_RGB32);
+        white.fill(Qt::white);
+        got = w.Image2->bitmap().convertToFormat(QImage::Format_RGB32) == white ? "white" : "drawn";
+    } else if (item == "Memo1")
+        got = QStringLiteral("'%1'/%2").arg(w.Memo1->toPlainText()).arg(w.Memo1->height());
+    else if (item == "Counter")
+        got = shown(w.Counter) + "/" + w.Counter->text();
+    else if (item == "digits")
+        got = w.BCD10->text() + "/" + w.BCD1->text();
+    else if (item == "counts")
+        got = QStringLiteral("%1/%2/%3/%4").arg(w.StartPresses).arg(w.SwitchBits).arg(w.RotorIndex).arg(w.Position);
+    else if (item == "hidden boxes")
+        got = QStringList{shown(w.LampSwitchBox), shown(w.LampPaintBox), shown(w.SwitchBox3), shown(w.SwitchBox4),
+                          shown(w.BCDSwitch)}.join('/');
+    else if (item == "LampOn")
+        got = w.LampOn ? "true" : "false";
+    else if (item == "Image3")
+        got = QString::number(rotorShown(w));
+    else if (item == "kept fields")
+        got = QStringLiteral("%1/%2/%3/%4/%5/%6").arg(w.DemoName).arg(w.MemoWidth).arg(w.StepsToGo)
+                  .arg(w.LimitReached ? "true" : "false").arg(w.MaxPosition).arg(w.MinPosition);
+    else if (item == "kept boxes")
+        got = shown(w.SwitchBox1) + "/" + at(w.SwitchBox1) + "/" + QString::number(boxPicture(w, w.SwitchBox1)) + "|" +
+              shown(w.SwitchBox2) + "/" + at(w.SwitchBox2) + "/" + QString::number(boxPicture(w, w.SwitchBox2));
+    else if (item == "LampSwitchBox")
+        got = at(w.LampSwitchBox) + "/" + QString::number(boxPicture(w, w.LampSwitchBox));
+    else if (item == "Label1")
+        got = w.Label1->text();
+    else if (item == "Memo1 place")
+        got = at(w.Memo1) + "/" + QString::number(w.Memo1->width());
+    QCOMPARE(got, after);
+}
+
+// Each scene after its set-up: the boxes (place, visibility, picture), title, explanation
+// geometry at the design width and in a narrow window.
+void TestDemos::scenes_data()
+{
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QStringList>("boxes"); // SwitchBox1..4, LampSwitchBox, LampPaintBox: "x,y/picture" or "hidden"
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QList<int>>("memo"); // left, top, height, width at 636, width under 599
+    QTest::addColumn<bool>("indexerControls");
+    QTest::newRow("SwitchesU") << "1"
+                               << QStringList{"255,200/10", "194,200/10", "134,200/10", "73,200/10", "334,200/10", "311,75/9"}
+                               << "Stepper Motor, Unipolar " << QList<int>{375, 38, 290, 236, 200} << false;
+    QTest::newRow("SwitchesB") << "2"
+                               << QStringList{"249,253/24", "201,253/24", "128,253/24", "80,253/24", "hidden", "hidden"}
+                               << "Stepper Motor, Bipolar " << QList<int>{320, 38, 310, 286, 250} << false;
+    QTest::newRow("Translator") << "3"
+                                << QStringList{"133,270/10", "73,270/10", "hidden", "hidden", "323,214/16", "hidden"}
+                                << "Translator Demonstration " << QList<int>{355, 38, 300, 256, 220} << false;
+    QTest::newRow("Oscillator") << "4"
+                                << QStringList{"133,270/10", "73,270/10", "hidden", "hidden", "357,270/10", "hidden"}
+                                << "Oscillator Demonstration " << QList<int>{325, 38, 180, 296, 260} << false;
+    QTest::newRow("Indexer") << "5"
+                             << QStringList{"133,270/10", "73,270/10", "hidden", "hidden", "374,271/16", "hidden"}
+                             << "Indexer Demonstration " << QList<int>{310, 38, 190, 306, 270} << true;
+}
+
+void TestDemos::scenes()
+{
+    QFETCH(QString, argument);
+    QFETCH(QStringList, boxes);
+    QFETCH(QString, title);
+    QFETCH(QList<int>, memo);
+    QFETCH(bool, indexerControls);
+    FormFixture f;
+    auto form = f.shown({argument});
+    const QList<platform::ImageControl *> controls{form->SwitchBox1, form->SwitchBox2, form->SwitchBox3,
+                                                   form->SwitchBox4, form->LampSwitchBox, form->LampPaintBox};
+    for (int i = 0; i < controls.size(); ++i) {
+        auto *c = controls[i];
+        const QString got = c->isVisible()
+                                ? QStringLiteral("%1,%2/%3").arg(c->x()).arg(c->y()).arg(boxPicture(*form, c))
+                                : QStringLiteral("hidden");
+        QCOMPARE(got, boxes[i]);
+    }
+    QCOMPARE(form->Label1->text(), title);
+    QCOMPARE(form->Label1->x(), 636 - 235);
+    QCOMPARE(form->Memo1->pos(), QPoint(memo[0], memo[1]));
+    QCOMPARE(form->Memo1->height(), memo[2]);
+    QCOMPARE(form->Memo1->width(), memo[3]);
+    QCOMPARE(form->Counter->isVisible(), indexerControls);
+    QCOMPARE(form->BCDSwitch->isVisible(), indexerControls);
+    QCOMPARE(rotorShown(*form), 0);
+    QCOMPARE(form->Counter->text(), QStringLiteral("+000"));
+
+    form->resize(QSize(590, 480) - (form->outerSize() - form->size()));
+    QTRY_COMPARE(form->Memo1->width(), memo[4]);
+}
+
+void TestDemos::explanationFiles_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("empty file: empty text") << QByteArray("") << "";
+    QTest::newRow("LF") << QByteArray("First\nSecond\n") << "First\nSecond";
+    QTest::newRow("CR LF") << QByteArray("First\r\nSecond\r\n") << "First\nSecond";
+    QTest::newRow("CR only") << QByteArray("First\rSecond\rThird") << "First\nSecond\nThird";
+    QTest::newRow("bytes above 127") << QByteArray("Caf\xe9 \x80 10\xb0") << QString::fromUtf8("Café € 10°");
+    QTest::newRow("NUL bytes") << QByteArray("a\0b\nc", 5) << QString::fromUtf16(u"a\ufffdb\nc");
+    QTest::newRow("binary") << QByteArray("\x01\x02\xff\xfe\r\n\x7f", 7) << QString::fromUtf16(u"\u0001\u0002\u00ff\u00fe\n\u007f");
+}
+
+void TestDemos::explanationFiles()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, shown);
+    WorkingFolder folder;
+    folder.write("Translator.txt", content);
+    FormFixture f;
+    auto form = f.shown({"3"});
+    QCOMPARE(form->Memo1->toPlainText(), shown);
+    // The rest of the scene is as without the file.
+    QCOMPARE(form->Label1->text(), QStringLiteral("Translator Demonstration "));
+    QCOMPARE(form->Memo1->width(), 256);
+    // Another demonstration's file is not this one's.
+    click(form->Next);
+    QVERIFY(form->Memo1->toPlainText().startsWith("An oscillator generates"));
+}
+
+void TestDemos::explanationFileCannotBeRead()
+{
+    WorkingFolder folder;
+    folder.write("Indexer.txt", "never shown");
+    folder.write("UniSwitch.txt", "Unipolar from a file");
+    FormFixture f;
+    QStringList asked;
+    TStepperMotorForm::setExplanationReader([&](const QString &path, QByteArray &content) {
+        asked << QFileInfo(path).fileName();
+        if (path.endsWith("Indexer.txt"))
+            return false;
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        content = file.readAll();
+        return true;
+    });
+    auto form = f.shown({"5"});
+    QCOMPARE(asked, (QStringList{"UniSwitch.txt", "Indexer.txt"}));
+    QCOMPARE(form->Memo1->toPlainText(), QString());
+    QVERIFY(f.messages.isEmpty());
+    // The set-up went on to the end.
+    QVERIFY(form->BCDSwitch->isVisible());
+    QCOMPARE(form->Memo1->width(), 306);
+    QVERIFY(form->LampSwitchBox->isVisible());
+}
+
+void TestDemos::explanationFromPipeCountsAsAbsent()
+{
+    WorkingFolder folder;
+    QVERIFY(QDir(folder.dir.path()).mkdir("BIPSwitch.txt"));
+    QCOMPARE(mkfifo(QFile::encodeName(folder.dir.filePath("Oscillator.txt")).constData(), 0600), 0);
+    FormFixture f;
+    auto form = f.shown({"2"});
+    QVERIFY(form->Memo1->toPlainText().startsWith("All present day stepping motors are Bipolar."));
+    form->Oscillator1->trigger();
+    QVERIFY(form->Memo1->toPlainText().startsWith("An oscillator generates the pulses"));
+}
+
+void TestDemos::builtInLines()
+{
+    WorkingFolder folder;
+    FormFixture f;
+    auto form = f.shown({"3"});
+    const QStringList lines = form->Memo1->toPlainText().split('\n');
+    QCOMPARE(lines.size(), 6);
+    QCOMPARE(lines[0], QStringLiteral("The translator \"translates\" the incoming pulses in the four signals for the stepping motor."));
+    QCOMPARE(lines[1], QStringLiteral(" "));
+    form->Indexer1->trigger();
+    QCOMPARE(form->Memo1->toPlainText().split('\n').size(), 4);
+    // The indexer puts the caret at the start of its built-in text.
+    QCOMPARE(form->Memo1->textCursor().position(), 0);
+    form->Oscillator1->trigger();
+    QVERIFY(form->Memo1->toPlainText().contains("direction.When the speed is high"));
+    QVERIFY(form->Memo1->toPlainText().split('\n').at(0).endsWith("at high speed. "));
+}
+
+void TestDemos::bipolarSequenceTurnsOnce()
+{
+    FormFixture f;
+    auto form = f.shown({"2"});
+    platform::ImageControl *const boxes[] = {form->SwitchBox1, form->SwitchBox2, form->SwitchBox3, form->SwitchBox4};
+    QList<int> positions;
+    for (int n : {1, 3, 1, 2, 3, 4, 2, 1, 4, 1}) {
+        click(boxes[n - 1]);
+        positions << rotorShown(*form);
+    }
+    // After the first toggle each of the next eight moves the rotor on by one, all the way
+    // round; the last leaves every switch open and the rotor where it is.
+    QCOMPARE(positions, (QList<int>{2, 3, 4, 5, 6, 7, 0, 1, 2, 2}));
+    QCOMPARE(form->SwitchBits, 0);
+    QCOMPARE(f.beeps, 0);
+}
+
+void TestDemos::explanationStaysPassive_data()
+{
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QString>("focusTo");
+    QTest::newRow("first demonstration: Next") << "1" << "Next";
+    QTest::newRow("others: Prev") << "4" << "Prev";
+}
+
+void TestDemos::explanationStaysPassive()
+{
+    QFETCH(QString, argument);
+    QFETCH(QString, focusTo);
+    WorkingFolder folder;
+    QByteArray lines;
+    for (int i = 0; i < 200; ++i)
+        lines += "A line of a long explanation text.\r\n";
+    folder.write(argument == "1" ? "UniSwitch.txt" : "Oscillator.txt", lines);
+    FormFixture f;
+    auto form = f.shown({argument});
+    form->Memo1->verticalScrollBar()->setValue(form->Memo1->verticalScrollBar()->maximum());
+    QTextCursor c = form->Memo1->textCursor();
+    c.setPosition(40);
+    c.setPosition(90, QTextCursor::KeepAnchor);
+    form->Memo1->setTextCursor(c);
+
+    QTest::mouseClick(form->Memo1->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
+    QVERIFY(!form->Memo1->textCursor().hasSelection());
+    QCOMPARE(form->Memo1->textCursor().position(), 0);
+    QCOMPARE(form->Memo1->verticalScrollBar()->value(), 0);
+    QTRY_COMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(), focusTo);
+
+    form->Memo1->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(), focusTo);
+}
+
+QTEST_MAIN(TestDemos)
+#include "tst_demos.moc"
