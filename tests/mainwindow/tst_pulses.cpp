@@ -1,0 +1,432 @@
+// Step pulses: the translator's push button, the oscillator's run switch, the P key, and
+// the indexer's distance switch, start button, counted moves and software limits.
+#include "FormFixture.h"
+
+#include <QElapsedTimer>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+using platform::MessageIcon;
+
+namespace {
+
+void pulse(TStepperMotorForm &form, int count = 1)
+{
+    for (int i = 0; i < count; ++i)
+        form.Timer2Timer(form.Timer1);
+}
+
+// Sets the distance switch with its buttons, from 00.
+void setDistance(TStepperMotorForm &form, int distance)
+{
+    for (int i = 0; i < distance / 10; ++i)
+        click(form.Button1);
+    for (int i = 0; i < distance % 10; ++i)
+        click(form.Button2);
+}
+
+} // namespace
+
+class TestPulses : public QObject
+{
+    Q_OBJECT
+private slots:
+    void translatorPressMakesOnePulse();
+    void translatorStepAfterOnePeriod();
+    void oscillatorRunSwitch();
+    void inputsReadAtEachPulse_data();
+    void inputsReadAtEachPulse();
+    void pKey_data();
+    void pKey();
+    void startButtonLook_data();
+    void startButtonLook();
+    void digitButtons_data();
+    void digitButtons();
+    void startWithoutDistance();
+    void moveEndsAfterItsPulses();
+    void pressDuringMoveStops();
+    void upperLimit();
+    void lowerLimit();
+    void latchRefusesAndDirectionReleases();
+    void latchSurvivesChangeOfDemonstration();
+    void latchHoldsBackTranslatorRedraw();
+};
+
+void TestPulses::translatorPressMakesOnePulse()
+{
+    FormFixture f;
+    auto form = f.shown({"3"});
+    click(form->LampSwitchBox);
+    QCOMPARE(boxPicture(*form, form->LampSwitchBox), 17);
+    QVERIFY(form->Timer1->isActive());
+    click(form->LampSwitchBox); // a second press before the pulse
+    pulse(*form);
+    QVERIFY(!form->Timer1->isActive());
+    QCOMPARE(boxPicture(*form, form->LampSwitchBox), 16);
+    QCOMPARE(form->RotorIndex, 1);
+    QCOMPARE(rotorShown(*form), 1);
+}
+
+void TestPulses::translatorStepAfterOnePeriod()
+{
+    FormFixture f;
+    auto form = f.shown({"3"});
+    QCOMPARE(form->Timer1->interval(), 75);
+    QCOMPARE(form->Timer1->timerType(), Qt::PreciseTimer);
+    QVERIFY(!form->Timer1->isActive());
+    QElapsedTimer clock;
+    clock.start();
+    click(form->LampSwitchBox);
+    QTRY_COMPARE_WITH_TIMEOUT(rotorShown(*form), 1, 2000);
+    const qint64 elapsed = clock.elapsed();
+    QVERIFY2(elapsed >= 60 && elapsed < 1000, qPrintable(QString::number(elapsed)));
+    QTest::qWait(300);
+    QCOMPARE(form->RotorIndex, 1); // exactly one step
+    QCOMPARE(boxPicture(*form, form->LampSwitchBox), 16);
+}
+
+void TestPulses::oscillatorRunSwitch()
+{
+    FormFixture f;
+    auto form = f.shown({"4"});
+    click(form->LampSwitchBox);
+    QVERIFY(form->Timer1->isActive());
+    QCOMPARE(boxPicture(*form, form->LampSwitchBox), 11);
+    pulse(*form, 3);
+    QCOMPARE(rotorShown(*form), 3);
+    QCOMPARE(boxPicture(*form, form->LampSwitchBox), 11); // the run switch stays on
+    click(form->LampSwitchBox);
+    QVERIFY(!form->Timer1->isActive());
+    QCOMPARE(boxPicture(*form, form->LampSwitchBox), 10);
+    // Running for real, it keeps stepping until switched off.
+    click(form->LampSwitchBox);
+    QTRY_VERIFY_WITH_TIMEOUT(form->RotorIndex >= 6, 3000);
+    click(form->LampSwitchBox);
+    const int stoppedAt = form->RotorIndex;
+    QTest::qWait(200);
+    QCOMPARE(form->RotorIndex, stoppedAt);
+}
+
+void TestPulses::inputsReadAtEachPulse_data()
+{
+    QTest::addColumn<QList<int>>("switchClicks"); // before the pulses: 1 = DIR, 2 = FULL/HALF
+    QTest::addColumn<QList<int>>("positions");
+    QTest::newRow("forward half") << QList<int>{} << QList<int>{1, 2, 3};
+    QTest::newRow("backward half") << QList<int>{1} << QList<int>{7, 6, 5};
+    QTest::newRow("forward full") << QList<int>{2} << QList<int>{1, 3, 5, 7, 1};
+    QTest::newRow("backward full") << QList<int>{1, 2} << QList<int>{7, 5, 3, 1, 7};
+}
+
+void TestPulses::inputsReadAtEachPulse()
+{
+    QFETCH(QList<int>, switchClicks);
+    QFETCH(QList<int>, positions);
+    FormFixture f;
+    auto form = f.shown({"4"});
+    for (int n : switchClicks)
+        click(n == 1 ? form->SwitchBox1 : form->SwitchBox2);
+    QCOMPARE(rotorShown(*form), 0); // the switches do not move the rotor themselves
+    for (int expected : positions) {
+        pulse(*form);
+        QCOMPARE(rotorShown(*form), expected);
+    }
+}
+
+void TestPulses::pKey_data()
+{
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QString>("effect");
+    QTest::newRow("unipolar: lamp") << "1" << "lamp";
+    QTest::newRow("bipolar: hidden lamp") << "2" << "lamp";
+    QTest::newRow("translator: one step") << "3" << "step";
+    QTest::newRow("oscillator: run") << "4" << "run";
+    QTest::newRow("indexer: start, button unchanged") << "5" << "move";
+}
+
+void TestPulses::pKey()
+{
+    QFETCH(QString, argument);
+    QFETCH(QString, effect);
+    FormFixture f;
+    auto form = f.shown({argument});
+    if (effect == "move")
+        setDistance(*form, 3);
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    const int before = boxPicture(*form, form->LampSwitchBox);
+    QTest::keyClick(focus, 'p');
+    if (effect == "lamp") {
+        QVERIFY(form->LampOn);
+        QVERIFY(showsPicture(form->LampPaintBox, form->Pictures[8]));
+        QTest::keyClick(focus, 'P');
+        QVERIFY(!form->LampOn);
+    } else if (effect == "step") {
+        QVERIFY(form->Timer1->isActive());
+        pulse(*form);
+        QCOMPARE(rotorShown(*form), 1);
+    } else if (effect == "run") {
+        QVERIFY(form->Timer1->isActive());
+        QTest::keyClick(focus, 'P');
+        QVERIFY(!form->Timer1->isActive());
+    } else {
+        QVERIFY(form->Timer1->isActive());
+        QCOMPARE(boxPicture(*form, form->LampSwitchBox), before);
+        QTest::keyClick(focus, 'p');
+        QVERIFY(!form->Timer1->isActive());
+    }
+    // Other letters, and P with Alt or Ctrl, do nothing of the kind.
+    const bool lamp = form->LampOn;
+    const bool running = form->Timer1->isActive();
+    QTest::keyClick(focus, 'o');
+    QTest::keyClick(focus, 'p', Qt::ControlModifier);
+    QCOMPARE(form->LampOn, lamp);
+    QCOMPARE(form->Timer1->isActive(), running);
+}
+
+void TestPulses::startButtonLook_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<bool>("starts");
+    QTest::newRow("left") << int(Qt::LeftButton) << true;
+    QTest::newRow("right") << int(Qt::RightButton) << false;
+    QTest::newRow("middle") << int(Qt::MiddleButton) << false;
+}
+
+void TestPulses::startButtonLook()
+{
+    QFETCH(int, button);
+    QFETCH(bool, starts);
+    FormFixture f;
+    auto form = f.shown({"5"});
+    setDistance(*form, 2);
+    const auto b = Qt::MouseButton(button);
+    QTest::mousePress(form->LampSwitchBox, b, Qt::NoModifier, form->LampSwitchBox->rect().center());
+    QCOMPARE(boxPicture(*form, form->LampSwitchBox), 17);
+    QVERIFY(!form->Timer1->isActive());
+    QTest::mouseRelease(form->LampSwitchBox, b, Qt::NoModifier, form->LampSwitchBox->rect().center());
+    QCOMPARE(boxPicture(*form, form->LampSwitchBox), 16);
+    QCOMPARE(form->Timer1->isActive(), starts);
+    QVERIFY(f.messages.isEmpty());
+}
+
+void TestPulses::digitButtons_data()
+{
+    QTest::addColumn<QList<int>>("buttons");
+    QTest::addColumn<QString>("digits");
+    QTest::newRow("tens up") << QList<int>{1} << "10";
+    QTest::newRow("units up") << QList<int>{2, 2} << "02";
+    QTest::newRow("tens down from 0 wraps") << QList<int>{3} << "90";
+    QTest::newRow("units down from 0 wraps") << QList<int>{4} << "09";
+    QTest::newRow("units 9 up: no carry") << QList<int>{4, 2} << "00";
+    QTest::newRow("tens 9 up wraps") << QList<int>{3, 1} << "00";
+    QTest::newRow("99") << QList<int>{3, 4} << "99";
+}
+
+void TestPulses::digitButtons()
+{
+    QFETCH(QList<int>, buttons);
+    QFETCH(QString, digits);
+    FormFixture f;
+    auto form = f.shown({"5"});
+    QPushButton *const all[] = {form->Button1, form->Button2, form->Button3, form->Button4};
+    for (int n : buttons)
+        click(all[n - 1]);
+    QCOMPARE(form->BCD10->text() + form->BCD1->text(), digits);
+}
+
+void TestPulses::startWithoutDistance()
+{
+    FormFixture f;
+    auto form = f.shown({"5"});
+    click(form->LampSwitchBox);
+    click(form->LampSwitchBox);
+    QVERIFY(f.messages.isEmpty());
+    click(form->LampSwitchBox);
+    QCOMPARE(f.messages.size(), 1);
+    QCOMPARE(f.messages[0].text, QStringLiteral("You have to set a move distance before trying to move."));
+    QCOMPARE(f.messages[0].caption, QStringLiteral("Message"));
+    QCOMPARE(f.messages[0].icon, MessageIcon::Warning);
+    click(form->LampSwitchBox);
+    QCOMPARE(f.messages.size(), 2);
+    QCOMPARE(form->StepsToGo, 0);
+    QVERIFY(!form->Timer1->isActive());
+    // A distance starts the move and resets the count.
+    setDistance(*form, 1);
+    click(form->LampSwitchBox);
+    QVERIFY(form->Timer1->isActive());
+    QCOMPARE(form->StartPresses, 0);
+    QCOMPARE(f.messages.size(), 2);
+}
+
+void TestPulses::moveEndsAfterItsPulses()
+{
+    FormFixture f;
+    auto form = f.shown({"5"});
+    setDistance(*form, 1);
+    click(form->LampSwitchBox);
+    pulse(*form);
+    QCOMPARE(form->Counter->text(), QStringLiteral("+001"));
+    QVERIFY(!form->Timer1->isActive());
+    QCOMPARE(boxPicture(*form, form->LampSwitchBox), 16);
+    QCOMPARE(rotorShown(*form), 1);
+
+    // 99 forward, then 99 more: the digits keep the distance.
+    click(form->Button4);
+    click(form->Button3);
+    QCOMPARE(form->BCD10->text() + form->BCD1->text(), QStringLiteral("90"));
+    for (int i = 0; i < 9; ++i)
+        click(form->Button2);
+    QCOMPARE(form->BCD10->text() + form->BCD1->text(), QStringLiteral("99"));
+    for (int move = 0; move < 2; ++move) {
+        click(form->LampSwitchBox);
+        int pulses = 0;
+        while (form->Timer1->isActive() && pulses < 200) {
+            pulse(*form);
+            ++pulses;
+        }
+        QCOMPARE(pulses, 99);
+    }
+    QCOMPARE(form->Counter->text(), QStringLiteral("+199"));
+    // Full steps count one per pulse as well.
+    click(form->SwitchBox2);
+    click(form->LampSwitchBox);
+    pulse(*form, 3);
+    QCOMPARE(form->Counter->text(), QStringLiteral("+202"));
+}
+
+void TestPulses::pressDuringMoveStops()
+{
+    FormFixture f;
+    auto form = f.shown({"5"});
+    setDistance(*form, 10);
+    click(form->LampSwitchBox);
+    pulse(*form, 4);
+    click(form->LampSwitchBox);
+    QVERIFY(!form->Timer1->isActive());
+    QCOMPARE(form->Counter->text(), QStringLiteral("+004"));
+    QCOMPARE(form->StepsToGo, 6);
+    QCOMPARE(form->StartPresses, 1);
+    // No resume: the next start runs the whole distance again.
+    click(form->LampSwitchBox);
+    QCOMPARE(form->StepsToGo, 10);
+    QVERIFY(form->Timer1->isActive());
+}
+
+void TestPulses::upperLimit()
+{
+    FormFixture f;
+    auto form = f.shown({"5"});
+    setDistance(*form, 10);
+    form->Position = 995;
+    click(form->LampSwitchBox);
+    QStringList readouts;
+    for (int i = 0; i < 4; ++i) {
+        pulse(*form);
+        readouts << form->Counter->text();
+    }
+    QCOMPARE(readouts, (QStringList{"+996", "+997", "+998", "+999"}));
+    QCOMPARE(rotorShown(*form), 4);
+    QVERIFY(f.messages.isEmpty());
+    pulse(*form);
+    QCOMPARE(f.messages.size(), 1);
+    QCOMPARE(f.messages[0].text, QStringLiteral("The maximum positive position was reached. The motor can not go \r\n"
+                                                "further. Please change the direction tomove back."));
+    QCOMPARE(f.messages[0].caption, QStringLiteral("Software Limit "));
+    QCOMPARE(f.messages[0].icon, MessageIcon::Error);
+    QCOMPARE(form->Counter->text(), QStringLiteral("+999"));
+    QCOMPARE(form->Position, 999);
+    QVERIFY(form->LimitReached);
+    QVERIFY(!form->Timer1->isActive());
+    QCOMPARE(form->StepsToGo, 5); // five pulses dropped
+    QCOMPARE(rotorShown(*form), 4); // not redrawn on that pulse
+    QCOMPARE(form->RotorIndex, 4);
+}
+
+void TestPulses::lowerLimit()
+{
+    FormFixture f;
+    auto form = f.shown({"5"});
+    click(form->SwitchBox1); // backward
+    setDistance(*form, 3);
+    form->Position = -998;
+    click(form->LampSwitchBox);
+    pulse(*form);
+    QCOMPARE(form->Counter->text(), QStringLiteral("-999"));
+    pulse(*form);
+    QCOMPARE(f.messages.size(), 1);
+    QCOMPARE(f.messages[0].text, QStringLiteral("The maximum negative position was reached. The motor can not go \r\n"
+                                                "further. Please change the direction to move back."));
+    QCOMPARE(f.messages[0].caption, QStringLiteral("Software Limit "));
+    QCOMPARE(f.messages[0].icon, MessageIcon::Error);
+    QCOMPARE(form->Counter->text(), QStringLiteral("-999"));
+    QVERIFY(form->LimitReached);
+    QVERIFY(!form->Timer1->isActive());
+}
+
+void TestPulses::latchRefusesAndDirectionReleases()
+{
+    FormFixture f;
+    auto form = f.shown({"5"});
+    setDistance(*form, 5);
+    form->Position = 999;
+    click(form->LampSwitchBox);
+    pulse(*form);
+    QVERIFY(form->LimitReached);
+    f.messages.clear();
+    click(form->LampSwitchBox);
+    QCOMPARE(f.messages.size(), 1);
+    QCOMPARE(f.messages[0].text, QStringLiteral("Change direction to continue"));
+    QCOMPARE(f.messages[0].caption, QStringLiteral("Software Limit reached"));
+    QCOMPARE(f.messages[0].icon, MessageIcon::Warning);
+    QVERIFY(!form->Timer1->isActive());
+    QCOMPARE(form->BCD1->text(), QStringLiteral("5"));
+    click(form->SwitchBox1); // now backward: the latch is released
+    QVERIFY(!form->LimitReached);
+    click(form->LampSwitchBox);
+    QVERIFY(form->Timer1->isActive());
+    pulse(*form, 5);
+    QCOMPARE(form->Counter->text(), QStringLiteral("+994"));
+    QVERIFY(!form->Timer1->isActive());
+}
+
+void TestPulses::latchSurvivesChangeOfDemonstration()
+{
+    FormFixture f;
+    auto form = f.shown({"5"});
+    setDistance(*form, 2);
+    form->Position = 999;
+    click(form->LampSwitchBox);
+    pulse(*form);
+    QVERIFY(form->LimitReached);
+    form->Translator1->trigger();
+    form->Indexer1->trigger();
+    QVERIFY(form->LimitReached);
+    QCOMPARE(form->Counter->text(), QStringLiteral("+000"));
+    setDistance(*form, 2);
+    f.messages.clear();
+    click(form->LampSwitchBox);
+    QCOMPARE(f.messages.size(), 1);
+    QCOMPARE(f.messages[0].text, QStringLiteral("Change direction to continue"));
+}
+
+void TestPulses::latchHoldsBackTranslatorRedraw()
+{
+    FormFixture f;
+    auto form = f.shown({"3"});
+    form->LimitReached = true;
+    click(form->LampSwitchBox);
+    pulse(*form);
+    click(form->LampSwitchBox);
+    pulse(*form);
+    QCOMPARE(form->RotorIndex, 2);
+    QCOMPARE(rotorShown(*form), 0);
+    click(form->SwitchBox1); // backward, and the latch is released
+    click(form->LampSwitchBox);
+    pulse(*form);
+    QCOMPARE(rotorShown(*form), 1);
+}
+
+QTEST_MAIN(TestPulses)
+#include "tst_pulses.moc"
