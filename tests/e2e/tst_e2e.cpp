@@ -65,6 +65,58 @@ QPoint bipolarUpperContact(int number)
     return inPanel(lefts[number - 1], 213);
 }
 
+// Translator push button, oscillator run switch and indexer start button (26x28 boxes).
+const QPoint TranslatorButtonCentre = inPanel(323 + 13, 214 + 14);
+const QPoint RunSwitchCentre = inPanel(357 + 13, 270 + 14);
+const QPoint StartButtonCentre = inPanel(374 + 13, 271 + 14);
+// The "+" button of the units digit of the distance switch (10x10 at (11,-1) in it).
+const QPoint UnitsPlusCentre = inPanel(391 + 11 + 5, 206 - 1 + 5);
+// The position readout: yellow text on black.
+const QRect ReadoutRect(inPanel(326, 216), QSize(32, 16));
+
+// The readout's characters, as images of the column runs holding yellow pixels.
+QList<QImage> readoutGlyphs(const QImage &readout)
+{
+    QList<QImage> glyphs;
+    int runStart = -1;
+    for (int x = 0; x <= readout.width(); ++x) {
+        bool yellow = false;
+        for (int y = 0; x < readout.width() && y < readout.height() && !yellow; ++y)
+            yellow = e2e::isYellow(readout.pixel(x, y));
+        if (yellow && runStart < 0)
+            runStart = x;
+        if (!yellow && runStart >= 0) {
+            glyphs << readout.copy(runStart, 0, x - runStart, readout.height());
+            runStart = -1;
+        }
+    }
+    return glyphs;
+}
+
+// How many pixels differ between the yellow shapes of two readout characters, laid over
+// each other at their left edges. The characters sit at fractional positions, so the same
+// character drawn twice may differ in a few edge pixels.
+int glyphDistance(const QImage &a, const QImage &b)
+{
+    auto ink = [](const QImage &g, int x, int y) {
+        if (x >= g.width() || y >= g.height())
+            return false;
+        const QRgb c = g.pixel(x, y);
+        return qRed(c) > 150 && qGreen(c) > 150 && qBlue(c) < 100;
+    };
+    int distance = 0;
+    for (int y = 0; y < qMax(a.height(), b.height()); ++y)
+        for (int x = 0; x < qMax(a.width(), b.width()); ++x)
+            if (ink(a, x, y) != ink(b, x, y))
+                ++distance;
+    return distance;
+}
+constexpr int SameGlyph = 6;
+bool sameGlyph(const QImage &a, const QImage &b)
+{
+    return glyphDistance(a, b) <= SameGlyph;
+}
+
 bool isBlue(QRgb c)
 {
     return qBlue(c) > 150 && qRed(c) < 110 && qGreen(c) < 110;
@@ -99,8 +151,16 @@ private slots:
     void bipolarSceneShowsUpperContacts();
     void menuAndButtonsMoveBetweenScenes();
     void explanationFileReplacesText();
+    void translatorStepsOnePerPress_data();
+    void translatorStepsOnePerPress();
+    void oscillatorRunsAndStops();
+    void indexerMovesSetDistance();
 
 private:
+    // Chooses a demonstration with its menu key and waits until its scene is drawn.
+    bool switchDemo(const QString &keys);
+    // Rotor indices seen in screenshots taken over `ms` milliseconds.
+    QList<int> watchRotor(int ms);
     QImage grabScene() { return m_session->grabClient(SceneRect); }
     bool waitForScene(const QImage &expected, int timeoutMs);
     bool waitForSceneChange(const QImage &from, int timeoutMs, QImage *now);
@@ -212,6 +272,36 @@ bool TestEndToEnd::waitForSceneChange(const QImage &from, int timeoutMs, QImage 
             return *now != from;
         },
         timeoutMs);
+}
+
+bool TestEndToEnd::switchDemo(const QString &keys)
+{
+    const QImage before = grabScene();
+    QImage now;
+    if (!m_session->key(keys) || !waitForSceneChange(before, 3000, &now))
+        return false;
+    // Taken as drawn once two looks agree.
+    return m_session->waitUntil(
+        [&](const QImage &screen) {
+            const QImage next = screen.copy(SceneRect.translated(m_session->clientOrigin()));
+            const bool same = next == now;
+            now = next;
+            return same;
+        },
+        3000);
+}
+
+QList<int> TestEndToEnd::watchRotor(int ms)
+{
+    QList<int> seen;
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms) {
+        const QImage screen = m_session->screenshot();
+        if (!screen.isNull())
+            seen << rotorIndex(screen);
+    }
+    return seen;
 }
 
 // The window carries the program's title, measures 636 x 480 with frame, title bar and menu
@@ -440,6 +530,127 @@ void TestEndToEnd::explanationFileReplacesText()
     // The file's lines hold no text past its fifth line: the lower part is blank.
     const QImage lower = fromFile.copy(0, 120, fromFile.width(), fromFile.height() - 120);
     QCOMPARE(e2e::countPixels(lower, e2e::isDark), 0);
+}
+
+// In the translator each press of the push button, by the P key or by a click, makes one
+// step forward.
+void TestEndToEnd::translatorStepsOnePerPress_data()
+{
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("P key") << true;
+    QTest::newRow("click") << false;
+}
+
+void TestEndToEnd::translatorStepsOnePerPress()
+{
+    QFETCH(bool, byKey);
+    QVERIFY2(start(), qPrintable(failure()));
+    QVERIFY2(waitForRotor(0, 5000), "the rotor does not start at index 0");
+    QVERIFY2(switchDemo(QStringLiteral("alt+3")), qPrintable(failure()));
+    QVERIFY2(waitForRotor(0, 3000), "the translator does not start at index 0");
+    for (int expected = 1; expected <= 2; ++expected) {
+        if (byKey)
+            QVERIFY2(m_session->key(QStringLiteral("p")), qPrintable(failure()));
+        else
+            QVERIFY2(m_session->clickClient(TranslatorButtonCentre), qPrintable(failure()));
+        int seen = -2;
+        QVERIFY2(waitForRotor(expected, 3000, &seen),
+                 qPrintable(
+                     QStringLiteral("after press %1 the rotor shows %2").arg(expected).arg(seen)));
+    }
+    // One press is one step, not a run.
+    const QList<int> after = watchRotor(600);
+    QVERIFY2(
+        !after.isEmpty() && after.count(2) == after.size(),
+        qPrintable(QStringLiteral("the rotor went on moving: %1")
+                       .arg(QVariant::fromValue(after).toStringList().join(QLatin1Char(' ')))));
+}
+
+// In the oscillator the run switch sets the rotor turning steadily; switched off, it stops.
+void TestEndToEnd::oscillatorRunsAndStops()
+{
+    QVERIFY2(start(), qPrintable(failure()));
+    QVERIFY2(waitForRotor(0, 5000), "the rotor does not start at index 0");
+    QVERIFY2(switchDemo(QStringLiteral("alt+4")), qPrintable(failure()));
+    const QList<int> idle = watchRotor(500);
+    QVERIFY2(!idle.isEmpty() && idle.count(idle.first()) == idle.size() && idle.first() >= 0,
+             "the rotor moves before the run switch is on");
+
+    QVERIFY2(m_session->clickClient(RunSwitchCentre), qPrintable(failure()));
+    const QList<int> running = watchRotor(1500);
+    const QSet<int> positions(running.begin(), running.end());
+    // A step every 75 ms passes every position within 1.5 s; screenshots catch several.
+    QVERIFY2(
+        positions.size() >= 4,
+        qPrintable(
+            QStringLiteral("only %1 rotor positions seen while running").arg(positions.size())));
+
+    QVERIFY2(m_session->clickClient(RunSwitchCentre), qPrintable(failure()));
+    // Stopped: once two looks agree, the rotor keeps that position.
+    int previous = -3;
+    QVERIFY2(m_session->waitUntil(
+                 [&](const QImage &screen) {
+                     const int now = rotorIndex(screen);
+                     const bool same = now >= 0 && now == previous;
+                     previous = now;
+                     return same;
+                 },
+                 3000),
+             "the rotor does not come to rest");
+    const QList<int> stopped = watchRotor(800);
+    QVERIFY2(stopped.count(previous) == stopped.size(),
+             "the rotor still turns after the second click");
+}
+
+// In the indexer a distance of 05 set with the "+" button and Start move the rotor five
+// steps and show +005; a second Start goes on to +010.
+void TestEndToEnd::indexerMovesSetDistance()
+{
+    QVERIFY2(start(), qPrintable(failure()));
+    QVERIFY2(waitForRotor(0, 5000), "the rotor does not start at index 0");
+    QVERIFY2(switchDemo(QStringLiteral("alt+5")), qPrintable(failure()));
+    const QImage zero = m_session->grabClient(ReadoutRect);
+    const QList<QImage> zeroGlyphs = readoutGlyphs(zero);
+    QVERIFY2(zeroGlyphs.size() == 4, "the readout does not show four characters (+000)");
+    // "+000": the digits look alike (the last one touches the label's right edge, so it is
+    // compared only with itself).
+    QVERIFY(sameGlyph(zeroGlyphs[1], zeroGlyphs[2]));
+
+    for (int i = 0; i < 5; ++i)
+        QVERIFY2(m_session->clickClient(UnitsPlusCentre), qPrintable(failure()));
+    QVERIFY2(m_session->clickClient(StartButtonCentre), qPrintable(failure()));
+    int seen = -2;
+    QVERIFY2(waitForRotor(5, 5000, &seen),
+             qPrintable(QStringLiteral("after Start with 05 the rotor shows %1, not 5").arg(seen)));
+    QImage five;
+    QVERIFY2(m_session->waitUntil(
+                 [&](const QImage &screen) {
+                     five = screen.copy(ReadoutRect.translated(m_session->clientOrigin()));
+                     const QList<QImage> g = readoutGlyphs(five);
+                     return g.size() == 4 && !sameGlyph(g[3], zeroGlyphs[3]);
+                 },
+                 3000),
+             "the readout's last digit does not change");
+    // +005: sign and first two digits as before, the last one no longer a 0.
+    const QList<QImage> fiveGlyphs = readoutGlyphs(five);
+    QVERIFY(sameGlyph(fiveGlyphs[0], zeroGlyphs[0]) && sameGlyph(fiveGlyphs[1], zeroGlyphs[1]) &&
+            sameGlyph(fiveGlyphs[2], zeroGlyphs[2]));
+
+    QVERIFY2(m_session->clickClient(StartButtonCentre), qPrintable(failure()));
+    QVERIFY2(
+        waitForRotor(2, 5000, &seen),
+        qPrintable(QStringLiteral("after a second Start the rotor shows %1, not 2").arg(seen)));
+    // +010: the third character is no longer a 0 and the last is a 0 again.
+    QVERIFY2(m_session->waitUntil(
+                 [&](const QImage &screen) {
+                     const QList<QImage> g = readoutGlyphs(
+                         screen.copy(ReadoutRect.translated(m_session->clientOrigin())));
+                     return g.size() == 4 && sameGlyph(g[0], zeroGlyphs[0]) &&
+                            sameGlyph(g[1], zeroGlyphs[1]) && !sameGlyph(g[2], zeroGlyphs[2]) &&
+                            sameGlyph(g[3], zeroGlyphs[3]);
+                 },
+                 3000),
+             "the readout does not show +010 after the second Start");
 }
 
 QTEST_GUILESS_MAIN(TestEndToEnd)
