@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools
   qt6-documentation-tools libqt6sql6-sqlite libgl-dev
   fonts-liberation
-  xvfb xauth openbox xdotool x11-utils
+  xvfb xauth openbox xdotool x11-utils imagemagick
 )
 
 missing=()
