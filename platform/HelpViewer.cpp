@@ -269,6 +269,10 @@ void HelpViewer::showTopic(const QUrl &url)
     m_problem.clear();
     m_topic = url;
     m_browser->setSource(url);
+    // Mark the topic in the contents, where it has an entry.
+    const QModelIndex entry = m_engine->contentWidget()->indexOf(url);
+    if (entry.isValid())
+        m_engine->contentWidget()->setCurrentIndex(entry);
 }
 
 void HelpViewer::showProblem(const QString &text)
