@@ -309,22 +309,36 @@ QList<int> TestEndToEnd::watchRotor(int ms)
 void TestEndToEnd::windowTitleSizeAndPlace()
 {
     QVERIFY2(start(), qPrintable(failure()));
-    // The program fits its outer size to the frame once the window manager has framed it.
+    // The program fits its outer size to the frame and centres the window once the window
+    // manager has framed it: wait for the place to settle there.
+    const QSize size(636, 480);
+    const QPoint centred((ScreenWidth - size.width()) / 2, (ScreenHeight - size.height()) / 2);
     QRect outer;
+    QStringList seen; // the outer rectangles seen while waiting, for the failure message
     QDeadlineTimer deadline(3000);
     do {
         outer = m_session->outerGeometry(m_session->mainWindow());
         QVERIFY2(outer.isValid(), qPrintable(failure()));
-        if (outer.size() == QSize(636, 480))
+        const QString text = QStringLiteral("(%1,%2) %3x%4")
+                                 .arg(outer.x())
+                                 .arg(outer.y())
+                                 .arg(outer.width())
+                                 .arg(outer.height());
+        if (seen.isEmpty() || seen.last() != text)
+            seen << text;
+        // Centring may round half a pixel either way.
+        if (outer.size() == size && qAbs(outer.left() - centred.x()) <= 1 &&
+            qAbs(outer.top() - centred.y()) <= 1)
             break;
         QTest::qWait(50);
     } while (!deadline.hasExpired());
-    QCOMPARE(outer.size(), QSize(636, 480));
-    // Centring may round half a pixel either way.
-    QVERIFY2(qAbs(outer.left() - (ScreenWidth - outer.width()) / 2) <= 1,
-             qPrintable(QStringLiteral("window left edge at %1").arg(outer.left())));
-    QVERIFY2(qAbs(outer.top() - (ScreenHeight - outer.height()) / 2) <= 1,
-             qPrintable(QStringLiteral("window top edge at %1").arg(outer.top())));
+    const QString history =
+        QStringLiteral("outer frame seen at: ") + seen.join(QStringLiteral(", "));
+    QVERIFY2(outer.size() == size, qPrintable(history));
+    QVERIFY2(
+        qAbs(outer.left() - centred.x()) <= 1 && qAbs(outer.top() - centred.y()) <= 1,
+        qPrintable(QStringLiteral("not centred at (%1,%2); ").arg(centred.x()).arg(centred.y()) +
+                   history));
 }
 
 // Exit is a command in the menu bar that asks first: Cancel keeps the program, OK ends it.
