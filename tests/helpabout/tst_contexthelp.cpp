@@ -3,11 +3,13 @@
 
 #include "AboutPas.h"
 #include "Help.h"
+#include "HelpViewer.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTimer>
@@ -60,6 +62,7 @@ private slots:
     void contentsAndIndexCommands_data();
     void contentsAndIndexCommands();
     void captionsCross();
+    void viewerBelongsToWindow();
 
     void f1InMenu_data();
     void f1InMenu();
@@ -104,6 +107,27 @@ void TestContextHelp::captionsCross()
     TStepperMotorForm form;
     QCOMPARE(form.Index1->text(), QStringLiteral("&Contents"));
     QCOMPARE(form.Help1->text(), QStringLiteral("&Index"));
+}
+
+void TestContextHelp::viewerBelongsToWindow()
+{
+    // The real viewer: opened by "&Index" at the index, owned by the window, gone with it.
+    FormFixture f;
+    platform::setHelpFile(QStringLiteral(STEPMOTOR_HELP_FILE));
+    auto form = f.shown();
+    form->Help1->trigger();
+    QPointer<platform::HelpViewer> viewer = platform::helpViewer();
+    QVERIFY(viewer);
+    QVERIFY(viewer->isVisible());
+    QCOMPARE(viewer->parentWidget(), form.get());
+    QVERIFY(viewer->isWindow());
+    QCOMPARE(viewer->currentPane(), platform::HelpViewer::Pane::Index);
+    form->Index1->trigger();
+    QCOMPARE(platform::helpViewer(), viewer.data());
+    QCOMPARE(viewer->currentPane(), platform::HelpViewer::Pane::Contents);
+    form.reset();
+    QVERIFY(viewer.isNull());
+    platform::setHelpFile(QString());
 }
 
 void TestContextHelp::f1InMenu_data()
