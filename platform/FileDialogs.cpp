@@ -1,6 +1,7 @@
 #include "FileDialogs.h"
 
-#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QImageReader>
@@ -8,6 +9,8 @@
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+
+#include <optional>
 
 namespace platform {
 
@@ -66,20 +69,62 @@ void addPreview(QFileDialog *dialog)
                      [preview](const QString &path) { showPreview(preview, path); });
 }
 
-// In save mode Qt's dialog swaps the extension of the typed name for the one of the new
-// file type; the name is the user's, so it is put back as it was.
+// In save mode Qt's dialog answers a choice in the file-type list by swapping the
+// extension of the typed name for the one of the new file type. It does so in its own
+// handler of the list's activation, which runs before anything of ours hears of the
+// choice, so the name has to be noted earlier: a choice in the list only ever comes from
+// a key, a click or a wheel turn, and the application's event filter sees each of these
+// before any widget handles it. When the dialog then reports the choice (filterSelected,
+// in the same handling of the same event) the name is put back as noted. This holds
+// whichever way the entry is chosen, including choosing again, from the open list, the
+// entry already selected: the list's index does not change then, yet the dialog still
+// swaps the extension.
+class NameKeeper final : public QObject
+{
+public:
+    NameKeeper(QFileDialog *dialog, QLineEdit *name)
+        : QObject(dialog)
+        , m_name(name)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+        connect(dialog, &QFileDialog::filterSelected, this, [this] { restore(); });
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::TouchBegin:
+        case QEvent::TouchEnd:
+            m_noted = m_name->text();
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void restore()
+    {
+        if (m_noted && m_name->text() != *m_noted)
+            m_name->setText(*m_noted);
+    }
+
+    QLineEdit *m_name;
+    std::optional<QString> m_noted;
+};
+
 void keepNameOnTypeChange(QFileDialog *dialog)
 {
-    auto *types = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
     auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-    if (!types || !name)
-        return;
-    auto kept = std::make_shared<QString>();
-    QObject::connect(types, &QComboBox::currentIndexChanged, name, [name, kept] { *kept = name->text(); });
-    QObject::connect(dialog, &QFileDialog::filterSelected, name, [name, kept] {
-        if (name->text() != *kept)
-            name->setText(*kept);
-    });
+    if (name)
+        new NameKeeper(dialog, name);
 }
 
 } // namespace

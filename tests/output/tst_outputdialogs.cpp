@@ -1,7 +1,9 @@
 #include "FileDialogs.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -14,6 +16,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 
 namespace {
@@ -52,12 +55,23 @@ QStringList listed(const QFileDialog &dialog)
 class TestOutputDialogs : public QObject
 {
     Q_OBJECT
+public:
+    // How the user picks an entry of the file-type list.
+    enum class Choice {
+        DownKey,     // Down on the closed list: the next entry
+        ListKeys,    // F4 opens the list, Down moves to the next entry, Return takes it
+        ListClick,   // F4 opens the list, a click on the entry takes it
+        ListAgain,   // F4 opens the list, Return takes the entry already selected
+    };
+    Q_ENUM(Choice)
+
 private slots:
     void init();
     void cleanup();
 
     void saveDialogOpens_data();
     void saveDialogOpens();
+    void fileTypeChangesListingNotName_data();
     void fileTypeChangesListingNotName();
     void savedName_data();
     void savedName();
@@ -149,22 +163,82 @@ void TestOutputDialogs::saveDialogOpens()
     QCOMPARE(dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text(), proposed);
 }
 
+void TestOutputDialogs::fileTypeChangesListingNotName_data()
+{
+    QTest::addColumn<int>("fileTypeIndex");
+    QTest::addColumn<QString>("typed"); // typed over the proposed name; empty: none typed
+    QTest::addColumn<Choice>("choice");
+    QTest::addColumn<int>("target"); // the entry clicked; the entry expected afterwards
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("listing");
+
+    QTest::newRow("Down key, proposed name")
+        << 0 << QString() << Choice::DownKey << 1 << QStringLiteral("Oscillator.BMP") << QStringList{"a.jpg"};
+    QTest::newRow("picked from the open list by keys, typed name")
+        << 1 << QStringLiteral("Motor.wmf") << Choice::ListKeys << 2 << QStringLiteral("Motor.wmf")
+        << QStringList{"b.bmp"};
+    QTest::newRow("clicked in the open list, proposed name")
+        << 3 << QString() << Choice::ListClick << 1 << QStringLiteral("Oscillator.BMP") << QStringList{"a.jpg"};
+    // The list's index does not change, but Qt's dialog still applies the entry.
+    QTest::newRow("selected entry taken again, proposed name")
+        << 1 << QString() << Choice::ListAgain << 1 << QStringLiteral("Oscillator.BMP") << QStringList{"a.jpg"};
+    QTest::newRow("selected entry taken again, typed name")
+        << 3 << QStringLiteral("Motor.BMP") << Choice::ListAgain << 3 << QStringLiteral("Motor.BMP")
+        << QStringList{"c.wmf"};
+}
+
+// Whatever way the user picks the file type, the listing follows it and the name box
+// keeps the name it showed, extension included.
 void TestOutputDialogs::fileTypeChangesListingNotName()
 {
-    for (const char *name : {"a.jpg", "b.bmp", "c.wmf", "d.txt"})
-        makeFile(QString::fromLatin1(name));
-    const auto dialog = openDialog({QStringLiteral("Oscillator.BMP"), kTypes, 0});
+    QFETCH(int, fileTypeIndex);
+    QFETCH(QString, typed);
+    QFETCH(Choice, choice);
+    QFETCH(int, target);
+    QFETCH(QString, name);
+    QFETCH(QStringList, listing);
+
+    for (const char *file : {"a.jpg", "b.bmp", "c.wmf", "d.txt"})
+        makeFile(QString::fromLatin1(file));
+    const auto dialog = openDialog({QStringLiteral("Oscillator.BMP"), kTypes, fileTypeIndex});
     QVERIFY(dialog);
-    QTRY_COMPARE(listed(*dialog), (QStringList{"a.jpg", "b.bmp", "c.wmf"}));
-
     auto *combo = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
-    auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-    combo->setFocus();
-    QTest::keyClick(combo, Qt::Key_Down); // to "JPEG Image File (*.jpg)"
+    auto *nameEdit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    QVERIFY(combo);
+    QVERIFY(nameEdit);
+    // The folder read (every entry lists at least one of the files) before anything is done.
+    QTRY_VERIFY(!listed(*dialog).isEmpty());
 
-    QCOMPARE(combo->currentIndex(), 1);
-    QTRY_COMPARE(listed(*dialog), QStringList{"a.jpg"});
-    QCOMPARE(name->text(), QStringLiteral("Oscillator.BMP"));
+    if (!typed.isEmpty()) {
+        nameEdit->setFocus();
+        nameEdit->selectAll();
+        QTest::keyClicks(nameEdit, typed);
+        QCOMPARE(nameEdit->text(), typed);
+    }
+
+    combo->setFocus();
+    if (choice == Choice::DownKey) {
+        QTest::keyClick(combo, Qt::Key_Down);
+    } else {
+        QTest::keyClick(combo, Qt::Key_F4);
+        QAbstractItemView *list = combo->view();
+        QTRY_VERIFY(list->isVisible());
+        QCOMPARE(list->currentIndex().row(), fileTypeIndex);
+        if (choice == Choice::ListClick) {
+            const QRect entry = list->visualRect(list->model()->index(target, 0, list->rootIndex()));
+            QVERIFY(!entry.isEmpty());
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, entry.center());
+        } else {
+            if (choice == Choice::ListKeys)
+                QTest::keyClick(list, Qt::Key_Down);
+            QTest::keyClick(list, Qt::Key_Return);
+        }
+        QTRY_VERIFY(!list->isVisible());
+    }
+
+    QCOMPARE(combo->currentIndex(), target);
+    QTRY_COMPARE(listed(*dialog), listing);
+    QCOMPARE(nameEdit->text(), name);
 }
 
 void TestOutputDialogs::savedName_data()
@@ -177,7 +251,10 @@ void TestOutputDialogs::savedName_data()
 }
 
 // Typing a name and pressing Enter gives that name in the folder shown, nothing added,
-// without a question even when the file exists, and the entry then selected.
+// without a question even when the file exists, and the entry then selected. The keys go
+// to the dialog's window as a user's do, so that they reach whatever has the keyboard: the
+// name box, or its completion list while that is open. The folder is listed first, so the
+// name of an existing file listed always opens the completion list before Return.
 void TestOutputDialogs::savedName()
 {
     QFETCH(QString, typed);
@@ -186,15 +263,28 @@ void TestOutputDialogs::savedName()
     const platform::SavePictureRequest request{QStringLiteral("Indexer.BMP"), kTypes, fileTypeIndex};
     const auto dialog = openDialog(request);
     QVERIFY(dialog);
+    QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+    const QStringList shown = QDir(m_dir->path())
+                                  .entryList(kTypes.at(fileTypeIndex).patterns.split(QLatin1Char(';')),
+                                             QDir::Files, QDir::Name);
+    QTRY_COMPARE(listed(*dialog), shown);
 
     auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
     name->setFocus();
+    QTRY_VERIFY(name->hasFocus());
     name->selectAll();
-    QTest::keyClicks(name, typed);
-    QTest::keyClick(name, Qt::Key_Return);
+    QWindow *window = dialog->windowHandle();
+    for (const QChar c : typed)
+        QTest::keyClick(window, c.toLatin1());
+    QCOMPARE(name->text(), typed);
+    const QWidget *completion = name->completer() ? name->completer()->popup() : nullptr;
+    const bool completionOpen = completion && completion->isVisible();
+    QTest::keyClick(window, Qt::Key_Return);
 
-    QTRY_VERIFY(!dialog->isVisible());
+    // Any question is asked, and answered No, while Return is handled.
     QCOMPARE(m_questions, 0);
+    QTRY_VERIFY2(!dialog->isVisible(),
+                 completionOpen ? "Return with the completion list open" : "Return in the name box");
     const platform::SavePictureAnswer answer = platform::savePictureAnswer(*dialog, request);
     QVERIFY(answer.accepted);
     QCOMPARE(answer.fileName, m_dir->filePath(typed));
