@@ -47,8 +47,8 @@ private slots:
     void startWithoutDistance();
     void moveEndsAfterItsPulses();
     void pressDuringMoveStops();
-    void upperLimit();
-    void lowerLimit();
+    void softwareLimits_data();
+    void softwareLimits();
     void latchRefusesAndDirectionReleases();
     void latchSurvivesChangeOfDemonstration();
     void latchHoldsBackTranslatorRedraw();
@@ -314,55 +314,58 @@ void TestPulses::pressDuringMoveStops()
     QVERIFY(form->Timer1->isActive());
 }
 
-void TestPulses::upperLimit()
+void TestPulses::softwareLimits_data()
 {
-    FormFixture f;
-    auto form = f.shown({"5"});
-    setDistance(*form, 10);
-    form->Position = 995;
-    click(form->LampSwitchBox);
-    QStringList readouts;
-    for (int i = 0; i < 4; ++i) {
-        pulse(*form);
-        readouts << form->Counter->text();
-    }
-    QCOMPARE(readouts, (QStringList{"+996", "+997", "+998", "+999"}));
-    QCOMPARE(rotorShown(*form), 4);
-    QVERIFY(f.messages.isEmpty());
-    pulse(*form);
-    QCOMPARE(f.messages.size(), 1);
-    QCOMPARE(f.messages[0].text, QStringLiteral("The maximum positive position was reached. The motor can not go \r\n"
-                                                "further. Please change the direction tomove back."));
-    QCOMPARE(f.messages[0].caption, QStringLiteral("Software Limit "));
-    QCOMPARE(f.messages[0].icon, MessageIcon::Error);
-    QCOMPARE(form->Counter->text(), QStringLiteral("+999"));
-    QCOMPARE(form->Position, 999);
-    QVERIFY(form->LimitReached);
-    QVERIFY(!form->Timer1->isActive());
-    QCOMPARE(form->StepsToGo, 5); // five pulses dropped
-    QCOMPARE(rotorShown(*form), 4); // not redrawn on that pulse
-    QCOMPARE(form->RotorIndex, 4);
+    QTest::addColumn<bool>("backward");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("distance");
+    QTest::addColumn<QStringList>("readouts"); // before the pulse at the limit
+    QTest::addColumn<QString>("message");
+    QTest::newRow("forward from +995, distance 10")
+        << false << 995 << 10 << QStringList{"+996", "+997", "+998", "+999"}
+        << "The maximum positive position was reached. The motor can not go \r\n"
+           "further. Please change the direction tomove back.";
+    QTest::newRow("backward from -998, distance 3")
+        << true << -998 << 3 << QStringList{"-999"}
+        << "The maximum negative position was reached. The motor can not go \r\n"
+           "further. Please change the direction to move back.";
 }
 
-void TestPulses::lowerLimit()
+void TestPulses::softwareLimits()
 {
+    QFETCH(bool, backward);
+    QFETCH(int, from);
+    QFETCH(int, distance);
+    QFETCH(QStringList, readouts);
+    QFETCH(QString, message);
     FormFixture f;
     auto form = f.shown({"5"});
-    click(form->SwitchBox1); // backward
-    setDistance(*form, 3);
-    form->Position = -998;
+    if (backward)
+        click(form->SwitchBox1);
+    setDistance(*form, distance);
+    form->Position = from;
     click(form->LampSwitchBox);
-    pulse(*form);
-    QCOMPARE(form->Counter->text(), QStringLiteral("-999"));
-    pulse(*form);
+    QStringList seen;
+    for (int i = 0; i < readouts.size(); ++i) {
+        pulse(*form);
+        seen << form->Counter->text();
+    }
+    QCOMPARE(seen, readouts);
+    const int rotorBefore = rotorShown(*form);
+    QVERIFY(f.messages.isEmpty());
+
+    pulse(*form); // the pulse that would pass the limit
     QCOMPARE(f.messages.size(), 1);
-    QCOMPARE(f.messages[0].text, QStringLiteral("The maximum negative position was reached. The motor can not go \r\n"
-                                                "further. Please change the direction to move back."));
+    QCOMPARE(f.messages[0].text, message);
     QCOMPARE(f.messages[0].caption, QStringLiteral("Software Limit "));
     QCOMPARE(f.messages[0].icon, MessageIcon::Error);
-    QCOMPARE(form->Counter->text(), QStringLiteral("-999"));
+    QCOMPARE(form->Counter->text(), readouts.last());
+    QCOMPARE(form->Position, backward ? -999 : 999);
     QVERIFY(form->LimitReached);
     QVERIFY(!form->Timer1->isActive());
+    QCOMPARE(form->StepsToGo, distance - readouts.size() - 1); // the rest are dropped
+    QCOMPARE(rotorShown(*form), rotorBefore); // not redrawn on that pulse
+    QCOMPARE(form->RotorIndex, rotorBefore);
 }
 
 void TestPulses::latchRefusesAndDirectionReleases()
