@@ -164,6 +164,7 @@ private:
     QImage grabScene() { return m_session->grabClient(SceneRect); }
     bool waitForScene(const QImage &expected, int timeoutMs);
     bool waitForSceneChange(const QImage &from, int timeoutMs, QImage *now);
+    bool waitForSceneSettled(QImage *scene, int timeoutMs);
     // Starts the program in a fresh working folder (or `folder`) and waits for its window.
     bool start(const QStringList &arguments = {}, const QString &folder = {});
     // The rotor index the screenshot shows: the one direction whose needle head is red;
@@ -278,17 +279,21 @@ bool TestEndToEnd::switchDemo(const QString &keys)
 {
     const QImage before = grabScene();
     QImage now;
-    if (!m_session->key(keys) || !waitForSceneChange(before, 3000, &now))
-        return false;
-    // Taken as drawn once two looks agree.
+    return m_session->key(keys) && waitForSceneChange(before, 3000, &now) && waitForSceneSettled(&now, 3000);
+}
+
+// Waits until two looks at the scene agree: it is then taken as drawn. *scene holds the
+// last look.
+bool TestEndToEnd::waitForSceneSettled(QImage *scene, int timeoutMs)
+{
     return m_session->waitUntil(
         [&](const QImage &screen) {
             const QImage next = screen.copy(SceneRect.translated(m_session->clientOrigin()));
-            const bool same = next == now;
-            now = next;
+            const bool same = next == *scene;
+            *scene = next;
             return same;
         },
-        3000);
+        timeoutMs);
 }
 
 QList<int> TestEndToEnd::watchRotor(int ms)
@@ -465,16 +470,7 @@ void TestEndToEnd::bipolarSceneShowsUpperContacts()
     QImage bipolar;
     QVERIFY2(waitForSceneChange(unipolar, 3000, &bipolar), "Alt+2 changes nothing");
     // Let the set-up finish drawing: the scene is taken once two looks agree.
-    QVERIFY2(m_session->waitUntil(
-                 [&](const QImage &screen) {
-                     const QImage now =
-                         screen.copy(SceneRect.translated(m_session->clientOrigin()));
-                     const bool same = now == bipolar;
-                     bipolar = now;
-                     return same;
-                 },
-                 3000),
-             "the bipolar scene keeps changing");
+    QVERIFY2(waitForSceneSettled(&bipolar, 3000), "the bipolar scene keeps changing");
     QVERIFY2(e2e::differingPixels(unipolar.copy(TitleRect), bipolar.copy(TitleRect)) > 20,
              "the title stays the same");
     for (int n = 1; n <= 4; ++n) {
@@ -501,16 +497,7 @@ void TestEndToEnd::menuAndButtonsMoveBetweenScenes()
     QVERIFY2(m_session->key(QStringLiteral("alt+2")), qPrintable(failure()));
     QImage bipolar;
     QVERIFY2(waitForSceneChange(unipolar, 3000, &bipolar), "Alt+2 changes nothing");
-    QVERIFY2(m_session->waitUntil(
-                 [&](const QImage &screen) {
-                     const QImage now =
-                         screen.copy(SceneRect.translated(m_session->clientOrigin()));
-                     const bool same = now == bipolar;
-                     bipolar = now;
-                     return same;
-                 },
-                 3000),
-             "the bipolar scene keeps changing");
+    QVERIFY2(waitForSceneSettled(&bipolar, 3000), "the bipolar scene keeps changing");
 
     QVERIFY2(m_session->key(QStringLiteral("alt+1")), qPrintable(failure()));
     QVERIFY2(waitForScene(unipolar, 3000), "Alt+1 does not bring back the unipolar scene");
