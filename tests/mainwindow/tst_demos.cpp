@@ -328,6 +328,17 @@ void TestDemos::explanationFiles_data()
     QTest::newRow("CR only") << QByteArray("First\rSecond\rThird") << "First\nSecond\nThird";
     QTest::newRow("bytes above 127") << QByteArray("Caf\xe9 \x80 10\xb0") << QString::fromUtf8("Café € 10°");
     QTest::newRow("NUL bytes") << QByteArray("a\0b\nc", 5) << QString::fromUtf16(u"a\ufffdb\nc");
+    QTest::newRow("a line of 100,000 characters")
+        << QByteArray(100000, 'x') + "\r\nend" << QString(100000, QLatin1Char('x')) + "\nend";
+    {
+        QByteArray big;
+        QStringList lines;
+        for (int i = 0; i < 120000; ++i) {
+            big += "Line " + QByteArray::number(i) + " of a file of several megabytes, \xe0 la carte.\r\n";
+            lines << QStringLiteral("Line %1 of a file of several megabytes, \u00e0 la carte.").arg(i);
+        }
+        QTest::newRow("several megabytes") << big << lines.join('\n');
+    }
     QTest::newRow("binary") << QByteArray("\x01\x02\xff\xfe\r\n\x7f", 7) << QString::fromUtf16(u"\u0001\u0002\u00ff\u00fe\n\u007f");
 }
 
@@ -380,11 +391,14 @@ void TestDemos::explanationFromPipeCountsAsAbsent()
     WorkingFolder folder;
     QVERIFY(QDir(folder.dir.path()).mkdir("BIPSwitch.txt"));
     QCOMPARE(mkfifo(QFile::encodeName(folder.dir.filePath("Oscillator.txt")).constData(), 0600), 0);
+    QVERIFY(QFile::link("/dev/zero", folder.dir.filePath("Translator.txt")));
     FormFixture f;
     auto form = f.shown({"2"});
     QVERIFY(form->Memo1->toPlainText().startsWith("All present day stepping motors are Bipolar."));
     form->Oscillator1->trigger();
     QVERIFY(form->Memo1->toPlainText().startsWith("An oscillator generates the pulses"));
+    form->Translator1->trigger();
+    QVERIFY(form->Memo1->toPlainText().startsWith("The translator \"translates\""));
 }
 
 void TestDemos::builtInLines()
