@@ -57,10 +57,13 @@ QProcessEnvironment E2eSession::childEnvironment() const
     return env;
 }
 
-void E2eSession::startChild(QProcess &process, const QString &program, const QStringList &arguments)
+void E2eSession::startChild(QProcess &process, const QString &program, const QStringList &arguments,
+                            const QProcessEnvironment &extra)
 {
     process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
-    process.setProcessEnvironment(childEnvironment());
+    QProcessEnvironment env = childEnvironment();
+    env.insert(extra);
+    process.setProcessEnvironment(env);
     process.start(program, arguments);
 }
 
@@ -154,7 +157,7 @@ bool E2eSession::launch(const QString &program, const QStringList &arguments,
     m_program = std::make_unique<QProcess>();
     m_program->setProcessChannelMode(QProcess::MergedChannels);
     m_program->setWorkingDirectory(workingDirectory);
-    startChild(*m_program, program, arguments);
+    startChild(*m_program, program, arguments, m_programExtras);
     if (!m_program->waitForStarted(5000)) {
         m_error = program + QStringLiteral(" did not start: ") + m_program->errorString();
         return false;
@@ -379,6 +382,14 @@ bool E2eSession::keyToFocus(const QString &keys)
     return ok;
 }
 
+bool E2eSession::typeToFocus(const QString &text)
+{
+    bool ok = false;
+    runTool(QStringLiteral("xdotool"),
+            {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), text}, &ok);
+    return ok;
+}
+
 // The close button is the right-most button in openbox's title bar; its glyph is a light
 // cross on a darker button. It is found as the right-most cluster of light pixels in the
 // title bar, left of the right border.
@@ -440,6 +451,14 @@ QImage E2eSession::screenshot()
     }
     m_lastShot = image.convertToFormat(QImage::Format_RGB32);
     return m_lastShot;
+}
+
+QImage E2eSession::grabScreen(const QRect &screenRect)
+{
+    const QImage shot = screenshot();
+    if (shot.isNull())
+        return {};
+    return shot.copy(screenRect);
 }
 
 QImage E2eSession::grabClient(const QRect &clientRect)

@@ -33,6 +33,9 @@ public:
     bool startDisplay(int timeoutMs = 10000);
     QString display() const { return m_display; }
 
+    // Variables added to the environment of programs launched from now on (for instance a
+    // private HOME); empty by default.
+    void setProgramEnvironment(const QProcessEnvironment &extra) { m_programExtras = extra; }
     // Starts the program with `arguments` in `workingDirectory`.
     bool launch(const QString &program, const QStringList &arguments,
                 const QString &workingDirectory);
@@ -72,6 +75,8 @@ public:
     bool key(const QString &keys);
     // Types a key combination to whichever window has the focus (e.g. a dialog).
     bool keyToFocus(const QString &keys);
+    // Types text, character by character, to whichever window has the focus.
+    bool typeToFocus(const QString &text);
     // Closes the main window with the close button in its title bar.
     bool clickCloseButton();
 
@@ -79,6 +84,8 @@ public:
     QImage screenshot();
     // A screenshot cut to a client-area rectangle.
     QImage grabClient(const QRect &clientRect);
+    // A screenshot cut to a screen rectangle.
+    QImage grabScreen(const QRect &screenRect);
     // Polls screenshots until `condition` holds for one; false on timeout. The last
     // screenshot taken is left in `last` when given.
     bool waitUntil(const std::function<bool(const QImage &screen)> &condition, int timeoutMs,
@@ -93,7 +100,8 @@ public:
                        int timeoutMs = 10000);
 
 private:
-    void startChild(QProcess &process, const QString &program, const QStringList &arguments);
+    void startChild(QProcess &process, const QString &program, const QStringList &arguments,
+                    const QProcessEnvironment &extra = QProcessEnvironment());
     QProcessEnvironment childEnvironment() const;
     void killChild(std::unique_ptr<QProcess> &process);
     QList<unsigned long> visibleWindows(const QString &title);
@@ -102,6 +110,7 @@ private:
     std::unique_ptr<QProcess> m_xvfb;
     std::unique_ptr<QProcess> m_wm;
     std::unique_ptr<QProcess> m_program;
+    QProcessEnvironment m_programExtras;
     QString m_display;
     unsigned long m_window = 0;
     QPoint m_clientOrigin;

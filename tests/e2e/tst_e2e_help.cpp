@@ -1,0 +1,443 @@
+// End-to-end: the help viewer opened with F1, and the about box from the "?" menu, in the
+// real program under its own X display, driven with real key presses and mouse clicks.
+
+#include "E2eSession.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString MainTitle = QStringLiteral("Vivuvev Orova Ruvovavovevoz");
+const QString HelpFile = QStringLiteral("RUDEVUREVUR.HLP");
+// The viewer names the help file it shows in its title.
+const QString ViewerTitle = HelpFile + QStringLiteral(" - Help");
+const QString AboutTitle = QStringLiteral("About this Program");
+constexpr int StartTimeoutMs = 15000;
+constexpr int WindowTimeoutMs = 10000;
+
+// The about box: its client area, the turning globe (34x34 frames drawn at (1,1) in the
+// paint box at (14,151)) and the Close button.
+const QSize AboutClientSize(401, 222);
+const QRect GlobeRect(QPoint(14 + 1, 151 + 1), QSize(34, 34));
+const QRect CloseButtonRect(QPoint(315, 176), QSize(69, 25));
+
+bool isGlobeBlue(QRgb c)
+{
+    return qBlue(c) > 200 && qRed(c) < 60 && qGreen(c) < 60;
+}
+bool isGlobeGreen(QRgb c)
+{
+    return qGreen(c) > 200 && qRed(c) < 60 && qBlue(c) < 60;
+}
+bool showsGlobe(const QImage &frame)
+{
+    return e2e::countPixels(frame, isGlobeBlue) > 40 && e2e::countPixels(frame, isGlobeGreen) > 10;
+}
+
+// Text drawn in the menu bar and in menus: dark grey to black.
+bool isInk(QRgb c)
+{
+    return qRed(c) < 100 && qGreen(c) < 100 && qBlue(c) < 100;
+}
+
+// Runs of columns (or rows) that hold ink, merged across gaps of up to `gap` pixels.
+QList<QPair<int, int>> inkRuns(const QImage &image, Qt::Orientation along, int gap)
+{
+    const int length = along == Qt::Horizontal ? image.width() : image.height();
+    const int across = along == Qt::Horizontal ? image.height() : image.width();
+    QList<QPair<int, int>> runs;
+    for (int i = 0; i < length; ++i) {
+        bool ink = false;
+        for (int j = 0; j < across && !ink; ++j)
+            ink = isInk(along == Qt::Horizontal ? image.pixel(i, j) : image.pixel(j, i));
+        if (!ink)
+            continue;
+        if (!runs.isEmpty() && i - runs.last().second <= gap + 1)
+            runs.last().second = i;
+        else
+            runs.append({i, i});
+    }
+    return runs;
+}
+
+enum class HelpAsked { InWindow, OnOscillatorItem };
+enum class AboutChosen { ByKeys, ByMouse };
+
+} // namespace
+
+Q_DECLARE_METATYPE(HelpAsked)
+Q_DECLARE_METATYPE(AboutChosen)
+
+class TestEndToEndHelp : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void f1ShowsTopicOfContext_data();
+    void f1ShowsTopicOfContext();
+    void aboutBoxGlobeTurnsAndCloses_data();
+    void aboutBoxGlobeTurnsAndCloses();
+
+private:
+    // Starts the program and waits until its window has found its place.
+    bool start();
+    // The part of the viewer that its topic browser fills, on the screen.
+    QRect topicRect(unsigned long viewer);
+    // Waits until the topic on screen is drawn (two looks agree) and is not `other`.
+    bool waitForTopic(const QRect &rect, const QImage &other, QImage *topic, int timeoutMs);
+    // "?" > "Index" in the main window: the viewer comes up with its search field focused.
+    bool openIndexFromMenu();
+    // Looks `word` up in the viewer's index and waits for a topic other than `shown`.
+    bool showIndexEntry(const QString &word, const QRect &rect, const QImage &shown,
+                        QImage *topic);
+    // Screen places of the menu titles in the main window's menu bar; the screenshot
+    // looked at is left in `screen`.
+    QList<QPoint> menuTitles(QImage *screen);
+    // Opens the "?" menu with a click on its title and clicks "About".
+    bool clickAboutInMenu();
+    QString failure() const { return m_session->lastError(); }
+
+    std::unique_ptr<E2eSession> m_session;
+    std::unique_ptr<QTemporaryDir> m_folder;
+    QString m_home;
+};
+
+void TestEndToEndHelp::initTestCase()
+{
+    QVERIFY2(QFile::exists(QStringLiteral(STEPMOTOR_BINARY)), STEPMOTOR_BINARY);
+    const QString helpFile = QFileInfo(QStringLiteral(STEPMOTOR_BINARY)).dir().filePath(HelpFile);
+    QVERIFY2(QFile::exists(helpFile), qPrintable(helpFile + QStringLiteral(" is not built")));
+    m_session = std::make_unique<E2eSession>();
+    QVERIFY2(m_session->startDisplay(), qPrintable(failure()));
+}
+
+void TestEndToEndHelp::init()
+{
+    m_folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_folder->isValid());
+    // The program's settings and the viewer's cache go to a home of its own, so that the
+    // user's settings (such as a help folder) play no part and nothing is left behind.
+    m_home = m_folder->filePath(QStringLiteral("home"));
+    QVERIFY(QDir().mkpath(m_home));
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("HOME"), m_home);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home + QStringLiteral("/.config"));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), m_home + QStringLiteral("/.cache"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), m_home + QStringLiteral("/.local/share"));
+    m_session->setProgramEnvironment(env);
+}
+
+void TestEndToEndHelp::cleanup()
+{
+    if (QTest::currentTestFailed()) {
+        if (m_session->programRunning())
+            qWarning().noquote() << "program output:" << m_session->programOutput();
+        if (!m_session->lastScreenshot().isNull()) {
+            QString name = QStringLiteral("tst_e2e_help-%1-%2.png")
+                               .arg(QString::fromLatin1(QTest::currentTestFunction()),
+                                    QString::fromLatin1(QTest::currentDataTag()));
+            name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_.-]")), QStringLiteral("_"));
+            const QString path = QDir::temp().filePath(name);
+            if (m_session->lastScreenshot().save(path))
+                qWarning().noquote() << "last screenshot saved as" << path;
+        }
+    }
+    m_session->stopProgram();
+    m_folder.reset();
+}
+
+void TestEndToEndHelp::cleanupTestCase()
+{
+    m_session.reset();
+}
+
+bool TestEndToEndHelp::start()
+{
+    if (!m_session->launch(QStringLiteral(STEPMOTOR_BINARY), {}, m_folder->path()))
+        return false;
+    const unsigned long window = m_session->waitForWindow(MainTitle, StartTimeoutMs);
+    if (!window)
+        return false;
+    // The program moves its window once the window manager has framed it: wait until the
+    // frame stays put over three looks, then find the client area there.
+    QDeadlineTimer deadline(5000);
+    QRect previous;
+    for (int same = 0; same < 2;) {
+        if (deadline.hasExpired()) {
+            qWarning() << "the main window does not settle; last seen at" << previous;
+            return false;
+        }
+        QThread::msleep(100);
+        const QRect now = m_session->outerGeometry(window);
+        same = now.isValid() && now == previous ? same + 1 : 0;
+        previous = now;
+    }
+    return m_session->waitForMainWindow(MainTitle, 5000);
+}
+
+QRect TestEndToEndHelp::topicRect(unsigned long viewer)
+{
+    // The browser takes the right part of the viewer, beside the contents and index; a
+    // margin keeps its frame (drawn differently with the focus) out.
+    const QRect client = m_session->clientWindowGeometry(viewer);
+    if (!client.isValid())
+        return {};
+    return QRect(client.left() + client.width() * 2 / 5, client.top() + 12,
+                 client.width() * 3 / 5 - 12, client.height() - 24);
+}
+
+bool TestEndToEndHelp::waitForTopic(const QRect &rect, const QImage &other, QImage *topic,
+                                    int timeoutMs)
+{
+    QImage previous;
+    return m_session->waitUntil(
+        [&](const QImage &screen) {
+            const QImage now = screen.copy(rect);
+            const bool drawn = now == previous && now != other &&
+                               e2e::countPixels(now, isInk) > 200;
+            previous = now;
+            *topic = now;
+            return drawn;
+        },
+        timeoutMs);
+}
+
+bool TestEndToEndHelp::openIndexFromMenu()
+{
+    // Alt+P opens the "Print" menu; the "?" menu is the next one to the right.
+    return m_session->key(QStringLiteral("alt+p")) && m_session->keyToFocus(QStringLiteral("Right")) &&
+           m_session->keyToFocus(QStringLiteral("i"));
+}
+
+bool TestEndToEndHelp::showIndexEntry(const QString &word, const QRect &rect, const QImage &shown,
+                                      QImage *topic)
+{
+    if (!m_session->keyToFocus(QStringLiteral("ctrl+a")) || !m_session->typeToFocus(word))
+        return false;
+    // The index is filled in the background: Return picks the entry once it is listed.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        if (!m_session->keyToFocus(QStringLiteral("Return")))
+            return false;
+        if (waitForTopic(rect, shown, topic, 2000))
+            return true;
+    }
+    return false;
+}
+
+QList<QPoint> TestEndToEndHelp::menuTitles(QImage *screen)
+{
+    const QRect window = m_session->clientWindowGeometry(m_session->mainWindow());
+    const QPoint origin = m_session->clientOrigin();
+    *screen = m_session->screenshot();
+    if (!window.isValid() || origin.y() <= window.top() || screen->isNull()) {
+        qWarning() << "no menu bar found in the main window at" << window;
+        return {};
+    }
+    // The titles are the runs of ink in the menu bar, which lies above the client area.
+    const QRect bar(window.left(), window.top(), window.width(), origin.y() - window.top());
+    QList<QPoint> titles;
+    const QList<QPair<int, int>> runs = inkRuns(screen->copy(bar), Qt::Horizontal, 8);
+    for (const auto &run : runs)
+        titles.append(QPoint(bar.left() + (run.first + run.second) / 2, bar.center().y()));
+    if (titles.size() != 4)
+        qWarning() << "menu titles seen at" << titles;
+    return titles;
+}
+
+bool TestEndToEndHelp::clickAboutInMenu()
+{
+    // "Exit", "Demonstration", "Print" and "?".
+    QImage before;
+    const QList<QPoint> titles = menuTitles(&before);
+    if (titles.size() != 4)
+        return false;
+    const QPoint title = titles.at(3);
+    if (!m_session->clickScreen(title))
+        return false;
+
+    // The menu is what changed below the menu bar; its last line of text is "About".
+    const QRect window = m_session->clientWindowGeometry(m_session->mainWindow());
+    const QPoint origin = m_session->clientOrigin();
+    const QRect below(window.left(), origin.y(), window.width(), window.bottom() - origin.y());
+    QRect menu;
+    QList<QPair<int, int>> lines;
+    const bool open = m_session->waitUntil(
+        [&](const QImage &screen) {
+            const QImage was = before.copy(below);
+            const QImage now = screen.copy(below);
+            QRect changed;
+            for (int y = 0; y < now.height(); ++y)
+                for (int x = 0; x < now.width(); ++x)
+                    if (now.pixel(x, y) != was.pixel(x, y))
+                        changed |= QRect(x, y, 1, 1);
+            if (changed.isEmpty() || changed != menu) {
+                menu = changed;
+                return false;
+            }
+            // Inside the menu's frame.
+            lines = inkRuns(now.copy(menu.adjusted(4, 4, -4, -4)), Qt::Vertical, 2);
+            return lines.size() == 3;
+        },
+        3000);
+    if (!open)
+        return false;
+    const QPoint about(below.left() + menu.left() + menu.width() / 4,
+                       below.top() + menu.top() + 4 + (lines.last().first + lines.last().second) / 2);
+    return m_session->clickScreen(about);
+}
+
+void TestEndToEndHelp::f1ShowsTopicOfContext_data()
+{
+    QTest::addColumn<HelpAsked>("asked");
+    // The index entry that leads to the topic expected, and one that leads elsewhere.
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("otherEntry");
+    QTest::newRow("in the main window") << HelpAsked::InWindow << QStringLiteral("main window")
+                                        << QStringLiteral("oscillator");
+    QTest::newRow("on the Oscillator item") << HelpAsked::OnOscillatorItem
+                                            << QStringLiteral("oscillator")
+                                            << QStringLiteral("main window");
+}
+
+// F1 opens the help viewer at the topic of the context asked for: the main window's own
+// topic, or the topic of the menu item highlighted. The page shown is the one that the
+// viewer's index leads to for that topic, and not the one it leads to for another.
+void TestEndToEndHelp::f1ShowsTopicOfContext()
+{
+    QFETCH(HelpAsked, asked);
+    QFETCH(QString, entry);
+    QFETCH(QString, otherEntry);
+    QVERIFY2(start(), qPrintable(failure()));
+    QVERIFY2(!m_session->windowExists(ViewerTitle), "a help viewer is shown before F1");
+
+    if (asked == HelpAsked::InWindow) {
+        QVERIFY2(m_session->key(QStringLiteral("F1")), qPrintable(failure()));
+    } else {
+        // "&Demonstration" opened with a click has no item highlighted; the fourth is
+        // "&Oscillator".
+        QImage shot;
+        const QList<QPoint> titles = menuTitles(&shot);
+        QCOMPARE(titles.size(), 4);
+        const QPoint demonstration = titles.at(1);
+        const QRect window = m_session->clientWindowGeometry(m_session->mainWindow());
+        QVERIFY2(m_session->clickScreen(demonstration), qPrintable(failure()));
+        // The menu takes keys once it is shown.
+        QVERIFY2(m_session->waitUntil(
+                     [&](const QImage &screen) {
+                         const QRect under(window.left(), m_session->clientOrigin().y(),
+                                           window.width(), 60);
+                         return screen.copy(under) != shot.copy(under);
+                     },
+                     3000),
+                 qPrintable(failure()));
+        for (int i = 0; i < 4; ++i)
+            QVERIFY2(m_session->keyToFocus(QStringLiteral("Down")), qPrintable(failure()));
+        QVERIFY2(m_session->keyToFocus(QStringLiteral("F1")), qPrintable(failure()));
+    }
+
+    const unsigned long viewer = m_session->waitForWindow(ViewerTitle, WindowTimeoutMs);
+    QVERIFY2(viewer, qPrintable(failure()));
+    // Its collection lives in the program's cache folder while it is open.
+    const QDir cache(m_home + QStringLiteral("/.cache/Halvorn/stepmotor"));
+    QVERIFY2(!cache.entryList({QStringLiteral("help-*")}, QDir::Dirs).isEmpty(),
+             qPrintable(cache.path() + QStringLiteral(" holds no help collection")));
+
+    const QRect rect = topicRect(viewer);
+    QVERIFY2(rect.isValid(), qPrintable(failure()));
+    QImage asked1;
+    QVERIFY2(waitForTopic(rect, QImage(), &asked1, WindowTimeoutMs), qPrintable(failure()));
+
+    // The index, with the other topic's entry and then the expected one.
+    QVERIFY2(openIndexFromMenu(), qPrintable(failure()));
+    // The viewer comes back to the front, still at the same topic.
+    QVERIFY2(m_session->waitUntil([&](const QImage &screen) { return screen.copy(rect) == asked1; },
+                                  WindowTimeoutMs),
+             "the viewer did not come back at its topic after \"?\" > \"Index\"");
+    QImage other;
+    QVERIFY2(showIndexEntry(otherEntry, rect, asked1, &other),
+             qPrintable(QStringLiteral("the index entry \"%1\" shows no other page than F1 did")
+                            .arg(otherEntry)));
+    QImage expected;
+    QVERIFY2(showIndexEntry(entry, rect, other, &expected),
+             qPrintable(QStringLiteral("the index entry \"%1\" shows no page").arg(entry)));
+    const int differing = e2e::differingPixels(asked1, expected);
+    if (differing != 0) {
+        asked1.save(QDir::temp().filePath(QStringLiteral("tst_e2e_help-f1.png")));
+        expected.save(QDir::temp().filePath(QStringLiteral("tst_e2e_help-index.png")));
+    }
+    QVERIFY2(differing == 0,
+             qPrintable(QStringLiteral("F1 showed another page than the index entry \"%1\": "
+                                       "%2 pixels differ (pictures left in the temp folder)")
+                            .arg(entry)
+                            .arg(differing)));
+    QVERIFY2(m_session->programRunning(), "the program ended");
+}
+
+void TestEndToEndHelp::aboutBoxGlobeTurnsAndCloses_data()
+{
+    QTest::addColumn<AboutChosen>("chosen");
+    QTest::newRow("menu keys") << AboutChosen::ByKeys;
+    QTest::newRow("mouse clicks") << AboutChosen::ByMouse;
+}
+
+// "?" > "About" shows the about box, in which the globe turns; its Close button closes it
+// and the program goes on.
+void TestEndToEndHelp::aboutBoxGlobeTurnsAndCloses()
+{
+    QFETCH(AboutChosen, chosen);
+    QVERIFY2(start(), qPrintable(failure()));
+    QVERIFY2(!m_session->windowExists(AboutTitle), "an about box is shown before it is asked for");
+
+    if (chosen == AboutChosen::ByKeys) {
+        // Alt+P opens the "Print" menu; the "?" menu is the next one to the right.
+        QVERIFY2(m_session->key(QStringLiteral("alt+p")), qPrintable(failure()));
+        QVERIFY2(m_session->keyToFocus(QStringLiteral("Right")), qPrintable(failure()));
+        QVERIFY2(m_session->keyToFocus(QStringLiteral("a")), qPrintable(failure()));
+    } else {
+        QVERIFY2(clickAboutInMenu(), qPrintable(failure()));
+    }
+
+    const unsigned long box = m_session->waitForWindow(AboutTitle, WindowTimeoutMs);
+    QVERIFY2(box, qPrintable(failure()));
+    const QRect client = m_session->clientWindowGeometry(box);
+    QCOMPARE(client.size(), AboutClientSize);
+    const QRect globe = GlobeRect.translated(client.topLeft());
+
+    // The globe turns: several different frames, each of blue sea and green land.
+    QList<QImage> frames;
+    QImage last;
+    const bool turning = m_session->waitUntil(
+        [&](const QImage &screen) {
+            const QImage frame = screen.copy(globe);
+            last = frame;
+            if (showsGlobe(frame) && !frames.contains(frame))
+                frames.append(frame);
+            return frames.size() >= 3;
+        },
+        5000);
+    if (!turning)
+        last.save(QDir::temp().filePath(QStringLiteral("tst_e2e_help-globe.png")));
+    QVERIFY2(turning, qPrintable(QStringLiteral("%1 different globe frames seen").arg(frames.size())));
+
+    QVERIFY2(m_session->clickScreen(client.topLeft() + CloseButtonRect.center()), qPrintable(failure()));
+    QVERIFY2(m_session->waitForWindowGone(AboutTitle, WindowTimeoutMs), qPrintable(failure()));
+    QVERIFY2(!m_session->waitForProgramExit(700), "the program ended with the about box");
+    QVERIFY2(m_session->windowExists(MainTitle), "the main window is gone");
+}
+
+QTEST_GUILESS_MAIN(TestEndToEndHelp)
+#include "tst_e2e_help.moc"
