@@ -11,6 +11,9 @@ namespace
 {
 
 constexpr int PollMs = 40;
+// A new window may still be sized and placed by the program and the window manager for a
+// moment after it first shows; its place counts once it has stayed put this long.
+constexpr int SettleMs = 400;
 // Two presses at the same place closer than this would be taken for a double click.
 constexpr int DoubleClickGapMs = 600;
 
@@ -303,12 +306,13 @@ bool E2eSession::waitForMainWindow(const QString &title, int timeoutMs)
 // The client area has a white background and the menu bar above it does not: the client
 // area starts at the first white row near the left edge of the window. The window may
 // still be placed or painted when it first shows, so the answer is taken once the
-// geometry and the boundary stay the same over two looks.
+// geometry and the boundary have stayed the same for a while.
 bool E2eSession::locateClientArea(int timeoutMs)
 {
     QDeadlineTimer deadline(timeoutMs);
     QRect previousGeometry;
     int previousTop = -1;
+    QElapsedTimer steady; // how long the geometry and the boundary have stayed the same
     while (true) {
         const QRect geometry = clientWindowGeometry(m_window);
         const QImage shot = screenshot();
@@ -326,7 +330,12 @@ bool E2eSession::locateClientArea(int timeoutMs)
                 }
             }
         }
-        if (top > geometry.top() && geometry == previousGeometry && top == previousTop) {
+        const bool same = top > geometry.top() && geometry == previousGeometry && top == previousTop;
+        if (!same)
+            steady.invalidate();
+        else if (!steady.isValid())
+            steady.start();
+        if (same && steady.elapsed() >= SettleMs) {
             m_clientOrigin = QPoint(geometry.left(), top);
             return true;
         }
