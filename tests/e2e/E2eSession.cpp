@@ -1,7 +1,10 @@
 #include "E2eSession.h"
 
 #include <QDeadlineTimer>
+#include <QDebug>
+#include <QDir>
 #include <QRegularExpression>
+#include <QTest>
 #include <QThread>
 
 #include <csignal>
@@ -522,3 +525,18 @@ int countPixels(const QImage &image, const std::function<bool(QRgb)> &predicate)
 }
 
 } // namespace e2e
+
+void E2eSession::reportFailure(const QString &suite)
+{
+    if (programRunning())
+        qWarning().noquote() << "program output:" << programOutput();
+    if (m_lastShot.isNull())
+        return;
+    QString name = QStringLiteral("%1-%2-%3.png")
+                       .arg(suite, QString::fromLatin1(QTest::currentTestFunction()),
+                            QString::fromLatin1(QTest::currentDataTag()));
+    name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_.-]")), QStringLiteral("_"));
+    const QString path = QDir::temp().filePath(name);
+    if (m_lastShot.save(path))
+        qWarning().noquote() << "last screenshot saved as" << path << "client area at" << m_clientOrigin;
+}

@@ -46,6 +46,9 @@ public:
     bool waitForProgramExit(int timeoutMs);
     // What the program printed so far (stdout and stderr merged), for failure messages.
     QString programOutput();
+    // After a failed test: shows the program's output and keeps the last screenshot in the
+    // temporary folder, named after the suite, the test and its data row.
+    void reportFailure(const QString &suite);
 
     // The first visible window whose title is exactly `title`; 0 when none appears within
     // the timeout.

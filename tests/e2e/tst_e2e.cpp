@@ -192,21 +192,8 @@ void TestEndToEnd::init()
 
 void TestEndToEnd::cleanup()
 {
-    if (QTest::currentTestFailed()) {
-        if (m_session->programRunning())
-            qWarning().noquote() << "program output:" << m_session->programOutput();
-        if (!m_session->lastScreenshot().isNull()) {
-            QString name = QStringLiteral("tst_e2e-%1-%2.png")
-                               .arg(QString::fromLatin1(QTest::currentTestFunction()),
-                                    QString::fromLatin1(QTest::currentDataTag()));
-            name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_.-]")),
-                         QStringLiteral("_"));
-            const QString path = QDir::temp().filePath(name);
-            if (m_session->lastScreenshot().save(path))
-                qWarning().noquote() << "last screenshot saved as" << path << "client area at"
-                                     << m_session->clientOrigin();
-        }
-    }
+    if (QTest::currentTestFailed())
+        m_session->reportFailure(QStringLiteral("tst_e2e"));
     m_session->stopProgram();
     m_folder.reset();
 }

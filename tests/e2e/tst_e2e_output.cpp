@@ -54,8 +54,8 @@ void TestEndToEndOutput::init()
 
 void TestEndToEndOutput::cleanup()
 {
-    if (QTest::currentTestFailed() && m_session->programRunning())
-        qWarning().noquote() << "program output:" << m_session->programOutput();
+    if (QTest::currentTestFailed())
+        m_session->reportFailure(QStringLiteral("tst_e2e_output"));
     m_session->stopProgram();
     m_folder.reset();
 }
