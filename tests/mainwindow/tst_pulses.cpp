@@ -101,12 +101,17 @@ void TestPulses::oscillatorRunSwitch()
     QVERIFY(!form->Timer1->isActive());
     QCOMPARE(boxPicture(*form, form->LampSwitchBox), 10);
     // Running for real, it keeps stepping until switched off.
+    int steps = 0;
+    connect(form->Timer1, &QTimer::timeout, this, [&] { ++steps; });
+    const int from = form->RotorIndex;
     click(form->LampSwitchBox);
-    QTRY_VERIFY_WITH_TIMEOUT(form->RotorIndex >= 6, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(steps >= 4, 3000);
     click(form->LampSwitchBox);
-    const int stoppedAt = form->RotorIndex;
+    const int stepsWhenStopped = steps;
+    QCOMPARE(form->RotorIndex, (from + steps) % 8);
     QTest::qWait(200);
-    QCOMPARE(form->RotorIndex, stoppedAt);
+    QCOMPARE(steps, stepsWhenStopped);
+    QCOMPARE(rotorShown(*form), form->RotorIndex);
 }
 
 void TestPulses::inputsReadAtEachPulse_data()
