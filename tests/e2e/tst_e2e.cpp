@@ -1,12 +1,10 @@
 // End-to-end tests: the real program, in its own X display with a real window manager,
 // driven by real mouse clicks and key presses and checked through screenshots.
 
-#include "E2eSession.h"
+#include "E2eSuite.h"
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QtMath>
 #include <QtTest>
 
@@ -15,10 +13,8 @@
 namespace
 {
 
-const QString MainTitle = QStringLiteral("Vivuvev Orova Ruvovavovevoz");
 constexpr int ScreenWidth = 1024;
 constexpr int ScreenHeight = 768;
-constexpr int StartTimeoutMs = 15000;
 
 // Client-area places (below the menu bar) at the design size.
 const QPoint PanelOrigin(8, 37);
@@ -129,16 +125,13 @@ int countIn(const QImage &screen, const QRect &rect, const std::function<bool(QR
 
 } // namespace
 
-class TestEndToEnd : public QObject
+class TestEndToEnd : public E2eSuite
 {
     Q_OBJECT
+public:
+    TestEndToEnd() : E2eSuite(QStringLiteral("tst_e2e")) {}
 
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
-    void cleanupTestCase();
-
     void windowTitleSizeAndPlace();
     void exitAsksFirst_data();
     void exitAsksFirst();
@@ -165,50 +158,17 @@ private:
     bool waitForScene(const QImage &expected, int timeoutMs);
     bool waitForSceneChange(const QImage &from, int timeoutMs, QImage *now);
     bool waitForSceneSettled(QImage *scene, int timeoutMs);
-    // Starts the program in a fresh working folder (or `folder`) and waits for its window.
-    bool start(const QStringList &arguments = {}, const QString &folder = {});
     // The rotor index the screenshot shows: the one direction whose needle head is red;
     // -1 when no direction or more than one is red.
     int rotorIndex(const QImage &screen) const;
     bool waitForRotor(int index, int timeoutMs, int *seen = nullptr);
-    QString failure() const { return m_session->lastError(); }
 
-    std::unique_ptr<E2eSession> m_session;
-    std::unique_ptr<QTemporaryDir> m_folder;
 };
 
-void TestEndToEnd::initTestCase()
-{
-    QVERIFY2(QFile::exists(QStringLiteral(STEPMOTOR_BINARY)), STEPMOTOR_BINARY);
-    m_session = std::make_unique<E2eSession>();
-    QVERIFY2(m_session->startDisplay(), qPrintable(failure()));
-}
 
-void TestEndToEnd::init()
-{
-    m_folder = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_folder->isValid());
-}
 
-void TestEndToEnd::cleanup()
-{
-    if (QTest::currentTestFailed())
-        m_session->reportFailure(QStringLiteral("tst_e2e"));
-    m_session->stopProgram();
-    m_folder.reset();
-}
 
-void TestEndToEnd::cleanupTestCase()
-{
-    m_session.reset();
-}
 
-bool TestEndToEnd::start(const QStringList &arguments, const QString &folder)
-{
-    return m_session->launch(QStringLiteral(STEPMOTOR_BINARY), arguments,
-                             folder.isEmpty() ? m_folder->path() : folder) &&
-           m_session->waitForMainWindow(MainTitle, StartTimeoutMs);
-}
 
 int TestEndToEnd::rotorIndex(const QImage &screen) const
 {

@@ -1,27 +1,21 @@
 // End-to-end: the help viewer opened with F1, and the about box from the "?" menu, in the
 // real program under its own X display, driven with real key presses and mouse clicks.
 
-#include "E2eSession.h"
+#include "E2eSuite.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
-#include <QTemporaryDir>
-#include <QThread>
 #include <QtTest>
 
 #include <memory>
 
 namespace {
 
-const QString MainTitle = QStringLiteral("Vivuvev Orova Ruvovavovevoz");
 const QString HelpFile = QStringLiteral("RUDEVUREVUR.HLP");
 // The viewer names the help file it shows in its title.
 const QString ViewerTitle = HelpFile + QStringLiteral(" - Help");
 const QString AboutTitle = QStringLiteral("About this Program");
-constexpr int StartTimeoutMs = 15000;
 constexpr int WindowTimeoutMs = 10000;
 
 // The about box: its client area, the turning globe (34x34 frames drawn at (1,1) in the
@@ -77,24 +71,19 @@ enum class AboutChosen { ByKeys, ByMouse };
 Q_DECLARE_METATYPE(HelpAsked)
 Q_DECLARE_METATYPE(AboutChosen)
 
-class TestEndToEndHelp : public QObject
+class TestEndToEndHelp : public E2eSuite
 {
     Q_OBJECT
+public:
+    TestEndToEndHelp() : E2eSuite(QStringLiteral("tst_e2e_help")) {}
 
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
-    void cleanupTestCase();
-
     void f1ShowsTopicOfContext_data();
     void f1ShowsTopicOfContext();
     void aboutBoxGlobeTurnsAndCloses_data();
     void aboutBoxGlobeTurnsAndCloses();
 
 private:
-    // Starts the program and waits until its window has found its place.
-    bool start();
     // The part of the viewer that its topic browser fills, on the screen.
     QRect topicRect(unsigned long viewer);
     // Waits until the topic on screen is drawn (two looks agree) and is not `other`.
@@ -109,74 +98,13 @@ private:
     QList<QPoint> menuTitles(QImage *screen);
     // Opens the "?" menu with a click on its title and clicks "About".
     bool clickAboutInMenu();
-    QString failure() const { return m_session->lastError(); }
 
-    std::unique_ptr<E2eSession> m_session;
-    std::unique_ptr<QTemporaryDir> m_folder;
-    QString m_home;
 };
 
-void TestEndToEndHelp::initTestCase()
-{
-    QVERIFY2(QFile::exists(QStringLiteral(STEPMOTOR_BINARY)), STEPMOTOR_BINARY);
-    const QString helpFile = QFileInfo(QStringLiteral(STEPMOTOR_BINARY)).dir().filePath(HelpFile);
-    QVERIFY2(QFile::exists(helpFile), qPrintable(helpFile + QStringLiteral(" is not built")));
-    m_session = std::make_unique<E2eSession>();
-    QVERIFY2(m_session->startDisplay(), qPrintable(failure()));
-}
 
-void TestEndToEndHelp::init()
-{
-    m_folder = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_folder->isValid());
-    // The program's settings and the viewer's cache go to a home of its own, so that the
-    // user's settings (such as a help folder) play no part and nothing is left behind.
-    m_home = m_folder->filePath(QStringLiteral("home"));
-    QVERIFY(QDir().mkpath(m_home));
-    QProcessEnvironment env;
-    env.insert(QStringLiteral("HOME"), m_home);
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home + QStringLiteral("/.config"));
-    env.insert(QStringLiteral("XDG_CACHE_HOME"), m_home + QStringLiteral("/.cache"));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), m_home + QStringLiteral("/.local/share"));
-    m_session->setProgramEnvironment(env);
-}
 
-void TestEndToEndHelp::cleanup()
-{
-    if (QTest::currentTestFailed())
-        m_session->reportFailure(QStringLiteral("tst_e2e_help"));
-    m_session->stopProgram();
-    m_folder.reset();
-}
 
-void TestEndToEndHelp::cleanupTestCase()
-{
-    m_session.reset();
-}
 
-bool TestEndToEndHelp::start()
-{
-    if (!m_session->launch(QStringLiteral(STEPMOTOR_BINARY), {}, m_folder->path()))
-        return false;
-    const unsigned long window = m_session->waitForWindow(MainTitle, StartTimeoutMs);
-    if (!window)
-        return false;
-    // The program moves its window once the window manager has framed it: wait until the
-    // frame stays put over three looks, then find the client area there.
-    QDeadlineTimer deadline(5000);
-    QRect previous;
-    for (int same = 0; same < 2;) {
-        if (deadline.hasExpired()) {
-            qWarning() << "the main window does not settle; last seen at" << previous;
-            return false;
-        }
-        QThread::msleep(100);
-        const QRect now = m_session->outerGeometry(window);
-        same = now.isValid() && now == previous ? same + 1 : 0;
-        previous = now;
-    }
-    return m_session->waitForMainWindow(MainTitle, 5000);
-}
 
 QRect TestEndToEndHelp::topicRect(unsigned long viewer)
 {
@@ -310,6 +238,8 @@ void TestEndToEndHelp::f1ShowsTopicOfContext()
     QFETCH(HelpAsked, asked);
     QFETCH(QString, entry);
     QFETCH(QString, otherEntry);
+    const QString helpFile = QFileInfo(QStringLiteral(STEPMOTOR_BINARY)).dir().filePath(HelpFile);
+    QVERIFY2(QFile::exists(helpFile), qPrintable(helpFile + QStringLiteral(" is not built")));
     QVERIFY2(start(), qPrintable(failure()));
     QVERIFY2(!m_session->windowExists(ViewerTitle), "a help viewer is shown before F1");
 

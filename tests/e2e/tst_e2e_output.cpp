@@ -1,69 +1,38 @@
 // End-to-end: Save as BMP through the real save dialog, with real key presses, in the
 // real program under its own X display.
 
-#include "E2eSession.h"
+#include "E2eSuite.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
 
 namespace {
 
-const QString MainTitle = QStringLiteral("Vivuvev Orova Ruvovavovevoz");
 const QString SaveTitle = QStringLiteral("Save As");
-constexpr int StartTimeoutMs = 15000;
 constexpr int DialogTimeoutMs = 10000;
 
 } // namespace
 
-class TestEndToEndOutput : public QObject
+class TestEndToEndOutput : public E2eSuite
 {
     Q_OBJECT
+public:
+    TestEndToEndOutput() : E2eSuite(QStringLiteral("tst_e2e_output")) {}
 
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
-    void cleanupTestCase();
-
     void saveAsBmpWritesWindowPicture_data();
     void saveAsBmpWritesWindowPicture();
 
 private:
-    QString failure() const { return m_session->lastError(); }
 
-    std::unique_ptr<E2eSession> m_session;
-    std::unique_ptr<QTemporaryDir> m_folder;
 };
 
-void TestEndToEndOutput::initTestCase()
-{
-    QVERIFY2(QFile::exists(QStringLiteral(STEPMOTOR_BINARY)), STEPMOTOR_BINARY);
-    m_session = std::make_unique<E2eSession>();
-    QVERIFY2(m_session->startDisplay(), qPrintable(failure()));
-}
 
-void TestEndToEndOutput::init()
-{
-    m_folder = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_folder->isValid());
-}
 
-void TestEndToEndOutput::cleanup()
-{
-    if (QTest::currentTestFailed())
-        m_session->reportFailure(QStringLiteral("tst_e2e_output"));
-    m_session->stopProgram();
-    m_folder.reset();
-}
 
-void TestEndToEndOutput::cleanupTestCase()
-{
-    m_session.reset();
-}
 
 void TestEndToEndOutput::saveAsBmpWritesWindowPicture_data()
 {
@@ -79,9 +48,7 @@ void TestEndToEndOutput::saveAsBmpWritesWindowPicture()
 {
     QFETCH(QString, typed);
     QFETCH(QString, written);
-    QVERIFY2(m_session->launch(QStringLiteral(STEPMOTOR_BINARY), {QStringLiteral("3")}, m_folder->path()),
-             qPrintable(failure()));
-    QVERIFY2(m_session->waitForMainWindow(MainTitle, StartTimeoutMs), qPrintable(failure()));
+    QVERIFY2(start({QStringLiteral("3")}), qPrintable(failure()));
     // The program fits its outer size once the window manager has framed it.
     QTRY_COMPARE_WITH_TIMEOUT(m_session->outerGeometry(m_session->mainWindow()).size(), QSize(636, 480), 5000);
 
