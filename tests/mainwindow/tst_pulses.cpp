@@ -27,6 +27,16 @@ void setDistance(TStepperMotorForm &form, int distance)
         click(form.Button2);
 }
 
+// Sets the distance, starts a move from the upper limit and runs the pulse that latches.
+void latchAtUpperLimit(TStepperMotorForm &form, int distance)
+{
+    setDistance(form, distance);
+    form.Position = 999;
+    click(form.LampSwitchBox);
+    pulse(form);
+    QVERIFY(form.LimitReached);
+}
+
 } // namespace
 
 class TestPulses : public QObject
@@ -377,11 +387,7 @@ void TestPulses::latchRefusesAndDirectionReleases()
 {
     FormFixture f;
     auto form = f.shown({"5"});
-    setDistance(*form, 5);
-    form->Position = 999;
-    click(form->LampSwitchBox);
-    pulse(*form);
-    QVERIFY(form->LimitReached);
+    latchAtUpperLimit(*form, 5);
     f.messages.clear();
     click(form->LampSwitchBox);
     QCOMPARE(f.messages.size(), 1);
@@ -403,11 +409,7 @@ void TestPulses::latchSurvivesChangeOfDemonstration()
 {
     FormFixture f;
     auto form = f.shown({"5"});
-    setDistance(*form, 2);
-    form->Position = 999;
-    click(form->LampSwitchBox);
-    pulse(*form);
-    QVERIFY(form->LimitReached);
+    latchAtUpperLimit(*form, 2);
     form->Translator1->trigger();
     form->Indexer1->trigger();
     QVERIFY(form->LimitReached);
