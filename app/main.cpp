@@ -9,7 +9,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("stepmotor"));
     QApplication::setOrganizationName(QStringLiteral("Halvorn"));
-    QApplication::setApplicationVersion(QStringLiteral("1.10"));
+    QApplication::setApplicationVersion(QStringLiteral(STEPMOTOR_VERSION));
     // The help file is fixed once, at start-up, from the setting of its folder.
     platform::setHelpFile(platform::defaultHelpFile());
 

@@ -41,10 +41,21 @@ bool HelpCommand(unsigned Command, quintptr Data);
 bool HelpContext(int Context);
 
 // The application's help file. Until one is set, it is RUDEVUREVUR.HLP in the folder of the
-// setting "Help/Folder", or in the program's own folder when that setting is empty.
+// setting "Help/Folder", or, when that setting is empty, the one found by locateHelpFile
+// from the program's own folder.
 QString helpFile();
 void setHelpFile(const QString &path);
 QString defaultHelpFile();
+
+// Where an installed copy keeps its shared files, the help file among them, relative to the
+// folder of the program (bin/../share/stepmotor).
+QString installedShareFolder(const QString &programFolder);
+
+// The help file for a folder setting and the program's folder: in the folder of the setting
+// when it is set, found there or not. Otherwise beside the program, else in the installed
+// share folder; when it is in neither, the path beside the program, which the viewer then
+// reports as not found.
+QString locateHelpFile(const QString &folderSetting, const QString &programFolder);
 
 // The window that owns the viewer (the viewer stays on top of it and closes with it).
 void setHelpOwner(QWidget *owner);
