@@ -36,7 +36,7 @@ depends="$(dpkg-deb -f "$deb" Depends)"
 # Computed from the program's libraries, and the SQLite plugin the help viewer needs.
 for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6help6 \
            libqt6printsupport6 libqt6sql6-sqlite; do
-  grep -Eq "(^|, )$lib( |,|$)" <<<"$depends" || fail "no dependency on $lib"
+  sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$depends" | grep -qxF "$lib" || fail "no dependency on $lib"
 done
 
 echo "-- files"
