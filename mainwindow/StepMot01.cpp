@@ -31,12 +31,6 @@ using stepcore::Demo;
 
 namespace {
 
-const QString SwitchesU = QStringLiteral("SwitchesU");
-const QString SwitchesB = QStringLiteral("SwitchesB");
-const QString Translator = QStringLiteral("Translator");
-const QString Oscillator = QStringLiteral("Oscillator");
-const QString Indexer = QStringLiteral("Indexer");
-
 const QSize DesignOuterSize(636, 480);
 
 TStepperMotorForm::FileReader &explanationReader()
@@ -253,7 +247,7 @@ void TStepperMotorForm::FormCreate(QObject *)
     memoFont.setPixelSize(qRound(points * screen.dpiY / 72.0));
     Memo1->setFont(memoFont);
 
-    DemoName = SwitchesU;
+    DemoName = stepcore::scene(Demo::SwitchesU).name;
     StepsToGo = 1;
     MaxPosition = stepcore::DefaultMaxPosition;
     MinPosition = stepcore::DefaultMinPosition;
@@ -441,7 +435,8 @@ void TStepperMotorForm::SetSwitches(QObject *Sender)
 
     platform::ImageControl *const boxes[stepcore::SwitchCount] = {SwitchBox1, SwitchBox2, SwitchBox3,
                                                                   SwitchBox4};
-    const bool bipolar = DemoName == SwitchesB;
+    const std::optional<Demo> demo = currentDemo();
+    const bool bipolar = demo == Demo::SwitchesB;
     for (int i = 0; i < stepcore::SwitchCount; ++i) {
         const bool on = (SwitchBits & (1 << i)) != 0;
         if (bipolar) {
@@ -453,13 +448,13 @@ void TStepperMotorForm::SetSwitches(QObject *Sender)
         }
     }
 
-    if (DemoName == SwitchesU || DemoName == SwitchesB)
+    if (demo == Demo::SwitchesU || demo == Demo::SwitchesB)
         SetRotor(SwitchBits);
 }
 
 void TStepperMotorForm::SetRotor(int Bits)
 {
-    const int entry = stepcore::rotorEntry(DemoName == SwitchesB, Bits);
+    const int entry = stepcore::rotorEntry(currentDemo() == Demo::SwitchesB, Bits);
     if (entry >= 0 && entry <= 7)
         Image3->draw(picture(entry), 1, 1);
     else if (entry == stepcore::RotorBeep)
@@ -468,15 +463,22 @@ void TStepperMotorForm::SetRotor(int Bits)
 
 void TStepperMotorForm::LampSwitchBoxClick(QObject *)
 {
-    if (DemoName == SwitchesU || DemoName == SwitchesB) {
+    const std::optional<Demo> demo = currentDemo();
+    if (!demo)
+        return;
+    switch (*demo) {
+    case Demo::SwitchesU:
+    case Demo::SwitchesB:
         LampOn = !LampOn;
         LampSwitchBox->draw(picture(LampOn ? stepcore::PicSwitchOn : stepcore::PicSwitchOff), 1, 1);
         LampPaintBox->draw(picture(LampOn ? stepcore::PicLampOn : stepcore::PicLampOff), 1, 1);
-    } else if (DemoName == Translator) {
+        break;
+    case Demo::Translator:
         LampSwitchBox->draw(picture(stepcore::PicPbClosed), 1, 1);
         if (!Timer1->isActive())
             Timer1->start();
-    } else if (DemoName == Oscillator) {
+        break;
+    case Demo::Oscillator:
         if (Timer1->isActive()) {
             Timer1->stop();
             LampSwitchBox->draw(picture(stepcore::PicSwitchOff), 1, 1);
@@ -484,7 +486,8 @@ void TStepperMotorForm::LampSwitchBoxClick(QObject *)
             Timer1->start();
             LampSwitchBox->draw(picture(stepcore::PicSwitchOn), 1, 1);
         }
-    } else if (DemoName == Indexer) {
+        break;
+    case Demo::Indexer: {
         const stepcore::StartDecision d =
             stepcore::pressStart(StartPresses, StepsToGo, Timer1->isActive(), distance(), LimitReached);
         if (d.stopTimer)
@@ -497,6 +500,8 @@ void TStepperMotorForm::LampSwitchBoxClick(QObject *)
         if (d.showNoDistanceMessage)
             showIndexerMessage(QStringLiteral("You have to set a move distance before trying to move."),
                                QStringLiteral("Message"), false);
+        break;
+    }
     }
 }
 
@@ -505,24 +510,25 @@ void TStepperMotorForm::LampSwitchBoxClick(QObject *)
 
 void TStepperMotorForm::LampSwitchBoxMouseDown(QObject *, Qt::MouseButton)
 {
-    if (DemoName == Indexer)
+    if (currentDemo() == Demo::Indexer)
         LampSwitchBox->draw(picture(stepcore::PicPbClosed), 1, 1);
 }
 
 void TStepperMotorForm::LampSwitchBoxMouseUp(QObject *, Qt::MouseButton)
 {
-    if (DemoName == Indexer)
+    if (currentDemo() == Demo::Indexer)
         LampSwitchBox->draw(picture(stepcore::PicPbOpen), 1, 1);
 }
 
 void TStepperMotorForm::Timer2Timer(QObject *)
 {
-    if (DemoName == Translator) {
+    const std::optional<Demo> demo = currentDemo();
+    if (demo == Demo::Translator) {
         LampSwitchBox->draw(picture(stepcore::PicPbOpen), 1, 1);
         Timer1->stop();
     }
 
-    if (DemoName == Indexer) {
+    if (demo == Demo::Indexer) {
         stepcore::IndexerState state{StepsToGo, Position, RotorIndex, LimitReached};
         const stepcore::PulseOutcome pulse =
             stepcore::indexerPulse(state, (SwitchBits & 1) != 0, MaxPosition, MinPosition);
@@ -679,19 +685,19 @@ void TStepperMotorForm::runSetUp(Demo demo, QObject *sender)
 {
     const stepcore::Scene &s = stepcore::scene(demo);
     MaakLeeg();
-    Prev->setEnabled(s.prevEnabled);
-    Next->setEnabled(s.nextEnabled);
+    Prev->setEnabled(stepcore::prevDemo(demo).has_value());
+    Next->setEnabled(stepcore::nextDemo(demo).has_value());
     for (const stepcore::SurfaceDraw &d : s.surface)
         Image2->draw(picture(d.picture), d.x, d.y);
     DemoName = s.name;
     for (const stepcore::BoxSetup &b : s.boxes) {
         platform::ImageControl *control = boxControl(b.box);
         control->draw(picture(b.picture), 1, 1);
-        if (b.placed)
-            control->move(b.x, b.y);
+        if (b.place)
+            control->move(*b.place);
         control->show();
     }
-    if (s.indexerControls) {
+    if (s.indexerControls == stepcore::IndexerControls::Shown) {
         Counter->show();
         BCDSwitch->show();
     }
@@ -701,7 +707,7 @@ void TStepperMotorForm::runSetUp(Demo demo, QObject *sender)
     Label1->move(stepcore::titleLeft(outerSize().width()), Label1->y());
     Memo1->resize(s.memoWidth, Memo1->height());
     MemoWidth = s.memoWidth;
-    LoadExplanation(s.explanationFile, s.lines, s.caretToStart);
+    LoadExplanation(s.explanationFile, s.lines, s.caret == stepcore::Caret::AtStart);
     FormResize(sender);
 }
 
@@ -751,9 +757,14 @@ void TStepperMotorForm::Indexer1Click(QObject *Sender)
     runSetUp(Demo::Indexer, Sender);
 }
 
+std::optional<Demo> TStepperMotorForm::currentDemo() const
+{
+    return stepcore::demoByName(DemoName);
+}
+
 void TStepperMotorForm::NextClick(QObject *Sender)
 {
-    if (const auto current = stepcore::demoByName(DemoName)) {
+    if (const auto current = currentDemo()) {
         if (const auto next = stepcore::nextDemo(*current))
             runDemo(*next, Sender);
     }
@@ -761,7 +772,7 @@ void TStepperMotorForm::NextClick(QObject *Sender)
 
 void TStepperMotorForm::PrevClick(QObject *Sender)
 {
-    if (const auto current = stepcore::demoByName(DemoName)) {
+    if (const auto current = currentDemo()) {
         if (const auto prev = stepcore::prevDemo(*current))
             runDemo(*prev, Sender);
     }

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -162,6 +163,10 @@ private:
     void connectHandlers();
     void runSetUp(stepcore::Demo demo, QObject *sender);
     void runDemo(stepcore::Demo demo, QObject *sender);
+    // The demonstration whose identifier DemoName holds, compared exactly; none for any other text.
+    std::optional<stepcore::Demo> currentDemo() const;
+    // The "&Demonstration" menu item that chooses `demo`.
+    QAction *&demoItem(stepcore::Demo demo);
     platform::ImageControl *boxControl(stepcore::Box box) const;
     int switchNumber(QObject *sender) const;
     const QImage &picture(int index) const;
