@@ -85,54 +85,44 @@ TStepperMotorForm::~TStepperMotorForm()
 // ---------------------------------------------------------------------------------------
 // Wiring: every handler runs under the error guard.
 
+template <typename Sender, typename Signal, typename... Args>
+void TStepperMotorForm::connectGuarded(Sender *sender, Signal signal,
+                                       void (TStepperMotorForm::*handler)(QObject *, Args...))
+{
+    connect(sender, signal, this, [this, sender, handler](Args... args) {
+        guarded(this, [&] { (this->*handler)(sender, args...); });
+    });
+}
+
 void TStepperMotorForm::connectHandlers()
 {
-    auto onAction = [this](QAction *action, void (TStepperMotorForm::*handler)(QObject *)) {
-        connect(action, &QAction::triggered, this,
-                [this, action, handler] { guarded(this, [&] { (this->*handler)(action); }); });
-    };
-    onAction(Exit1, &TStepperMotorForm::Exit1Click);
-    onAction(Switches1, &TStepperMotorForm::Switches1Click);
-    onAction(SwitchesBiPol1, &TStepperMotorForm::SwitchesBiPol1Click);
-    onAction(Translator1, &TStepperMotorForm::Translator1Click);
-    onAction(Oscillator1, &TStepperMotorForm::Oscillator1Click);
-    onAction(Indexer1, &TStepperMotorForm::Indexer1Click);
-    onAction(SaveasBMP1, &TStepperMotorForm::SaveasBMP1Click);
-    onAction(PrintFrom1, &TStepperMotorForm::PrintFrom1Click);
-    onAction(Index1, &TStepperMotorForm::Index1Click);
-    onAction(Help1, &TStepperMotorForm::Help1Click);
-    onAction(About1, &TStepperMotorForm::About1Click);
-
-    auto onButton = [this](QPushButton *button, void (TStepperMotorForm::*handler)(QObject *)) {
-        connect(button, &QPushButton::clicked, this,
-                [this, button, handler] { guarded(this, [&] { (this->*handler)(button); }); });
-    };
-    onButton(Button1, &TStepperMotorForm::Button1Click);
-    onButton(Button2, &TStepperMotorForm::Button2Click);
-    onButton(Button3, &TStepperMotorForm::Button3Click);
-    onButton(Button4, &TStepperMotorForm::Button4Click);
-    onButton(Prev, &TStepperMotorForm::PrevClick);
-    onButton(Next, &TStepperMotorForm::NextClick);
-
-    for (platform::ImageControl *box : {SwitchBox1, SwitchBox2, SwitchBox3, SwitchBox4}) {
-        connect(box, &platform::ImageControl::clicked, this,
-                [this, box] { guarded(this, [&] { SetSwitches(box); }); });
+    connectGuarded(Exit1, &QAction::triggered, &TStepperMotorForm::Exit1Click);
+    for (int i = 0; i < stepcore::DemoCount; ++i) {
+        const DemoCommand command = demoCommand(static_cast<Demo>(i));
+        connectGuarded(this->*command.item, &QAction::triggered, command.click);
     }
-    connect(LampSwitchBox, &platform::ImageControl::mouseDown, this,
-            [this](Qt::MouseButton button) {
-                guarded(this, [&] { LampSwitchBoxMouseDown(LampSwitchBox, button); });
-            });
-    connect(LampSwitchBox, &platform::ImageControl::clicked, this,
-            [this] { guarded(this, [&] { LampSwitchBoxClick(LampSwitchBox); }); });
-    connect(LampSwitchBox, &platform::ImageControl::mouseUp, this,
-            [this](Qt::MouseButton button) {
-                guarded(this, [&] { LampSwitchBoxMouseUp(LampSwitchBox, button); });
-            });
+    connectGuarded(SaveasBMP1, &QAction::triggered, &TStepperMotorForm::SaveasBMP1Click);
+    connectGuarded(PrintFrom1, &QAction::triggered, &TStepperMotorForm::PrintFrom1Click);
+    connectGuarded(Index1, &QAction::triggered, &TStepperMotorForm::Index1Click);
+    connectGuarded(Help1, &QAction::triggered, &TStepperMotorForm::Help1Click);
+    connectGuarded(About1, &QAction::triggered, &TStepperMotorForm::About1Click);
 
-    connect(Timer1, &QTimer::timeout, this, [this] { guarded(this, [&] { Timer2Timer(Timer1); }); });
+    connectGuarded(Button1, &QPushButton::clicked, &TStepperMotorForm::Button1Click);
+    connectGuarded(Button2, &QPushButton::clicked, &TStepperMotorForm::Button2Click);
+    connectGuarded(Button3, &QPushButton::clicked, &TStepperMotorForm::Button3Click);
+    connectGuarded(Button4, &QPushButton::clicked, &TStepperMotorForm::Button4Click);
+    connectGuarded(Prev, &QPushButton::clicked, &TStepperMotorForm::PrevClick);
+    connectGuarded(Next, &QPushButton::clicked, &TStepperMotorForm::NextClick);
 
-    Memo1->viewport()->installEventFilter(this);
-    Memo1->installEventFilter(this);
+    for (platform::ImageControl *box : {SwitchBox1, SwitchBox2, SwitchBox3, SwitchBox4})
+        connectGuarded(box, &platform::ImageControl::clicked, &TStepperMotorForm::SetSwitches);
+    connectGuarded(LampSwitchBox, &platform::ImageControl::mouseDown, &TStepperMotorForm::LampSwitchBoxMouseDown);
+    connectGuarded(LampSwitchBox, &platform::ImageControl::clicked, &TStepperMotorForm::LampSwitchBoxClick);
+    connectGuarded(LampSwitchBox, &platform::ImageControl::mouseUp, &TStepperMotorForm::LampSwitchBoxMouseUp);
+
+    connectGuarded(Timer1, &QTimer::timeout, &TStepperMotorForm::Timer2Timer);
+    // The explanation text's mouse and focus events reach eventFilter through the
+    // application-wide filter installed for the key preview; no filter of its own.
 }
 
 bool TStepperMotorForm::eventFilter(QObject *watched, QEvent *event)
@@ -711,25 +701,26 @@ void TStepperMotorForm::runSetUp(Demo demo, QObject *sender)
     FormResize(sender);
 }
 
-void TStepperMotorForm::runDemo(Demo demo, QObject *sender)
+TStepperMotorForm::DemoCommand TStepperMotorForm::demoCommand(Demo demo)
 {
     switch (demo) {
     case Demo::SwitchesU:
-        Switches1Click(sender);
-        break;
+        return {&TStepperMotorForm::Switches1, &TStepperMotorForm::Switches1Click};
     case Demo::SwitchesB:
-        SwitchesBiPol1Click(sender);
-        break;
+        return {&TStepperMotorForm::SwitchesBiPol1, &TStepperMotorForm::SwitchesBiPol1Click};
     case Demo::Translator:
-        Translator1Click(sender);
-        break;
+        return {&TStepperMotorForm::Translator1, &TStepperMotorForm::Translator1Click};
     case Demo::Oscillator:
-        Oscillator1Click(sender);
-        break;
+        return {&TStepperMotorForm::Oscillator1, &TStepperMotorForm::Oscillator1Click};
     case Demo::Indexer:
-        Indexer1Click(sender);
-        break;
+        return {&TStepperMotorForm::Indexer1, &TStepperMotorForm::Indexer1Click};
     }
+    Q_UNREACHABLE();
+}
+
+void TStepperMotorForm::runDemo(Demo demo, QObject *sender)
+{
+    (this->*demoCommand(demo).click)(sender);
 }
 
 void TStepperMotorForm::Switches1Click(QObject *Sender)

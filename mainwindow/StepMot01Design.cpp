@@ -212,23 +212,6 @@ void TStepperMotorForm::buildDesign()
     resize(636, 480);
 }
 
-QAction *&TStepperMotorForm::demoItem(stepcore::Demo demo)
-{
-    switch (demo) {
-    case stepcore::Demo::SwitchesU:
-        return Switches1;
-    case stepcore::Demo::SwitchesB:
-        return SwitchesBiPol1;
-    case stepcore::Demo::Translator:
-        return Translator1;
-    case stepcore::Demo::Oscillator:
-        return Oscillator1;
-    case stepcore::Demo::Indexer:
-        return Indexer1;
-    }
-    Q_UNREACHABLE();
-}
-
 void TStepperMotorForm::buildMenu()
 {
     QMenuBar *bar = menuBar();
@@ -254,7 +237,7 @@ void TStepperMotorForm::buildMenu()
         QAction *a = item(N1, s.menuCaption, s.helpContext);
         a->setShortcut(QKeySequence(Qt::ALT | Qt::Key(Qt::Key_0 + s.menuDigit)));
         a->setShortcutContext(Qt::WindowShortcut);
-        demoItem(demo) = a;
+        this->*demoCommand(demo).item = a;
     }
     Switches1->setObjectName(QStringLiteral("Switches1"));
     SwitchesBiPol1->setObjectName(QStringLiteral("SwitchesBiPol1"));
