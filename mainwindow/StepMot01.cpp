@@ -359,6 +359,7 @@ void TStepperMotorForm::focusFirstControl()
 
 void TStepperMotorForm::FormDestroy(QObject *)
 {
+    // The pictures go from the last to the first, then the list itself.
     while (!Pictures.empty())
         Pictures.pop_back();
     Pictures.shrink_to_fit();
