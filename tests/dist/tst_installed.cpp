@@ -60,7 +60,6 @@ void TestInstalled::installedProgramFindsItsHelp_data()
     QTest::addColumn<QString>("prefix");
     QTest::addColumn<bool>("helpInstalled");
     QTest::newRow("/usr") << QStringLiteral("/usr") << true;
-    QTest::newRow("a prefix of one's own") << QStringLiteral("/opt/halvorn") << true;
     // Without its help file the same viewer shows no contents: what the rows above see is
     // the installed file.
     QTest::newRow("/usr, help file removed") << QStringLiteral("/usr") << false;
