@@ -455,6 +455,7 @@ void TStepperMotorForm::SetSwitches(QObject *Sender)
 
     if (DemoName == SwitchesU || DemoName == SwitchesB)
         SetRotor(SwitchBits);
+    recordSwitches(Sender);
 }
 
 void TStepperMotorForm::SetRotor(int Bits)
@@ -551,6 +552,7 @@ void TStepperMotorForm::Timer2Timer(QObject *)
     RotorIndex = stepcore::stepRotor(RotorIndex, SwitchBits);
     if (!LimitReached)
         Image3->draw(picture(RotorIndex), 1, 1);
+    recordPulse();
 }
 
 void TStepperMotorForm::FormKeyPress(QObject *Sender, QChar Key)
@@ -703,6 +705,7 @@ void TStepperMotorForm::runSetUp(Demo demo, QObject *sender)
     MemoWidth = s.memoWidth;
     LoadExplanation(s.explanationFile, s.lines, s.caretToStart);
     FormResize(sender);
+    resetSignals(demo);
 }
 
 void TStepperMotorForm::runDemo(Demo demo, QObject *sender)

@@ -246,6 +246,7 @@ void TStepperMotorForm::buildMenu()
         demos[i]->setShortcut(QKeySequence(Qt::ALT | digits[i]));
         demos[i]->setShortcutContext(Qt::WindowShortcut);
     }
+    addCoilSignalsItem();
 
     Print1 = bar->addMenu(QStringLiteral("&Print"));
     Print1->setObjectName(QStringLiteral("Print1"));
