@@ -5,6 +5,7 @@
 #include "CoilSignalsWindow.h"
 #include "FileDialogs.h"
 #include "FormFixture.h"
+#include "Help.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -89,6 +90,7 @@ private slots:
     void viewDrawsLevels();
     void viewClearsOnChangeOfDemonstration();
     void accessibleDescription();
+    void f1AsksForItsOwnTopic();
     void saveAndCopy_data();
     void saveAndCopy();
     void placedBeside_data();
@@ -331,6 +333,22 @@ void TestCoilSignals::accessibleDescription()
     // Not at every step: a burst of steps gives one update a little later.
     QVERIFY(w->accessibleDescription() != expected);
     QTRY_COMPARE(w->accessibleDescription(), expected);
+}
+
+void TestCoilSignals::f1AsksForItsOwnTopic()
+{
+    QList<platform::HelpRequest> requests;
+    platform::setHelpHandler([&](const platform::HelpRequest &r) { requests << r; });
+    m_form->CoilSignals1->trigger();
+    CoilSignalsWindow *w = m_form->coilSignalsWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QApplication::setActiveWindow(w);
+    QTRY_COMPARE(QApplication::activeWindow(), w);
+    QTest::keyClick(w, Qt::Key_F1);
+    platform::setHelpHandler({});
+    QCOMPARE(requests.size(), 1);
+    QCOMPARE(requests[0].command, platform::HELP_CONTEXT);
+    QCOMPARE(requests[0].data, quintptr(CoilSignalsHelpContext));
 }
 
 void TestCoilSignals::saveAndCopy_data()
