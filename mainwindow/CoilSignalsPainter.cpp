@@ -2,7 +2,9 @@
 #include "CoilSignalsPainter.h"
 
 #include <QFont>
+#include <QHash>
 #include <QPainter>
+#include <QStaticText>
 
 using stepcore::ColumnMark;
 using stepcore::SignalHistory;
@@ -46,6 +48,34 @@ QFont diagramFont(int pixelSize, bool bold = false)
     return f;
 }
 
+// Level lines are all horizontal or vertical: filled one-pixel rectangles, which stay on
+// whole device pixels at any scale and cost far less than stroked lines.
+void line(QPainter &p, int x0, int y0, int x1, int y1, const QColor &colour)
+{
+    p.fillRect(QRect(QPoint(qMin(x0, x1), qMin(y0, y1)), QPoint(qMax(x0, x1), qMax(y0, y1))), colour);
+}
+
+// Text laid out once and kept: the same few labels and digits are drawn on every step.
+void text(QPainter &p, const QRect &box, Qt::Alignment align, const QString &s)
+{
+    static QHash<QString, QStaticText> cache;
+    const QFont font = p.font();
+    const QString key = QString::number(font.pixelSize()) + (font.bold() ? QLatin1Char('b') : QLatin1Char('n')) + s;
+    auto it = cache.find(key);
+    if (it == cache.end()) {
+        QStaticText prepared(s);
+        prepared.setTextFormat(Qt::PlainText);
+        prepared.prepare(QTransform(), font);
+        it = cache.insert(key, prepared);
+    }
+    const QSizeF size = it->size();
+    qreal x = box.left();
+    if (align & Qt::AlignHCenter)
+        x = box.left() + (box.width() - size.width()) / 2;
+    const qreal y = box.top() + (box.height() - size.height()) / 2;
+    p.drawStaticText(QPointF(qRound(x), qRound(y)), *it);
+}
+
 void paintTrace(QPainter &p, const SignalHistory &history, SignalRow row, const QRect &rowArea)
 {
     const bool three = row == SignalRow::CoilA || row == SignalRow::CoilB;
@@ -60,11 +90,11 @@ void paintTrace(QPainter &p, const SignalHistory &history, SignalRow row, const 
             const int high = levelY(rowArea, 1, false);
             const int rise = x0 + ColumnWidth / 4;
             const int fall = x0 + 3 * ColumnWidth / 4;
-            p.drawLine(x0, low, rise, low);
-            p.drawLine(rise, low, rise, high);
-            p.drawLine(rise, high, fall, high);
-            p.drawLine(fall, high, fall, low);
-            p.drawLine(fall, low, x1, low);
+            line(p, x0, low, rise, low, TraceColour);
+            line(p, rise, low, rise, high, TraceColour);
+            line(p, rise, high, fall, high, TraceColour);
+            line(p, fall, high, fall, low, TraceColour);
+            line(p, fall, low, x1, low, TraceColour);
             continue;
         }
         if (three && level == 2) {
@@ -76,8 +106,8 @@ void paintTrace(QPainter &p, const SignalHistory &history, SignalRow row, const 
         }
         const int y = levelY(rowArea, level, three);
         if (previousY >= 0 && previousY != y)
-            p.drawLine(x0, previousY, x0, y);
-        p.drawLine(x0, y, x1, y);
+            line(p, x0, previousY, x0, y, TraceColour);
+        line(p, x0, y, x1, y, TraceColour);
         previousY = y;
     }
 }
@@ -87,11 +117,11 @@ void paintValues(QPainter &p, const SignalHistory &history, SignalRow row, const
     p.setFont(diagramFont(row == SignalRow::Position ? 8 : 11, row == SignalRow::Rotor));
     for (int i = 0; i < history.count(); ++i) {
         const QRect col = columnRect(history, i);
-        int value = history.level(row, i);
-        QString text = QString::number(value);
+        const int value = history.level(row, i);
+        QString label = QString::number(value);
         if (row == SignalRow::Position && value > 0)
-            text.prepend(QLatin1Char('+'));
-        p.drawText(QRect(col.left(), rowArea.top(), ColumnWidth, rowArea.height()), Qt::AlignCenter, text);
+            label.prepend(QLatin1Char('+'));
+        coilsignals::text(p, QRect(col.left(), rowArea.top(), ColumnWidth, rowArea.height()), Qt::AlignCenter, label);
     }
 }
 
@@ -145,10 +175,9 @@ void paintDiagram(QPainter &p, const SignalHistory &history)
 
     // Grid: a faint line under every row, and the step numbers every fourth step.
     const std::vector<SignalRow> rows = history.rows();
-    p.setPen(QColor(200, 200, 200));
     for (int r = 0; r <= static_cast<int>(rows.size()); ++r) {
         const int y = Margin + HeaderHeight + r * RowHeight;
-        p.drawLine(Margin, y, size.width() - Margin, y);
+        line(p, Margin, y, size.width() - Margin, y, QColor(200, 200, 200));
     }
     p.setPen(QColor(90, 90, 90));
     p.setFont(diagramFont(8));
@@ -156,17 +185,17 @@ void paintDiagram(QPainter &p, const SignalHistory &history)
         const stepcore::SignalColumn &c = history.column(i);
         const QRect head(columnRect(history, i).left(), Margin, ColumnWidth, HeaderHeight);
         if (c.mark != ColumnMark::None)
-            p.drawText(head, Qt::AlignCenter, QStringLiteral("\u00d7"));
+            text(p, head, Qt::AlignCenter, QStringLiteral("\u00d7"));
         else if (c.step % 4 == 0)
-            p.drawText(head, Qt::AlignCenter, QString::number(c.step));
+            text(p, head, Qt::AlignCenter, QString::number(c.step));
     }
 
     p.setFont(diagramFont(11, true));
     p.setPen(TraceColour);
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
         const QRect area = rowRect(r);
-        p.drawText(QRect(Margin, area.top(), LabelWidth - 4, area.height()), Qt::AlignVCenter | Qt::AlignLeft,
-                   SignalHistory::rowLabel(history.mode(), rows[size_t(r)]));
+        text(p, QRect(Margin, area.top(), LabelWidth - 4, area.height()), Qt::AlignVCenter | Qt::AlignLeft,
+             SignalHistory::rowLabel(history.mode(), rows[size_t(r)]));
         if (rows[size_t(r)] == SignalRow::Rotor || rows[size_t(r)] == SignalRow::Position) {
             paintValues(p, history, rows[size_t(r)], area);
             p.setFont(diagramFont(11, true));

@@ -120,9 +120,9 @@ void CoilSignalsWindow::historyChanged()
 {
     if (!isVisible())
         return;
-    const int rows = static_cast<int>(m_history.rows().size());
-    if (rows != m_rows) {
-        m_rows = rows;
+    if (!m_sized || m_history.mode() != m_mode) {
+        m_sized = true;
+        m_mode = m_history.mode();
         m_view->updateGeometry();
     }
     m_view->update();
@@ -250,7 +250,7 @@ void CoilSignalsWindow::open()
 
 void CoilSignalsWindow::showEvent(QShowEvent *event)
 {
-    m_rows = -1;
+    m_sized = false;
     historyChanged();
     QWidget::showEvent(event);
 }

@@ -80,5 +80,6 @@ private:
     QAction *m_copy;
     QTimer *m_describe; // keeps the accessible description to a few updates a second
     bool m_placed = false;
-    int m_rows = -1;
+    bool m_sized = false; // the view has the size of the mode below
+    stepcore::SignalMode m_mode = stepcore::SignalMode::Unipolar;
 };

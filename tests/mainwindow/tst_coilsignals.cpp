@@ -9,7 +9,6 @@
 
 #include <QAction>
 #include <QClipboard>
-#include <QtMath>
 #include <QMenu>
 #include <QMimeData>
 #include <QSettings>
@@ -257,9 +256,9 @@ void TestCoilSignals::viewDrawsLevels()
         const QImage image = scale == 1.0 ? w->view()->grab().toImage().convertToFormat(QImage::Format_RGB32)
                                           : w->picture(scale);
         QCOMPARE(image.size(), coilsignals::diagramSize(h) * scale);
-        // A one-pixel line lies centred on its coordinate: every device pixel it covers is
+        // A one-pixel line fills whole device pixels: every device pixel it covers is
         // fully trace-dark, so it is crisp at 100% and at 200%.
-        auto device = [&](int v) { return qFloor(v * scale - scale / 2 + 0.5); };
+        auto device = [&](int v) { return qRound(v * scale); };
         auto at = [&](int x, int y) { return image.pixel(device(x), device(y)); };
         auto lineAt = [&](int x, int y) {
             for (int dx = 0; dx < int(scale); ++dx)
