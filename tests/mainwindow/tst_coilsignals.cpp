@@ -15,6 +15,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolTip>
+#include <QHelpEvent>
 
 using stepcore::ColumnMark;
 using stepcore::Demo;
@@ -286,6 +288,12 @@ void TestCoilSignals::viewDrawsLevels()
         QCOMPARE(QColor(at(x0, (high1 + low1) / 2)), QColor(Qt::white));
         QCOMPARE(QColor(at(x0 - coilsignals::ColumnWidth, high1)), QColor(Qt::white));
     }
+
+    // Hovering a column names its step, its levels and the rotor position.
+    const QPoint hover = coilsignals::columnRect(h, 0).center();
+    QHelpEvent tip(QEvent::ToolTip, hover, w->view()->mapToGlobal(hover));
+    QApplication::sendEvent(w->view(), &tip);
+    QTRY_COMPARE(QToolTip::text(), QStringLiteral("Step 1: S1 1, S2 0, S3 0, S4 0, rotor 2"));
 
     // A refused combination is a marked column, the switches drawn as they are.
     runScript(*m_form, QStringLiteral("3 3"));
