@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CoilSignalsPainter.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QHash>
 #include <QPainter>
@@ -58,7 +59,13 @@ void line(QPainter &p, int x0, int y0, int x1, int y1, const QColor &colour)
 // Text laid out once and kept: the same few labels and digits are drawn on every step.
 void text(QPainter &p, const QRect &box, Qt::Alignment align, const QString &s)
 {
+    // Laid-out text holds on to font engines: let it go with the application, not after it.
     static QHash<QString, QStaticText> cache;
+    static const bool clearedAtExit = [] {
+        qAddPostRoutine([] { cache.clear(); });
+        return true;
+    }();
+    Q_UNUSED(clearedAtExit);
     const QFont font = p.font();
     const QString key = QString::number(font.pixelSize()) + (font.bold() ? QLatin1Char('b') : QLatin1Char('n')) + s;
     auto it = cache.find(key);

@@ -255,9 +255,22 @@ void CoilSignalsWindow::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
 }
 
-void CoilSignalsWindow::hideEvent(QHideEvent *event)
+// Also when the program ends with the window open: the main window takes it along
+// without hiding it first.
+CoilSignalsWindow::~CoilSignalsWindow()
+{
+    if (isVisible())
+        savePosition();
+}
+
+void CoilSignalsWindow::savePosition()
 {
     QSettings().setValue(QLatin1String(PositionKey), pos());
+}
+
+void CoilSignalsWindow::hideEvent(QHideEvent *event)
+{
+    savePosition();
     QWidget::hideEvent(event);
 }
 

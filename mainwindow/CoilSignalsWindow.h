@@ -36,6 +36,7 @@ class CoilSignalsWindow : public QWidget
     Q_OBJECT
 public:
     CoilSignalsWindow(const stepcore::SignalHistory &history, QWidget *mainWindow);
+    ~CoilSignalsWindow() override;
 
     // Shows the window: beside the main window the first time, where the user left it
     // afterwards.
@@ -71,6 +72,7 @@ protected:
 
 private:
     void updateDescription();
+    void savePosition();
     void placeFirstTime();
 
     const stepcore::SignalHistory &m_history;
