@@ -244,6 +244,12 @@ void TestCoilSignals::menuItemOpensAndCloses()
     QVERIFY(w->isVisible());
     QCOMPARE(w->pos(), left);
     QCOMPARE(QSettings().value(QStringLiteral("CoilSignals/Position")).toPoint(), left);
+
+    // The program ending with the window open keeps its place too.
+    w->move(left + QPoint(13, 7));
+    QTRY_COMPARE(w->pos(), left + QPoint(13, 7));
+    m_form.reset();
+    QCOMPARE(QSettings().value(QStringLiteral("CoilSignals/Position")).toPoint(), left + QPoint(13, 7));
 }
 
 void TestCoilSignals::viewDrawsLevels()
