@@ -1,5 +1,6 @@
 // Choosing demonstrations, the common reset, the explanation texts and the five scenes.
 #include "FormFixture.h"
+#include "TestFiles.h"
 
 #include <QAction>
 #include <QDir>
@@ -9,26 +10,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <sys/stat.h>
-
-// Runs a test in a fresh, empty working folder and goes back afterwards.
-struct WorkingFolder {
-    QTemporaryDir dir;
-    QString previous = QDir::currentPath();
-    WorkingFolder() { QDir::setCurrent(dir.path()); }
-    ~WorkingFolder() { QDir::setCurrent(previous); }
-    WorkingFolder(const WorkingFolder &) = delete;
-    WorkingFolder &operator=(const WorkingFolder &) = delete;
-    void write(const QString &name, const QByteArray &content) const
-    {
-        QFile f(dir.filePath(name));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(content);
-    }
-};
 
 class TestDemos : public QObject
 {
