@@ -302,6 +302,8 @@ void TestDemos::scenes()
     QTRY_COMPARE(form->Memo1->width(), memo[4]);
 }
 
+// The file's text arrives in the window as decoded; long lines and large files are
+// decoded whole at the unit level (tst_explanation).
 void TestDemos::explanationFiles_data()
 {
     QTest::addColumn<QByteArray>("content");
@@ -312,17 +314,6 @@ void TestDemos::explanationFiles_data()
     QTest::newRow("CR only") << QByteArray("First\rSecond\rThird") << "First\nSecond\nThird";
     QTest::newRow("bytes above 127") << QByteArray("Caf\xe9 \x80 10\xb0") << QString::fromUtf8("Café € 10°");
     QTest::newRow("NUL bytes") << QByteArray("a\0b\nc", 5) << QString::fromUtf16(u"a\ufffdb\nc");
-    QTest::newRow("a line of 100,000 characters")
-        << QByteArray(100000, 'x') + "\r\nend" << QString(100000, QLatin1Char('x')) + "\nend";
-    {
-        QByteArray big;
-        QStringList lines;
-        for (int i = 0; i < 120000; ++i) {
-            big += "Line " + QByteArray::number(i) + " of a file of several megabytes, \xe0 la carte.\r\n";
-            lines << QStringLiteral("Line %1 of a file of several megabytes, \u00e0 la carte.").arg(i);
-        }
-        QTest::newRow("several megabytes") << big << lines.join('\n');
-    }
     QTest::newRow("binary") << QByteArray("\x01\x02\xff\xfe\r\n\x7f", 7) << QString::fromUtf16(u"\u0001\u0002\u00ff\u00fe\n\u007f");
 }
 
