@@ -220,7 +220,10 @@ HelpViewer::HelpViewer(QWidget *owner)
     connect(m_search, &QLineEdit::returnPressed, m_engine->indexWidget(),
             &QHelpIndexWidget::activateCurrentItem);
     // The index is filled in the background; keep it filtered by what is typed.
+    connect(m_engine->indexModel(), &QHelpIndexModel::indexCreationStarted, this,
+            [this] { m_indexReady = false; });
     connect(m_engine->indexModel(), &QHelpIndexModel::indexCreated, this, [this] {
+        m_indexReady = true;
         if (!m_search->text().isEmpty())
             m_engine->indexWidget()->filterIndices(m_search->text());
         updateIndexStatus();
@@ -413,6 +416,11 @@ QHelpIndexWidget *HelpViewer::indexWidget() const
 QHelpSearchEngine *HelpViewer::searchEngine() const
 {
     return m_engine->searchEngine();
+}
+
+QTextBrowser *HelpViewer::browser() const
+{
+    return m_browser;
 }
 
 QAction *HelpViewer::action(Action which) const
@@ -638,7 +646,7 @@ bool HelpViewer::isFindBarVisible() const
 void HelpViewer::updateIndexStatus()
 {
     const QString typed = m_search->text().trimmed();
-    const bool empty = !typed.isEmpty() && m_engine->indexModel()->stringList().size() > 0 &&
+    const bool empty = !typed.isEmpty() && m_indexReady &&
                        m_engine->indexWidget()->model()->rowCount() == 0;
     m_indexStatus->setText(empty ? tr("No index entry contains \u201c%1\u201d. Try the Search tab "
                                       "to look through the text of every topic.").arg(typed)
@@ -669,14 +677,22 @@ void HelpViewer::placeBeside(const QWidget *owner)
                          window->geometry().top() - beside.top(),
                          beside.right() - window->geometry().right(),
                          beside.bottom() - window->geometry().bottom());
-    const QSize outer = size().grownBy(frame).boundedTo(area.size());
+    QSize outer = size().grownBy(frame).boundedTo(area.size());
+    const int rightSpace = area.right() - beside.right();
+    const int leftSpace = beside.left() - area.left();
+    // A narrower viewer beside the owner is better than one over it, down to this width.
+    constexpr int NarrowestBeside = 480;
     int left;
-    if (beside.right() + 1 + outer.width() <= area.right() + 1)
+    if (outer.width() <= rightSpace) {
         left = beside.right() + 1;
-    else if (beside.left() - outer.width() >= area.left())
+    } else if (outer.width() <= leftSpace) {
         left = beside.left() - outer.width();
-    else
+    } else if (qMax(rightSpace, leftSpace) >= NarrowestBeside) {
+        outer.setWidth(qMax(rightSpace, leftSpace));
+        left = rightSpace >= leftSpace ? beside.right() + 1 : area.left();
+    } else {
         left = area.right() + 1 - outer.width(); // as far from the owner as the screen allows
+    }
     const int top = qBound(area.top(), beside.top(), area.bottom() + 1 - outer.height());
     resize(outer.shrunkBy(frame));
     move(left, top);

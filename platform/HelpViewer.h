@@ -16,6 +16,7 @@ class QHelpSearchEngine;
 class QLabel;
 class QLineEdit;
 class QTabWidget;
+class QTextBrowser;
 class QTemporaryDir;
 class QToolBar;
 
@@ -97,7 +98,7 @@ public:
     QLineEdit *findField() const { return m_findField; }
     QHelpContentWidget *contentWidget() const;
     QHelpIndexWidget *indexWidget() const;
-    HelpBrowser *browser() const { return m_browser; }
+    QTextBrowser *browser() const;
 
 protected:
     void hideEvent(QHideEvent *event) override;
@@ -133,6 +134,7 @@ private:
     QUrl m_topic;
     QString m_namespace;
     bool m_open = false;
+    bool m_indexReady = false;
     QString m_problem;
     int m_zoom = 0;
     int m_basePointSize = 0;
