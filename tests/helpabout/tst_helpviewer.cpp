@@ -10,6 +10,7 @@
 #include <QHelpContentWidget>
 #include <QHelpIndexWidget>
 #include <QHelpSearchEngine>
+#include <QHelpSearchQueryWidget>
 #include <QHelpSearchResult>
 #include <QPrinter>
 #include <QScreen>
@@ -21,6 +22,7 @@
 #include <QHelpEngine>
 #include <QHelpIndexModel>
 #include <QHelpLink>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSettings>
 #include <QSignalSpy>
@@ -77,8 +79,15 @@ QPoint placeOfText(QTextBrowser *browser, const QString &text)
 class TestHelpViewer : public QObject
 {
     Q_OBJECT
+private:
+    // One viewer with the built file open and its index filled, shared by the table rows
+    // that only read the file.
+    HelpViewer *sharedViewer();
+    std::unique_ptr<HelpViewer> m_shared;
+
 private slots:
     void initTestCase();
+    void cleanupTestCase() { m_shared.reset(); }
     void cleanup();
 
     void helpFileIsBuiltAndOpens();
@@ -114,6 +123,16 @@ private slots:
     void helpFolderSetting();
     void seamRecordsRequests();
 };
+
+HelpViewer *TestHelpViewer::sharedViewer()
+{
+    if (!m_shared) {
+        m_shared = std::make_unique<HelpViewer>();
+        if (!openAndWait(*m_shared))
+            m_shared.reset();
+    }
+    return m_shared.get();
+}
 
 void TestHelpViewer::initTestCase()
 {
@@ -182,8 +201,8 @@ void TestHelpViewer::linksResolve_data()
     QTest::addColumn<QUrl>("page");
     QTest::addColumn<QUrl>("target");
     QTest::addColumn<bool>("isPicture");
-    HelpViewer viewer;
-    QVERIFY(viewer.openFile(BuiltHelpFile));
+    QVERIFY(sharedViewer());
+    HelpViewer &viewer = *sharedViewer();
     const QString ns = QHelpEngineCore::namespaceName(BuiltHelpFile);
     const QList<QUrl> pages = viewer.engine()->files(ns, QString(), QStringLiteral("html"));
     QVERIFY(pages.size() >= 10);
@@ -206,8 +225,8 @@ void TestHelpViewer::linksResolve()
     QFETCH(QUrl, page);
     QFETCH(QUrl, target);
     QFETCH(bool, isPicture);
-    HelpViewer viewer;
-    QVERIFY(viewer.openFile(BuiltHelpFile));
+    QVERIFY(sharedViewer());
+    HelpViewer &viewer = *sharedViewer();
     // Only the help file itself: no link leaves it.
     QCOMPARE(target.scheme(), QStringLiteral("qthelp"));
     const QByteArray data = viewer.engine()->fileData(withoutFragment(target));
@@ -280,8 +299,8 @@ void TestHelpViewer::linkInTopicOpensInViewer()
 void TestHelpViewer::indexKeywordOpensTopic_data()
 {
     QTest::addColumn<QString>("keyword");
-    HelpViewer viewer;
-    QVERIFY(openAndWait(viewer));
+    QVERIFY(sharedViewer());
+    HelpViewer &viewer = *sharedViewer();
     const QStringList keywords = viewer.engine()->indexModel()->stringList();
     QVERIFY(keywords.size() >= 40);
     for (const QString &keyword : keywords)
@@ -292,8 +311,8 @@ void TestHelpViewer::indexKeywordOpensTopic_data()
 void TestHelpViewer::indexKeywordOpensTopic()
 {
     QFETCH(QString, keyword);
-    HelpViewer viewer;
-    QVERIFY(openAndWait(viewer));
+    QVERIFY(sharedViewer());
+    HelpViewer &viewer = *sharedViewer();
     const QList<QHelpLink> links = viewer.engine()->documentsForKeyword(keyword);
     QCOMPARE(links.size(), 1);
     viewer.showIndex();
@@ -501,10 +520,21 @@ void TestHelpViewer::searchRanksGlossaryAndTranslatorFirst()
     viewer.showTopic(results.first().url());
     QCOMPARE(topicFile(viewer.currentTopic()), order.first());
 
-    // Nothing found is said so.
-    search->search(QStringLiteral("carburettor"));
-    QVERIFY(searched.wait(10000));
-    QCOMPARE(search->searchResultCount(), 0);
+    // Typed in the Search tab and Return, as a user does; nothing found is said so.
+    viewer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+    auto *query = search->queryWidget()->findChild<QLineEdit *>();
+    auto *status = viewer.findChild<QLabel *>(QStringLiteral("HelpSearchStatus"));
+    QVERIFY(query);
+    QVERIFY(status);
+    for (const QString &words : {QStringLiteral("software limit"), QStringLiteral("carburettor")}) {
+        query->setText(words);
+        QTest::keyClick(query, Qt::Key_Return);
+        QVERIFY(searched.wait(10000));
+        const bool nothing = words == QLatin1String("carburettor");
+        QCOMPARE(search->searchResultCount() == 0, nothing);
+        QCOMPARE(status->text().contains(words), nothing);
+    }
 }
 
 void TestHelpViewer::printsTheTopic()
