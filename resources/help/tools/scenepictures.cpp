@@ -79,7 +79,7 @@ int main(int argc, char **argv)
             const QImage picture = loadPicture(pictures, box.picture);
             if (picture.isNull())
                 return 1;
-            const QPoint place = box.placed ? QPoint(box.x, box.y) : LampPlace;
+            const QPoint place = box.place.value_or(LampPlace);
             painter.drawImage(place + QPoint(1, 1), seeThrough(picture));
         }
         const QImage rotor = loadPicture(pictures, stepcore::PicMot1);
