@@ -426,7 +426,17 @@ void TestHelpViewer::zoomChangesFontAndIsKept()
         HelpViewer viewer;
         QCOMPARE(viewer.zoom(), 2);
         QCOMPARE(viewer.topicPointSize(), normal + 2);
-        viewer.action(HelpViewer::Action::ZoomNormal)->trigger();
+        // The keys: Ctrl+0, Ctrl++ (also Ctrl+= without Shift), Ctrl+-.
+        viewer.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+        QTest::keyClick(&viewer, Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(viewer.topicPointSize(), normal);
+        QTest::keyClick(&viewer, Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(viewer.topicPointSize(), normal + 1);
+        QTest::keyClick(&viewer, Qt::Key_Equal, Qt::ControlModifier);
+        QCOMPARE(viewer.topicPointSize(), normal + 2);
+        QTest::keyClick(&viewer, Qt::Key_Minus, Qt::ControlModifier);
+        QTest::keyClick(&viewer, Qt::Key_Minus, Qt::ControlModifier);
         QCOMPARE(viewer.topicPointSize(), normal);
         // It stops at its smallest size.
         for (int i = 0; i < 20; ++i)
