@@ -270,7 +270,7 @@ void HelpViewer::buildToolBar()
     };
 
     QAction *back = add(Action::Back, QStyle::SP_ArrowBack, tr("Back"),
-                        { QKeySequence(Qt::ALT | Qt::Key_Left), QKeySequence(Qt::Key_Backspace) });
+                        { QKeySequence(Qt::ALT | Qt::Key_Left) });
     QAction *forward = add(Action::Forward, QStyle::SP_ArrowForward, tr("Forward"),
                            { QKeySequence(Qt::ALT | Qt::Key_Right) });
     QAction *home = add(Action::Home, QStyle::SP_DirHomeIcon, tr("Home"),

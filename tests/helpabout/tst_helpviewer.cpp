@@ -398,6 +398,16 @@ void TestHelpViewer::historyBackForwardHome()
     QVERIFY(!forward->isEnabled());
     back->trigger();
     QCOMPARE(topicFile(viewer.currentTopic()), QStringLiteral("translator.html"));
+
+    // The keys: Alt+Left, Alt+Right, Alt+Home.
+    viewer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+    QTest::keyClick(&viewer, Qt::Key_Left, Qt::AltModifier);
+    QCOMPARE(topicFile(viewer.currentTopic()), QStringLiteral("uniswitches.html"));
+    QTest::keyClick(&viewer, Qt::Key_Right, Qt::AltModifier);
+    QCOMPARE(topicFile(viewer.currentTopic()), QStringLiteral("translator.html"));
+    QTest::keyClick(&viewer, Qt::Key_Home, Qt::AltModifier);
+    QCOMPARE(topicFile(viewer.currentTopic()), QStringLiteral("mainwindow.html"));
 }
 
 void TestHelpViewer::zoomChangesFontAndIsKept()
