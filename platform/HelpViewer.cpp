@@ -113,7 +113,7 @@ HelpViewer::HelpViewer(QWidget *owner)
 {
     setObjectName(QStringLiteral("HelpViewer"));
     setWindowTitle(tr("Help"));
-    resize(760, 560);
+    resize(880, 600);
 
     // The collection file that the help engine keeps: a private folder in the cache, removed
     // with the viewer, so that several copies of the program never share one.
@@ -181,9 +181,18 @@ HelpViewer::HelpViewer(QWidget *owner)
     splitter->addWidget(topicPane);
     splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({ 260, 500 });
+    splitter->setSizes({ 280, 600 });
 
     buildToolBar();
+
+    // A pane chosen by its tab takes the keys at once: the index and the search at their
+    // text fields.
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this] {
+        if (m_tabs->currentWidget() == m_indexPage)
+            m_search->setFocus(Qt::TabFocusReason);
+        else if (m_tabs->currentWidget() == m_searchPage)
+            m_engine->searchEngine()->queryWidget()->setFocus(Qt::TabFocusReason);
+    });
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 0, 4, 4);
