@@ -547,6 +547,11 @@ void TestHelpViewer::searchRanksGlossaryAndTranslatorFirst()
     auto *status = viewer.findChild<QLabel *>(QStringLiteral("HelpSearchStatus"));
     QVERIFY(query);
     QVERIFY(status);
+    // Its tab, chosen with its key, takes the typing at once.
+    viewer.showContents();
+    QTest::keyClick(&viewer, Qt::Key_S, Qt::AltModifier);
+    QCOMPARE(viewer.currentPane(), HelpViewer::Pane::Search);
+    QCOMPARE(viewer.focusWidget(), query);
     for (const QString &words : {QStringLiteral("software limit"), QStringLiteral("carburettor")}) {
         query->setText(words);
         QTest::keyClick(query, Qt::Key_Return);
