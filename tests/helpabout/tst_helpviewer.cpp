@@ -2,6 +2,7 @@
 #include "Help.h"
 #include "FileDialogs.h"
 #include "HelpViewer.h"
+#include "TestFiles.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -762,11 +763,8 @@ void TestHelpViewer::unusableHelpFile()
     QFETCH(QByteArray, content);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("RUDEVUREVUR.HLP"));
-    if (!content.isEmpty()) {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(content);
-    }
+    if (!content.isEmpty())
+        writeFile(path, content);
     setHelpFile(path);
 
     for (unsigned command : {HELP_CONTEXT, HELP_FINDER, HELP_FORCEFILE}) {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Draws each demonstration's circuit as the program shows it right after the demonstration
+// Puts together each demonstration's circuit as the program shows it right after the demonstration
 // is chosen, for the help topics: the pictures the set-up draws on the drawing surface, in
 // order, then the pictures of its switch boxes (white see-through) and the rotor at its
 // start position. Every picture is taken from the generated picture set; nothing is drawn
