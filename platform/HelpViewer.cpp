@@ -17,6 +17,7 @@
 #include <QHelpSearchQueryWidget>
 #include <QHelpSearchResultWidget>
 #include <QHideEvent>
+#include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -266,9 +267,12 @@ void HelpViewer::buildToolBar()
     m_toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_toolBar->setFocusPolicy(Qt::NoFocus);
 
+    // The desktop's icon where its theme has one, else the style's own.
     auto add = [this](Action which, QStyle::StandardPixmap icon, const QString &text,
-                      const QList<QKeySequence> &keys) {
-        QAction *action = m_toolBar->addAction(style()->standardIcon(icon), text);
+                      const QList<QKeySequence> &keys, const QString &themeIcon = QString()) {
+        const QIcon fallback = style()->standardIcon(icon);
+        QAction *action = m_toolBar->addAction(
+            themeIcon.isEmpty() ? fallback : QIcon::fromTheme(themeIcon, fallback), text);
         action->setShortcuts(keys);
         action->setShortcutContext(Qt::WindowShortcut);
         if (!keys.isEmpty())
@@ -279,11 +283,11 @@ void HelpViewer::buildToolBar()
     };
 
     QAction *back = add(Action::Back, QStyle::SP_ArrowBack, tr("Back"),
-                        { QKeySequence(Qt::ALT | Qt::Key_Left) });
+                        { QKeySequence(Qt::ALT | Qt::Key_Left) }, QStringLiteral("go-previous"));
     QAction *forward = add(Action::Forward, QStyle::SP_ArrowForward, tr("Forward"),
-                           { QKeySequence(Qt::ALT | Qt::Key_Right) });
+                           { QKeySequence(Qt::ALT | Qt::Key_Right) }, QStringLiteral("go-next"));
     QAction *home = add(Action::Home, QStyle::SP_DirHomeIcon, tr("Home"),
-                        { QKeySequence(Qt::ALT | Qt::Key_Home) });
+                        { QKeySequence(Qt::ALT | Qt::Key_Home) }, QStringLiteral("go-home"));
     back->setEnabled(false);
     forward->setEnabled(false);
     connect(back, &QAction::triggered, m_browser, &QTextBrowser::backward);
@@ -297,18 +301,19 @@ void HelpViewer::buildToolBar()
     m_toolBar->addSeparator();
 
     QAction *zoomIn = add(Action::ZoomIn, QStyle::SP_ArrowUp, tr("Zoom in"),
-                          { QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal) });
+                          { QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal) },
+                          QStringLiteral("zoom-in"));
     QAction *zoomOut = add(Action::ZoomOut, QStyle::SP_ArrowDown, tr("Zoom out"),
-                           { QKeySequence(Qt::CTRL | Qt::Key_Minus) });
+                           { QKeySequence(Qt::CTRL | Qt::Key_Minus) }, QStringLiteral("zoom-out"));
     QAction *zoomNormal = add(Action::ZoomNormal, QStyle::SP_BrowserReload, tr("Normal size"),
-                              { QKeySequence(Qt::CTRL | Qt::Key_0) });
+                              { QKeySequence(Qt::CTRL | Qt::Key_0) }, QStringLiteral("zoom-original"));
     connect(zoomIn, &QAction::triggered, this, [this] { setZoom(m_zoom + 1); });
     connect(zoomOut, &QAction::triggered, this, [this] { setZoom(m_zoom - 1); });
     connect(zoomNormal, &QAction::triggered, this, [this] { setZoom(0); });
     m_toolBar->addSeparator();
 
     QAction *find = add(Action::Find, QStyle::SP_FileDialogContentsView, tr("Find"),
-                        { QKeySequence(Qt::CTRL | Qt::Key_F) });
+                        { QKeySequence(Qt::CTRL | Qt::Key_F) }, QStringLiteral("edit-find"));
     connect(find, &QAction::triggered, this, [this] {
         m_findBar->show();
         const QString selected = m_browser->textCursor().selectedText();
@@ -318,7 +323,7 @@ void HelpViewer::buildToolBar()
         m_findField->selectAll();
     });
     QAction *print = add(Action::Print, QStyle::SP_DialogSaveButton, tr("Print…"),
-                         { QKeySequence(Qt::CTRL | Qt::Key_P) });
+                         { QKeySequence(Qt::CTRL | Qt::Key_P) }, QStringLiteral("document-print"));
     connect(print, &QAction::triggered, this, [this] {
         QPrinter printer(QPrinter::HighResolution);
         printer.setDocName(windowTitle());
