@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // End-to-end: the program installed with `cmake --install` into a temporary DESTDIR, started
 // from there under its own X display; F1 opens the help viewer, which finds the help file in
-// the installed share folder and shows its contents and a topic.
+// the installed share folder and shows a topic of it.
 
 #include "E2eSuite.h"
 
@@ -14,7 +14,10 @@
 namespace {
 
 const QString HelpFile = QStringLiteral("RUDEVUREVUR.HLP");
-const QString ViewerTitle = HelpFile + QStringLiteral(" - Help");
+// The viewer takes the title of the help file it opened for its own; until then, and when
+// the file cannot be opened, it shows the file's name.
+const QString OpenViewerTitle = QStringLiteral("Stepper Motor Demonstrations \u2013 Help");
+const QString ProblemViewerTitle = HelpFile + QStringLiteral(" \u2013 Help");
 constexpr int WindowTimeoutMs = 15000;
 
 // Text in the viewer: dark grey to black.
@@ -60,8 +63,8 @@ void TestInstalled::installedProgramFindsItsHelp_data()
     QTest::addColumn<QString>("prefix");
     QTest::addColumn<bool>("helpInstalled");
     QTest::newRow("/usr") << QStringLiteral("/usr") << true;
-    // Without its help file the same viewer shows no contents: what the rows above see is
-    // the installed file.
+    // Without its help file the viewer opens none: what the row above sees is the installed
+    // file.
     QTest::newRow("/usr, help file removed") << QStringLiteral("/usr") << false;
 }
 
@@ -85,33 +88,29 @@ void TestInstalled::installedProgramFindsItsHelp()
     QVERIFY2(m_session->launch(program, {}, m_folder->path()), qPrintable(failure()));
     QVERIFY2(m_session->waitForMainWindow(MainTitle, WindowTimeoutMs), qPrintable(failure()));
     QVERIFY2(m_session->key(QStringLiteral("F1")), qPrintable(failure()));
-    const unsigned long viewer = m_session->waitForWindow(ViewerTitle, WindowTimeoutMs);
+    const unsigned long viewer =
+        m_session->waitForWindow(helpInstalled ? OpenViewerTitle : ProblemViewerTitle, WindowTimeoutMs);
     QVERIFY2(viewer, qPrintable(failure()));
 
-    // The viewer's left part holds the contents under its tabs; the topic lies to the right.
+    // The topic, to the right of the contents and under the tool bar, is drawn and stays
+    // (two looks agree).
     const QRect client = m_session->clientWindowGeometry(viewer);
     QVERIFY2(client.width() > 400 && client.height() > 200, qPrintable(failure()));
-    const QRect contents(client.left() + 12, client.top() + 48, client.width() / 4, client.height() - 60);
-    const QRect topic(client.left() + client.width() * 2 / 5, client.top() + 12,
-                      client.width() * 3 / 5 - 12, client.height() - 24);
-
-    // Wait until the topic is drawn and stays (two looks agree).
-    QImage previous, shown;
+    constexpr int ToolBar = 56;
+    const QRect topic(client.left() + client.width() * 2 / 5, client.top() + ToolBar,
+                      client.width() * 3 / 5 - 12, client.height() - ToolBar - 12);
+    QImage previous;
     const bool drawn = m_session->waitUntil(
         [&](const QImage &screen) {
             const QImage now = screen.copy(topic);
             const bool steady = now == previous && e2e::countPixels(now, isInk) > 100;
             previous = now;
-            shown = screen;
-            return steady && (!helpInstalled || e2e::countPixels(screen.copy(contents), isInk) > 100);
+            return steady;
         },
         WindowTimeoutMs);
-    QVERIFY2(drawn, helpInstalled ? "the viewer shows no contents and topic of the installed help file"
-                                  : "the viewer shows no text");
-    if (!helpInstalled) {
-        QVERIFY2(e2e::countPixels(shown.copy(contents), isInk) == 0,
-                 "the viewer lists contents without a help file");
-    }
+    QVERIFY2(drawn, "the viewer shows no text");
+    if (!helpInstalled)
+        QVERIFY2(!m_session->windowExists(OpenViewerTitle), "the viewer opened a help file");
     QVERIFY2(m_session->programRunning(), "the program ended");
 }
 
