@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 
 #include <functional>
@@ -180,4 +181,8 @@ private:
     bool m_shown = false;
     bool m_activated = false;
     bool m_fittedToFrame = false;
+    // The key press the preview last handled, to see it only once on its way up.
+    const QEvent *m_previewedKey = nullptr;
+    quint64 m_previewedKeyTime = 0;
+    QPointer<QWidget> m_previewedKeyReceiver;
 };

@@ -148,6 +148,8 @@ private slots:
     void translatorStepsOnePerPress();
     void oscillatorRunsAndStops();
     void indexerMovesSetDistance();
+    void indexerWarnsOncePerPress_data();
+    void indexerWarnsOncePerPress();
 
 private:
     // Chooses a demonstration with its menu key and waits until its scene is drawn.
@@ -599,6 +601,39 @@ void TestEndToEnd::indexerMovesSetDistance()
                  },
                  3000),
              "the readout does not show +010 after the second Start");
+}
+
+// With no distance set, the third P key press in the indexer shows the warning once:
+// closing it, by any of the usual keys, brings no second warning. The P key acts as one
+// click, also when the click opens a box while the key is being handled.
+void TestEndToEnd::indexerWarnsOncePerPress_data()
+{
+    QTest::addColumn<QString>("closeKey");
+    QTest::newRow("closed by Return") << QStringLiteral("Return");
+    QTest::newRow("closed by Space") << QStringLiteral("space");
+}
+
+void TestEndToEnd::indexerWarnsOncePerPress()
+{
+    QFETCH(QString, closeKey);
+    const QString warning = QStringLiteral("Message");
+    QVERIFY2(start({QStringLiteral("5")}), qPrintable(failure()));
+    for (int press = 1; press <= 3; ++press) {
+        QVERIFY2(!m_session->windowExists(warning),
+                 qPrintable(QStringLiteral("a warning is shown before press %1").arg(press)));
+        QVERIFY2(m_session->key(QStringLiteral("p")), qPrintable(failure()));
+    }
+    QVERIFY2(m_session->waitForWindow(warning, 5000), qPrintable(failure()));
+    QVERIFY2(m_session->keyToFocus(closeKey), qPrintable(failure()));
+    QVERIFY2(m_session->waitForWindowGone(warning, 5000), qPrintable(failure()));
+    // A second warning would come at once; give it a generous moment.
+    QElapsedTimer watch;
+    watch.start();
+    while (watch.elapsed() < 1000) {
+        QVERIFY2(!m_session->windowExists(warning), "closing the warning brought a second one");
+        QTest::qWait(100);
+    }
+    QVERIFY2(m_session->windowExists(MainTitle), "the main window is gone");
 }
 
 QTEST_GUILESS_MAIN(TestEndToEnd)
