@@ -76,6 +76,7 @@ TStepperMotorForm::TStepperMotorForm(const QStringList &arguments, QWidget *pare
     : QMainWindow(parent), m_arguments(arguments)
 {
     buildDesign();
+    installAccessibility();
     connectHandlers();
     installHelp();
     qApp->installEventFilter(this);
@@ -567,6 +568,8 @@ void TStepperMotorForm::FormKeyPress(QObject *Sender, QChar Key)
 {
     if (Key.toUpper() == QLatin1Char('P'))
         LampSwitchBoxClick(Sender);
+    else
+        workByKey(Key);
 }
 
 void TStepperMotorForm::showIndexerMessage(const QString &text, const QString &caption, bool error)

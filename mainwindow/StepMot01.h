@@ -18,9 +18,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QTimer;
 
-namespace platform {
-class ImageControl;
-}
+#include "ImageControl.h"
 
 // The main window: every control of the demonstrations, the state of the motor model,
 // and the handlers that connect the two.
@@ -175,6 +173,13 @@ private:
     QPoint centredFramePosition() const;
     // Wires F1 to the help viewer (the help commands live beside the menu handlers).
     void installHelp();
+    // Screen-reader facts for the pictures, names for the distance digits and buttons.
+    void installAccessibility();
+    platform::ImageControl::AccessibleFacts boxFacts(stepcore::Box box) const;
+    // The rotor position the rotor picture shows, or -1.
+    int rotorShownIndex() const;
+    // The keys besides P: the coil switches, DIR and FULL/HALF, the units digit.
+    void workByKey(QChar key);
 
     QStringList m_arguments;
     QStringList m_lifecycle;
