@@ -40,7 +40,7 @@ void ImageControl::press()
 // indicator tells its new state in words at most once per interval.
 void ImageControl::announceChange()
 {
-    if (!QAccessible::isActive() || !m_accessibleProvider)
+    if (!m_accessibleProvider)
         return;
     const AccessibleFacts facts = accessibleFacts();
     if (facts.role == AccessibleFacts::Role::Switch && facts.checked != m_announcedChecked) {
@@ -68,6 +68,7 @@ void ImageControl::sendAnnouncement()
     QAccessible::updateAccessibility(&value);
     QAccessibleEvent description(this, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&description);
+    emit stateAnnounced(facts.description);
 }
 
 void ImageControl::setTransparent(bool on)

@@ -68,6 +68,8 @@ signals:
     void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
     void clicked();
     void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
+    // An indicator told assistive technology its new state (at most once per interval).
+    void stateAnnounced(const QString &words);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
