@@ -64,8 +64,6 @@ void ImageControl::sendAnnouncement()
     m_announcePending = false;
     m_announcedState = facts.description;
     m_announceTimer.start();
-    QAccessibleValueChangeEvent value(this, facts.description);
-    QAccessible::updateAccessibility(&value);
     QAccessibleEvent description(this, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&description);
     emit stateAnnounced(facts.description);

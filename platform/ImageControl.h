@@ -68,7 +68,8 @@ signals:
     void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
     void clicked();
     void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
-    // An indicator told assistive technology its new state (at most once per interval).
+    // An indicator told assistive technology its new state, as a change of its description
+    // (at most once per interval).
     void stateAnnounced(const QString &words);
 
 protected:

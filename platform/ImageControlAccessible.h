@@ -10,7 +10,7 @@ class ImageControl;
 // The image control as assistive technology sees it, from the facts its provider gives:
 // a switch is a check box (checked while closed) with a toggle action, a push button a
 // button with a press action, an indicator a named picture whose description (and value
-// text) tells its state. Both actions run the control's click. Decoration is left out of the tree by
+// text) tells its state and changes as it changes. Both actions run the control's click. Decoration is left out of the tree by
 // the plain container widgets that hold image controls.
 class ImageControlAccessible : public QAccessibleWidget
 {

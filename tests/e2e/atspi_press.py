@@ -2,7 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Reads a program's accessibility tree through AT-SPI, as a screen reader does, prints
 # the tree of its main window (menus left out) one object a line as "role 'name'
-# [state]", then finds the object with the given name and does its first action.
+# [state]", then finds the object with the given name, does its first action and prints
+# the events that follow within two seconds (checked states, descriptions) as
+# "event: <type> '<name>'".
 #
 #   atspi_press.py <application name> <object name> <timeout in seconds>
 #
@@ -11,6 +13,9 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
+
+WATCHED_EVENTS = ("object:state-changed:checked", "object:property-change:accessible-description")
 
 
 def find_application(name, deadline):
@@ -78,8 +83,21 @@ def main():
     if action is None or action.nActions < 1:
         print("%r has no action" % wanted, file=sys.stderr)
         return 4
+    events = []
+
+    def heard(event):
+        events.append("event: %s '%s'" % (event.type, event.source.name if event.source else ""))
+
+    pyatspi.Registry.registerEventListener(heard, *WATCHED_EVENTS)
     print("action: %s" % action.getName(0))
     action.doAction(0)
+    context = GLib.MainContext.default()
+    until = time.time() + 2.0
+    while time.time() < until:
+        while context.pending():
+            context.iteration(False)
+        time.sleep(0.02)
+    print("\n".join(events))
     return 0
 
 

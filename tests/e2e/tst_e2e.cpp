@@ -695,7 +695,8 @@ void TestEndToEnd::keyboardAloneTurnsRotorEverywhere()
 }
 
 // A screen reader finds "Coil switch 1" in the tree the program offers through AT-SPI,
-// does its action, and the rotor turns on screen as after a click.
+// does its action, hears the switch close and the rotor's new description, and the rotor
+// turns on screen as after a click.
 void TestEndToEnd::screenReaderWorksCoilSwitch()
 {
     // A session bus of our own; the accessibility bus is started on it when first asked for.
@@ -740,7 +741,10 @@ void TestEndToEnd::screenReaderWorksCoilSwitch()
     for (const char *expected :
          {"check box 'Coil switch 1' [not checked]", "check box 'Coil switch 4' [not checked]",
           "check box 'Lamp switch' [not checked]", "image 'Rotor' (rotor pointing up, position 1 of 8)",
-          "image 'Lamp' (lamp off)", "action: Toggle"})
+          "image 'Lamp' (lamp off)", "action: Toggle",
+          // After the action: the switch says it is closed, the rotor where it now points.
+          "event: object:state-changed:checked 'Coil switch 1'",
+          "event: object:property-change:accessible-description 'Rotor'"})
         QVERIFY2(tree.contains(QLatin1String(expected)), expected);
     QCOMPARE(tree.count(QStringLiteral("image '")), 2);
 
