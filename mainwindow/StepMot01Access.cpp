@@ -57,7 +57,7 @@ void TStepperMotorForm::installAccessibility()
 Facts TStepperMotorForm::boxFacts(stepcore::Box box) const
 {
     Facts facts;
-    const std::optional<Demo> demo = stepcore::demoByName(DemoName);
+    const std::optional<Demo> demo = currentDemo();
     const std::optional<stepcore::BoxMeaning> meaning = demo ? stepcore::boxMeaning(*demo, box) : std::nullopt;
     if (!meaning)
         return facts;
@@ -94,7 +94,7 @@ int TStepperMotorForm::rotorShownIndex() const
 
 void TStepperMotorForm::workByKey(QChar key)
 {
-    const std::optional<Demo> demo = stepcore::demoByName(DemoName);
+    const std::optional<Demo> demo = currentDemo();
     if (!demo)
         return;
     const stepcore::KeyCommand command = stepcore::keyCommand(*demo, key);
