@@ -682,6 +682,7 @@ void TestEndToEnd::keyboardAloneTurnsRotorEverywhere()
     QVERIFY2(keys({QStringLiteral("p")}), qPrintable(failure()));
     QSet<int> positions(running.begin(), running.end());
     positions.remove(-1);
+    positions.remove(0); // where it stood until the first pulse
     QVERIFY2(positions.size() >= 2, "the oscillator does not turn the rotor");
     for (int p : positions)
         QVERIFY2(p % 2 == 1, qPrintable(QStringLiteral("full steps passed position %1").arg(p)));
