@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Scenes.h"
+#include "SignalHistory.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -11,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+class CoilSignalsWindow;
 class QAction;
 class QFrame;
 class QLabel;
@@ -65,6 +67,7 @@ public:
     QAction *Translator1 = nullptr;
     QAction *Oscillator1 = nullptr;
     QAction *Indexer1 = nullptr;
+    QAction *CoilSignals1 = nullptr;
     QMenu *Print1 = nullptr;
     QAction *SaveasBMP1 = nullptr;
     QAction *PrintFrom1 = nullptr;
@@ -131,6 +134,11 @@ public:
     void SaveasBMP1Click(QObject *Sender);
     void PrintFrom1Click(QObject *Sender);
 
+    // The coil signals window: opened and closed by its menu item.
+    void CoilSignals1Click(QObject *Sender);
+    const stepcore::SignalHistory &signalHistory() const { return m_signals; }
+    CoilSignalsWindow *coilSignalsWindow() const { return m_coilSignals; }
+
     // Help and about.
     void Index1Click(QObject *Sender);
     void Help1Click(QObject *Sender);
@@ -193,6 +201,11 @@ private:
     int rotorShownIndex() const;
     // The keys besides P: the coil switches, DIR and FULL/HALF, the units digit.
     void workByKey(QChar key);
+    // The coil signals: the menu item, and the steps handed to the history.
+    void addCoilSignalsItem();
+    void recordSwitches(QObject *sender);
+    void recordPulse();
+    void resetSignals(stepcore::Demo demo);
 
     QStringList m_arguments;
     QStringList m_lifecycle;
@@ -203,4 +216,6 @@ private:
     const QEvent *m_previewedKey = nullptr;
     quint64 m_previewedKeyTime = 0;
     QPointer<QWidget> m_previewedKeyReceiver;
+    stepcore::SignalHistory m_signals;
+    CoilSignalsWindow *m_coilSignals = nullptr;
 };

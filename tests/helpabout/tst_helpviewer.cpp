@@ -97,6 +97,7 @@ void TestHelpViewer::contextsLeadToTopics_data()
     QTest::newRow("translator") << 200 << "translator.html" << "Translator";
     QTest::newRow("oscillator") << 300 << "oscillator.html" << "Oscillator";
     QTest::newRow("indexer") << 400 << "indexer.html" << "Indexer";
+    QTest::newRow("coil signals") << 500 << "coilsignals.html" << "Coil signals";
 }
 
 void TestHelpViewer::contextsLeadToTopics()
