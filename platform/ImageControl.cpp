@@ -1,11 +1,73 @@
 #include "ImageControl.h"
 
+#include "ImageControlAccessible.h"
+
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace platform {
 
-ImageControl::ImageControl(QWidget *parent) : QWidget(parent) {}
+ImageControl::ImageControl(QWidget *parent) : QWidget(parent)
+{
+    installImageControlAccessibility();
+    m_announceTimer.setSingleShot(true);
+    m_announceTimer.setInterval(AnnounceIntervalMs);
+    connect(&m_announceTimer, &QTimer::timeout, this, [this] {
+        if (m_announcePending) {
+            m_announcePending = false;
+            announceChange();
+        }
+    });
+}
+
+void ImageControl::setAccessibleProvider(AccessibleProvider provider)
+{
+    m_accessibleProvider = std::move(provider);
+}
+
+ImageControl::AccessibleFacts ImageControl::accessibleFacts() const
+{
+    return m_accessibleProvider ? m_accessibleProvider() : AccessibleFacts();
+}
+
+void ImageControl::press()
+{
+    QMetaObject::invokeMethod(this, &ImageControl::clicked, Qt::QueuedConnection);
+}
+
+// A new picture may be a new state: a switch tells its checked state when it changes; an
+// indicator tells its new state in words at most once per interval.
+void ImageControl::announceChange()
+{
+    if (!m_accessibleProvider)
+        return;
+    const AccessibleFacts facts = accessibleFacts();
+    if (facts.role == AccessibleFacts::Role::Switch && facts.checked != m_announcedChecked) {
+        m_announcedChecked = facts.checked;
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        QAccessible::updateAccessibility(&event);
+    } else if (facts.role == AccessibleFacts::Role::Indicator && facts.description != m_announcedState) {
+        if (m_announceTimer.isActive()) {
+            m_announcePending = true;
+            return;
+        }
+        sendAnnouncement();
+    }
+}
+
+void ImageControl::sendAnnouncement()
+{
+    const AccessibleFacts facts = accessibleFacts();
+    m_announcePending = false;
+    m_announcedState = facts.description;
+    m_announceTimer.start();
+    QAccessibleEvent description(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&description);
+    emit stateAnnounced(facts.description);
+}
 
 void ImageControl::setTransparent(bool on)
 {
@@ -31,6 +93,7 @@ void ImageControl::draw(const QImage &picture, int x, int y)
         p.setCompositionMode(QPainter::CompositionMode_Source);
         p.drawImage(x, y, picture);
     }
+    m_lastPictureKey = picture.cacheKey();
     bitmapChanged();
 }
 
@@ -38,12 +101,14 @@ void ImageControl::clear()
 {
     ensureBitmap();
     m_bitmap.fill(Qt::white);
+    m_lastPictureKey = 0;
     bitmapChanged();
 }
 
 void ImageControl::setPicture(const QImage &picture)
 {
     m_bitmap = picture.convertToFormat(QImage::Format_RGB32);
+    m_lastPictureKey = 0;
     bitmapChanged();
 }
 
@@ -63,6 +128,7 @@ void ImageControl::bitmapChanged()
         m_keyed = QImage();
     }
     update();
+    announceChange();
 }
 
 void ImageControl::paintEvent(QPaintEvent *)

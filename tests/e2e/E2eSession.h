@@ -36,6 +36,7 @@ public:
     // Variables added to the environment of programs launched from now on (for instance a
     // private HOME); empty by default.
     void setProgramEnvironment(const QProcessEnvironment &extra) { m_programExtras = extra; }
+    QProcessEnvironment programEnvironment() const { return m_programExtras; }
     // Starts the program with `arguments` in `workingDirectory`.
     bool launch(const QString &program, const QStringList &arguments,
                 const QString &workingDirectory);

@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QtMath>
 #include <QtTest>
 
@@ -148,6 +150,10 @@ private slots:
     void translatorStepsOnePerPress();
     void oscillatorRunsAndStops();
     void indexerMovesSetDistance();
+    void indexerWarnsOncePerPress_data();
+    void indexerWarnsOncePerPress();
+    void keyboardAloneTurnsRotorEverywhere();
+    void screenReaderWorksCoilSwitch();
 
 private:
     // Chooses a demonstration with its menu key and waits until its scene is drawn.
@@ -599,6 +605,153 @@ void TestEndToEnd::indexerMovesSetDistance()
                  },
                  3000),
              "the readout does not show +010 after the second Start");
+}
+
+// With no distance set, the third P key press in the indexer shows the warning once:
+// closing it, by any of the usual keys, brings no second warning. The P key acts as one
+// click, also when the click opens a box while the key is being handled.
+void TestEndToEnd::indexerWarnsOncePerPress_data()
+{
+    QTest::addColumn<QString>("closeKey");
+    QTest::newRow("closed by Return") << QStringLiteral("Return");
+    QTest::newRow("closed by Space") << QStringLiteral("space");
+}
+
+void TestEndToEnd::indexerWarnsOncePerPress()
+{
+    QFETCH(QString, closeKey);
+    const QString warning = QStringLiteral("Message");
+    QVERIFY2(start({QStringLiteral("5")}), qPrintable(failure()));
+    for (int press = 1; press <= 3; ++press) {
+        QVERIFY2(!m_session->windowExists(warning),
+                 qPrintable(QStringLiteral("a warning is shown before press %1").arg(press)));
+        QVERIFY2(m_session->key(QStringLiteral("p")), qPrintable(failure()));
+    }
+    QVERIFY2(m_session->waitForWindow(warning, 5000), qPrintable(failure()));
+    QVERIFY2(m_session->keyToFocus(closeKey), qPrintable(failure()));
+    QVERIFY2(m_session->waitForWindowGone(warning, 5000), qPrintable(failure()));
+    // A second warning would come at once; give it a generous moment.
+    QElapsedTimer watch;
+    watch.start();
+    while (watch.elapsed() < 1000) {
+        QVERIFY2(!m_session->windowExists(warning), "closing the warning brought a second one");
+        QTest::qWait(100);
+    }
+    QVERIFY2(m_session->windowExists(MainTitle), "the main window is gone");
+}
+
+// Every demonstration works from the keyboard alone: the menu keys choose it, the digit
+// keys work the coil switches, D and H the translator's inputs, + and - the distance, and
+// P the push button, run switch or Start.
+void TestEndToEnd::keyboardAloneTurnsRotorEverywhere()
+{
+    QVERIFY2(start(), qPrintable(failure()));
+    QVERIFY2(waitForRotor(0, 5000), "the rotor does not start at index 0");
+    auto keys = [this](const QStringList &sequence) {
+        for (const QString &k : sequence) {
+            if (!m_session->key(k))
+                return false;
+        }
+        return true;
+    };
+    int seen = -2;
+    auto seenText = [&seen](const char *what) {
+        return QStringLiteral("%1: the rotor shows %2").arg(QLatin1String(what)).arg(seen);
+    };
+
+    // Unipolar: switch 1, then 2 as well: between them.
+    QVERIFY2(keys({QStringLiteral("1")}), qPrintable(failure()));
+    QVERIFY2(waitForRotor(2, 3000, &seen), qPrintable(seenText("unipolar, key 1")));
+    QVERIFY2(keys({QStringLiteral("2")}), qPrintable(failure()));
+    QVERIFY2(waitForRotor(3, 3000, &seen), qPrintable(seenText("unipolar, keys 1 and 2")));
+
+    // Bipolar: switch 2 alone points left.
+    QVERIFY2(switchDemo(QStringLiteral("alt+2")), qPrintable(failure()));
+    QVERIFY2(keys({QStringLiteral("2")}), qPrintable(failure()));
+    QVERIFY2(waitForRotor(6, 3000, &seen), qPrintable(seenText("bipolar, key 2")));
+
+    // Translator: backward (D), one press: from up to up-left.
+    QVERIFY2(switchDemo(QStringLiteral("alt+3")), qPrintable(failure()));
+    QVERIFY2(keys({QStringLiteral("d"), QStringLiteral("p")}), qPrintable(failure()));
+    QVERIFY2(waitForRotor(7, 3000, &seen), qPrintable(seenText("translator, D and P")));
+
+    // Oscillator: full steps (H) and run: the rotor passes odd positions only.
+    QVERIFY2(switchDemo(QStringLiteral("alt+4")), qPrintable(failure()));
+    QVERIFY2(keys({QStringLiteral("h"), QStringLiteral("p")}), qPrintable(failure()));
+    const QList<int> running = watchRotor(1000);
+    QVERIFY2(keys({QStringLiteral("p")}), qPrintable(failure()));
+    QSet<int> positions(running.begin(), running.end());
+    positions.remove(-1);
+    positions.remove(0); // where it stood until the first pulse
+    QVERIFY2(positions.size() >= 2, "the oscillator does not turn the rotor");
+    for (int p : positions)
+        QVERIFY2(p % 2 == 1, qPrintable(QStringLiteral("full steps passed position %1").arg(p)));
+
+    // Indexer: distance 02 with +, + then - and + again, and Start.
+    QVERIFY2(switchDemo(QStringLiteral("alt+5")), qPrintable(failure()));
+    QVERIFY2(keys({QStringLiteral("plus"), QStringLiteral("plus"), QStringLiteral("plus"),
+                   QStringLiteral("minus"), QStringLiteral("p")}),
+             qPrintable(failure()));
+    QVERIFY2(waitForRotor(2, 5000, &seen), qPrintable(seenText("indexer, distance 02")));
+}
+
+// A screen reader finds "Coil switch 1" in the tree the program offers through AT-SPI,
+// does its action, hears the switch close and the rotor's new description, and the rotor
+// turns on screen as after a click.
+void TestEndToEnd::screenReaderWorksCoilSwitch()
+{
+    // A session bus of our own; the accessibility bus is started on it when first asked for.
+    QProcess bus;
+    bus.setProcessChannelMode(QProcess::SeparateChannels);
+    bus.start(QStringLiteral("dbus-daemon"),
+              {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+    QVERIFY2(bus.waitForStarted(5000), "dbus-daemon does not start");
+    auto stopBus = qScopeGuard([&bus] {
+        bus.terminate();
+        if (!bus.waitForFinished(3000))
+            bus.kill();
+    });
+    QVERIFY2(bus.waitForReadyRead(5000), "dbus-daemon gives no address");
+    const QString address = QString::fromLocal8Bit(bus.readLine()).trimmed();
+    QVERIFY(!address.isEmpty());
+
+    QProcessEnvironment env = m_session->programEnvironment();
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
+    env.insert(QStringLiteral("QT_ACCESSIBILITY"), QStringLiteral("1"));
+    env.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+    m_session->setProgramEnvironment(env);
+    QVERIFY2(start(), qPrintable(failure()));
+    QVERIFY2(waitForRotor(0, 5000), "the rotor does not start at index 0");
+
+    QProcess reader;
+    QProcessEnvironment readerEnv = QProcessEnvironment::systemEnvironment();
+    readerEnv.insert(QStringLiteral("DISPLAY"), m_session->display());
+    readerEnv.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
+    reader.setProcessEnvironment(readerEnv);
+    reader.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral(STEPMOTOR_ATSPI_SCRIPT), QStringLiteral("stepmotor"),
+                  QStringLiteral("Coil switch 1"), QStringLiteral("15")});
+    QVERIFY2(reader.waitForFinished(30000), "the AT-SPI reader does not finish");
+    const QString tree = QString::fromUtf8(reader.readAllStandardOutput());
+    qInfo("%s", qPrintable(tree));
+    QVERIFY2(reader.exitStatus() == QProcess::NormalExit && reader.exitCode() == 0,
+             qPrintable(QString::fromUtf8(reader.readAllStandardError())));
+
+    // What the unipolar demonstration offers: the switches by name and state, the rotor and
+    // the lamp in words; not the circuit picture.
+    for (const char *expected :
+         {"check box 'Coil switch 1' [not checked]", "check box 'Coil switch 4' [not checked]",
+          "check box 'Lamp switch' [not checked]", "image 'Rotor' (rotor pointing up, position 1 of 8)",
+          "image 'Lamp' (lamp off)", "action: Toggle",
+          // After the action: the switch says it is closed, the rotor where it now points.
+          "event: object:state-changed:checked 'Coil switch 1'",
+          "event: object:property-change:accessible-description 'Rotor'"})
+        QVERIFY2(tree.contains(QLatin1String(expected)), expected);
+    QCOMPARE(tree.count(QStringLiteral("image '")), 2);
+
+    int seen = -2;
+    QVERIFY2(waitForRotor(2, 5000, &seen),
+             qPrintable(QStringLiteral("after the action the rotor shows %1, not 2").arg(seen)));
 }
 
 QTEST_GUILESS_MAIN(TestEndToEnd)
