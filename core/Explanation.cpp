@@ -86,6 +86,28 @@ QStringList splitLines(const QString &text)
     return lines;
 }
 
+QString breakLongWords(const QString &text)
+{
+    const QChar zeroWidthSpace(0x200B);
+    QString out;
+    out.reserve(text.size() + text.size() / LongestWord);
+    qsizetype run = 0;
+    for (const QChar c : text) {
+        if (c.isSpace() || c == zeroWidthSpace) {
+            run = 0;
+        } else {
+            // Never between the two halves of a character outside the basic plane.
+            if (run >= LongestWord && !c.isLowSurrogate()) {
+                out.append(zeroWidthSpace);
+                run = 0;
+            }
+            ++run;
+        }
+        out.append(c);
+    }
+    return out;
+}
+
 QStringList explanationLines(const QByteArray &bytes)
 {
     if (bytes.size() <= ExplanationReadLimit)

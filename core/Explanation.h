@@ -32,6 +32,15 @@ bool readExplanationFile(const QString &path, QByteArray &content);
 // further line; an empty text has no lines.
 QStringList splitLines(const QString &text);
 
+// The longest run of characters without white space that is laid out as one word.
+inline constexpr qsizetype LongestWord = 400;
+
+// Puts an invisible break opportunity (U+200B, zero width space) after every LongestWord
+// characters of a run without white space. Such a word is broken anywhere to fit the
+// width in any case; the breaks keep the text control from searching the whole of an
+// endless word again for every line it lays out.
+QString breakLongWords(const QString &text);
+
 // The lines of an explanation file's content. Of content longer than
 // ExplanationReadLimit only the start is used: up to the last line end within the limit,
 // or the whole limit when it holds no line end.

@@ -633,7 +633,7 @@ void TStepperMotorForm::LoadExplanation(const QString &FileName, const QStringLi
                                      : stepcore::readExplanationFile(file.filePath(), content);
             if (!read)
                 return;
-            Memo1->setPlainText(stepcore::explanationLines(content).join(QLatin1Char('\n')));
+            Memo1->setPlainText(stepcore::breakLongWords(stepcore::explanationLines(content).join(QLatin1Char('\n'))));
             return;
         }
         for (const QString &line : Lines)

@@ -19,6 +19,8 @@ private slots:
     void lines_data();
     void lines();
     void longAndLarge();
+    void longWordsGetBreaks_data();
+    void longWordsGetBreaks();
     void fileShapes_data();
     void fileShapes();
 };
@@ -154,6 +156,32 @@ void TestExplanation::longAndLarge()
         if (b != '\r' && b != '\n')
             all.append(char(b));
     QCOMPARE(decodeWindows1252(all).size(), all.size());
+}
+
+void TestExplanation::longWordsGetBreaks_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    const QString zw(QChar(0x200B));
+    const QString word(LongestWord, 'x');
+    QTest::newRow("ordinary words") << "two words" << "two words";
+    QTest::newRow("a word of the longest length") << word << word;
+    QTest::newRow("one character more") << word + "y" << word + zw + "y";
+    QTest::newRow("a break after every longest length")
+        << word + word + "ab" << word + zw + word + zw + "ab";
+    QTest::newRow("white space ends a word")
+        << word + " " + word + "\n" + word + "\t" + word << word + " " + word + "\n" + word + "\t" + word;
+    QTest::newRow("a break already there ends a word") << word + zw + word << word + zw + word;
+    const QString smile = QString::fromUtf8("\xf0\x9f\x99\x82");
+    QTest::newRow("a character outside the basic plane stays whole")
+        << QString(LongestWord - 1, 'x') + smile + "y" << QString(LongestWord - 1, 'x') + smile + zw + "y";
+}
+
+void TestExplanation::longWordsGetBreaks()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QCOMPARE(breakLongWords(text), shown);
 }
 
 // Files of every size and shape are read and decoded at once, in little memory, or
