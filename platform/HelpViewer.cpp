@@ -1,5 +1,7 @@
 #include "HelpViewer.h"
 
+#include "HelpCache.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -60,9 +62,7 @@ HelpViewer::HelpViewer(QWidget *owner)
 
     // The collection file that the help engine keeps: a private folder in the cache, removed
     // with the viewer, so that several copies of the program never share one.
-    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    QDir().mkpath(cache);
-    m_collectionDir = std::make_unique<QTemporaryDir>(cache + QStringLiteral("/help-XXXXXX"));
+    m_collectionDir = makeHelpCacheFolder();
     const QString collection = m_collectionDir->isValid()
         ? m_collectionDir->filePath(QStringLiteral("help.qhc"))
         : QString();
