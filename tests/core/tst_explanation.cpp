@@ -135,7 +135,7 @@ void TestExplanation::lines()
 
 void TestExplanation::longAndLarge()
 {
-    // A 100,000-character line and a file of several megabytes decode whole.
+    // A 100,000-character line decodes whole.
     const QByteArray longLine(100000, 'x');
     const QStringList one = explanationLines(longLine + "\r\nend");
     QCOMPARE(one.size(), 2);
