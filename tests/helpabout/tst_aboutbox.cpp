@@ -331,6 +331,8 @@ void TestAboutBox::openingAgainKeepsNothing()
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     };
     openAndClose(10);
+    if (heapInUse() == 0)
+        QSKIP("the heap is not the C library's here (a sanitizer build): nothing to measure");
     const qint64 before = heapInUse();
     openAndClose(100);
     const qint64 grown = heapInUse() - before;

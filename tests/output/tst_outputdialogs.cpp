@@ -334,6 +334,8 @@ void TestOutputDialogs::openingAgainKeepsNothing()
         QTest::qWait(50);
     };
     openAndCancel(10);
+    if (heapInUse() == 0)
+        QSKIP("the heap is not the C library's here (a sanitizer build): nothing to measure");
     const qint64 before = heapInUse();
     openAndCancel(100);
     const qint64 grown = heapInUse() - before;
