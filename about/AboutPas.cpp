@@ -34,6 +34,9 @@ QLabel *makeLabel(QWidget *parent, const char *name, int left, int top)
     auto *label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
     label->setTextFormat(Qt::PlainText);
+    QPalette ink = label->palette();
+    ink.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(ink);
     label->move(left, top);
     return label;
 }
@@ -118,10 +121,10 @@ void TAboutForm::buildDesign()
     setFixedSize(401, 222);
     setModal(true);
 
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
-    colours.setColor(QPalette::WindowText, Qt::black);
-    setPalette(colours);
+    // The button-face colour by its role, not by a palette of the box's own: the style keeps
+    // the buttons it draws in the pixmap cache under their palette, and a new palette for
+    // every box would fill it with a new set each time. The labels' text is black.
+    setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
     setFont(faceFont(11, false, false));
 

@@ -45,15 +45,6 @@ TStepperMotorForm::PictureLoader &pictureLoader()
     return loader;
 }
 
-bool readWholeFile(const QString &path, QByteArray &content)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    content = file.readAll();
-    return file.error() == QFileDevice::NoError;
-}
-
 } // namespace
 
 void TStepperMotorForm::setExplanationReader(FileReader reader)
@@ -650,10 +641,11 @@ void TStepperMotorForm::LoadExplanation(const QString &FileName, const QStringLi
         if (file.exists() && file.isFile()) {
             QByteArray content;
             const FileReader &reader = explanationReader();
-            const bool read = reader ? reader(file.filePath(), content) : readWholeFile(file.filePath(), content);
+            const bool read = reader ? reader(file.filePath(), content)
+                                     : stepcore::readExplanationFile(file.filePath(), content);
             if (!read)
                 return;
-            Memo1->setPlainText(stepcore::explanationLines(content).join(QLatin1Char('\n')));
+            Memo1->setPlainText(stepcore::breakLongWords(stepcore::explanationLines(content).join(QLatin1Char('\n'))));
             return;
         }
         for (const QString &line : Lines)

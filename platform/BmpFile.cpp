@@ -2,11 +2,15 @@
 
 #include "ErrorGuard.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QSaveFile>
 #include <QScreen>
 #include <QWidget>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -29,9 +33,26 @@ QImage pictureAtDepth(const QImage &picture, int colourDepth)
 void writeBmpFile(const QString &fileName, const QImage &picture, int colourDepth)
 {
     const AppError cannotCreate(QStringLiteral("Cannot create file %1").arg(fileName));
+    // Only a regular file is ours to replace: a device, a FIFO or a socket, reached
+    // directly or through a symbolic link, is left alone.
+    struct stat existing {};
+    const bool replacing = ::stat(QFile::encodeName(fileName).constData(), &existing) == 0;
+    if (replacing && !S_ISREG(existing.st_mode))
+        throw cannotCreate;
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         throw cannotCreate;
+    // The file that takes the old one's place keeps its permissions and, where allowed, its
+    // owner.
+    if (replacing) {
+        if (::fchmod(file.handle(), existing.st_mode & 07777) != 0) {
+            file.cancelWriting();
+            throw cannotCreate;
+        }
+        const int ownerKept = ::fchown(file.handle(), existing.st_uid, existing.st_gid);
+        Q_UNUSED(ownerKept) // only root may give the file back to another owner
+
+    }
     QImageWriter writer(&file, QByteArrayLiteral("bmp"));
     if (!writer.write(pictureAtDepth(picture, colourDepth))) {
         file.cancelWriting();

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFileDialog>
+#include <QPixmapCache>
 #include <QGridLayout>
 #include <QImageReader>
 #include <QLabel>
@@ -175,9 +176,14 @@ SavePictureAnswer savePictureDialog(QWidget *parent, const SavePictureRequest &r
 {
     if (savePictureHandler())
         return savePictureHandler()(request);
-    const std::unique_ptr<QFileDialog> dialog = createSavePictureDialog(parent, request);
+    std::unique_ptr<QFileDialog> dialog = createSavePictureDialog(parent, request);
     dialog->exec();
-    return savePictureAnswer(*dialog, request);
+    const SavePictureAnswer answer = savePictureAnswer(*dialog, request);
+    dialog.reset();
+    // The style keeps what it drew for the dialog in the pixmap cache, under palettes of the
+    // dialog's own that no later window shares: they go with the dialog instead of piling up.
+    QPixmapCache::clear();
+    return answer;
 }
 
 void setSavePictureHandler(SavePictureHandler handler)

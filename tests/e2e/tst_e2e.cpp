@@ -8,6 +8,8 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <QtMath>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QtTest>
 
 #include <memory>
@@ -138,6 +140,8 @@ private slots:
     void exitAsksFirst_data();
     void exitAsksFirst();
     void closeBoxEndsWithoutQuestion();
+    void startFailsWithMessage_data();
+    void startFailsWithMessage();
 
     void unipolarSceneShows();
     void unipolarSwitchesTurnRotor_data();
@@ -350,6 +354,42 @@ void TestEndToEnd::closeBoxEndsWithoutQuestion()
         QFAIL(m_session->windowExists(QStringLiteral("Exit this program"))
                   ? "closing asked whether to exit"
                   : "the program still runs after its close button was clicked");
+}
+
+void TestEndToEnd::startFailsWithMessage_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("withDisplay");
+    QTest::newRow("-platform bogus") << QStringList{"-platform", "bogus"} << true;
+    QTest::newRow("no display") << QStringList{} << false;
+}
+
+// A platform plugin that cannot start: Qt's own message and status 1, no abort.
+void TestEndToEnd::startFailsWithMessage()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, withDisplay);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), m_home);
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), m_home + QStringLiteral("/.cache"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home + QStringLiteral("/.config"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    if (withDisplay) {
+        env.insert(QStringLiteral("DISPLAY"), m_session->display());
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    } else {
+        env.remove(QStringLiteral("DISPLAY"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    }
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.setWorkingDirectory(m_folder->path());
+    program.start(QStringLiteral(STEPMOTOR_BINARY), arguments);
+    QVERIFY2(program.waitForFinished(30000), "the program neither started nor ended");
+    const QString output = QString::fromLocal8Bit(program.readAllStandardError());
+    QVERIFY2(program.exitStatus() == QProcess::NormalExit, qPrintable(output));
+    QCOMPARE(program.exitCode(), 1);
+    QVERIFY2(output.contains(QStringLiteral("no Qt platform plugin could be initialized")), qPrintable(output));
 }
 
 // At start-up the unipolar demonstration shows: its title, and the rotor at rest pointing up.

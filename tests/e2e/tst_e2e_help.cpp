@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <memory>
 
+#include <csignal>
+
 namespace {
 
 const QString HelpFile = QStringLiteral("RUDEVUREVUR.HLP");
@@ -113,6 +115,8 @@ private slots:
     void f1ThenOneClickReachesEachDemonstration();
     void aboutBoxGlobeTurnsAndCloses_data();
     void aboutBoxGlobeTurnsAndCloses();
+    void signalEndsAndCleansUp_data();
+    void signalEndsAndCleansUp();
 
 private:
     // The part of the viewer that its topic browser fills, on the screen.
@@ -136,6 +140,56 @@ private:
 
 
 
+
+void TestEndToEndHelp::signalEndsAndCleansUp_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGINT") << int(SIGINT);
+    QTest::newRow("SIGHUP") << int(SIGHUP);
+}
+
+// At start the program removes the help collections that ended runs left behind and keeps
+// those of runs still going. A signal ends it as a close does: the collection of its open
+// help viewer goes with it.
+void TestEndToEndHelp::signalEndsAndCleansUp()
+{
+    QFETCH(int, signal);
+    QDir cache(m_home + QStringLiteral("/.cache/Halvorn/stepmotor"));
+    // A process id that no process has any more.
+    QProcess ended;
+    ended.start(QStringLiteral("true"), {});
+    QVERIFY(ended.waitForStarted(10000));
+    const qint64 endedPid = ended.processId();
+    QVERIFY(ended.waitForFinished(10000));
+    const QString stale = QStringLiteral("help-%1-Ab3dEf").arg(endedPid);
+    const QString alive = QStringLiteral("help-%1-Ab3dEf").arg(QCoreApplication::applicationPid());
+    const QString older = QStringLiteral("help-Xy7zQw");
+    for (const QString &name : {stale, alive, older}) {
+        QVERIFY(cache.mkpath(name));
+        QFile collection(cache.filePath(name + QStringLiteral("/help.qhc")));
+        QVERIFY(collection.open(QIODevice::WriteOnly));
+        collection.write("left behind");
+    }
+
+    QVERIFY2(start(), qPrintable(failure()));
+    const QStringList helpFolders{QStringLiteral("help-*")};
+    QCOMPARE(cache.entryList(helpFolders, QDir::Dirs), QStringList{alive});
+
+    QVERIFY2(m_session->key(QStringLiteral("F1")), qPrintable(failure()));
+    QVERIFY2(m_session->waitForWindow(ViewerTitle, WindowTimeoutMs), qPrintable(failure()));
+    QCOMPARE(cache.entryList(helpFolders, QDir::Dirs).size(), 2);
+
+    bool ok = false;
+    const qint64 pid = m_session->runTool(QStringLiteral("xdotool"),
+                                          {QStringLiteral("getwindowpid"),
+                                           QString::number(m_session->mainWindow())},
+                                          &ok).trimmed().toLongLong(&ok);
+    QVERIFY2(ok && pid > 0, "the main window names no process");
+    QCOMPARE(::kill(pid_t(pid), signal), 0);
+    QVERIFY2(m_session->waitForProgramExit(WindowTimeoutMs), "the program still runs after the signal");
+    QCOMPARE(cache.entryList(helpFolders, QDir::Dirs), QStringList{alive});
+}
 
 QRect TestEndToEndHelp::topicRect(unsigned long viewer)
 {

@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <malloc.h>
 
 namespace {
 
@@ -74,6 +75,7 @@ private slots:
     void newBoxEachTime();
     void closeButtonEndsTheBox();
     void timerStaysStoppedUntilActivation();
+    void openingAgainKeepsNothing();
 };
 
 void TestAboutBox::initTestCase()
@@ -152,7 +154,10 @@ void TestAboutBox::design()
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
                        | Qt::WindowContextHelpButtonHint)));
-    QCOMPARE(box.palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button));
+    // The box's colour is the button face (its top-right corner holds no control).
+    QCOMPARE(box.grab().toImage().pixelColor(box.width() - 4, 4), QApplication::palette().color(QPalette::Button));
+    for (QLabel *label : {box.Label1, box.Label2, box.Label3, box.Label4, box.Label5})
+        QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::black));
     QCOMPARE(box.font().family(), QStringLiteral("Liberation Sans"));
     QCOMPARE(box.font().pixelSize(), 11);
     QCOMPARE(box.focusWidget(), box.WorldButton);
@@ -308,6 +313,31 @@ void TestAboutBox::timerStaysStoppedUntilActivation()
     box.show();
     QVERIFY(QTest::qWaitForWindowActive(&box));
     QVERIFY(box.Timer1->isActive());
+}
+
+// Each About command's box goes whole: after a first few (the one-time caches of fonts,
+// styles and pictures), a hundred more leave the heap as it was.
+void TestAboutBox::openingAgainKeepsNothing()
+{
+    FormFixture f;
+    auto form = f.shown();
+    const auto heapInUse = [] {
+        const struct mallinfo2 m = mallinfo2();
+        return qint64(m.uordblks + m.hblkhd);
+    };
+    const auto openAndClose = [&](int times) {
+        for (int i = 0; i < times; ++i)
+            QVERIFY(runAbout(*form, [](TAboutForm &) {}).ran);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    openAndClose(10);
+    if (heapInUse() == 0)
+        QSKIP("the heap is not the C library's here (a sanitizer build): nothing to measure");
+    const qint64 before = heapInUse();
+    openAndClose(100);
+    const qint64 grown = heapInUse() - before;
+    qInfo("heap in use after 100 more about boxes: %+lld bytes", grown);
+    QVERIFY2(grown < 100 * 1024, qPrintable(QString::number(grown)));
 }
 
 QTEST_MAIN(TestAboutBox)

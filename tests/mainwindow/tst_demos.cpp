@@ -2,6 +2,8 @@
 #include "FormFixture.h"
 #include "TestFiles.h"
 
+#include "Explanation.h"
+
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -10,8 +12,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTimer>
 
+#include <ctime>
 #include <sys/stat.h>
 
 class TestDemos : public QObject
@@ -33,6 +38,7 @@ private slots:
     void explanationFiles();
     void explanationFileCannotBeRead();
     void explanationFromPipeCountsAsAbsent();
+    void hugeExplanationSetsUpAtOnce();
     void builtInLines();
     void bipolarSequenceTurnsOnce();
     void explanationStaysPassive_data();
@@ -310,8 +316,8 @@ void TestDemos::scenes()
     QTRY_COMPARE(form->Memo1->width(), memo[4]);
 }
 
-// The file's text arrives in the window as decoded; long lines and large files are
-// decoded whole at the unit level (tst_explanation).
+// The file's text arrives in the window as decoded; long lines and large files are read
+// and decoded at the unit level (tst_explanation).
 void TestDemos::explanationFiles_data()
 {
     QTest::addColumn<QByteArray>("content");
@@ -322,6 +328,10 @@ void TestDemos::explanationFiles_data()
     QTest::newRow("CR only") << QByteArray("First\rSecond\rThird") << "First\nSecond\nThird";
     QTest::newRow("bytes above 127") << QByteArray("Caf\xe9 \x80 10\xb0") << QString::fromUtf8("Café € 10°");
     QTest::newRow("NUL bytes") << QByteArray("a\0b\nc", 5) << QString::fromUtf16(u"a\ufffdb\nc");
+    QTest::newRow("UTF-8 written on this system")
+        << QByteArray("Caf\xc3\xa9 \xe2\x82\xac 10\xc2\xb0\n") << QString::fromUtf8("Café € 10°");
+    QTest::newRow("UTF-8 with a byte order mark")
+        << QByteArray("\xef\xbb\xbf" "Caf\xc3\xa9\r\n") << QString::fromUtf8("Café");
     QTest::newRow("binary") << QByteArray("\x01\x02\xff\xfe\r\n\x7f", 7) << QString::fromUtf16(u"\u0001\u0002\u00ff\u00fe\n\u007f");
 }
 
@@ -333,7 +343,8 @@ void TestDemos::explanationFiles()
     folder.write("Translator.txt", content);
     FormFixture f;
     auto form = f.shown({"3"});
-    QCOMPARE(form->Memo1->toPlainText(), shown);
+    // Words too long for any width may carry invisible break opportunities.
+    QCOMPARE(form->Memo1->toPlainText().remove(QChar(0x200B)), shown);
     // The rest of the scene is as without the file.
     QCOMPARE(form->Label1->text(), QStringLiteral("Translator Demonstration "));
     QCOMPARE(form->Memo1->width(), 256);
@@ -382,6 +393,64 @@ void TestDemos::explanationFromPipeCountsAsAbsent()
     QVERIFY(form->Memo1->toPlainText().startsWith("An oscillator generates the pulses"));
     form->Translator1->trigger();
     QVERIFY(form->Memo1->toPlainText().startsWith("The translator \"translates\""));
+}
+
+namespace {
+
+qint64 statusKiB(const QByteArray &field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').front().toLongLong();
+    }
+    return -1;
+}
+
+double cpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+} // namespace
+
+// One unbreakable line of 5 MB: the set-up, the layout of the text and its drawing take
+// little time and memory, and the text wraps within the explanation's width.
+void TestDemos::hugeExplanationSetsUpAtOnce()
+{
+    WorkingFolder folder;
+    {
+        QFile f(folder.dir.filePath("Translator.txt"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        const QByteArray chunk(1024 * 1024, 'x');
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(f.write(chunk), chunk.size());
+    }
+    FormFixture f;
+    auto form = f.shown();
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+    clear.close();
+    const qint64 residentBefore = statusKiB("VmRSS");
+    const double cpuBefore = cpuSeconds();
+    form->Translator1->trigger();
+    const QImage drawn = form->Memo1->grab().toImage();
+    const double cpu = cpuSeconds() - cpuBefore;
+    const qint64 peakGrowthKiB = statusKiB("VmHWM") - residentBefore;
+    qInfo("set-up with 5 MB in one line: %.3f s of processor time, peak memory %lld KiB above the start",
+          cpu, peakGrowthKiB);
+
+    QCOMPARE(form->Memo1->toPlainText().remove(QChar(0x200B)), QString(stepcore::ExplanationReadLimit, 'x'));
+    QVERIFY(!drawn.isNull());
+    QCOMPARE(form->Memo1->document()->size().width(), qreal(form->Memo1->viewport()->width()));
+    QVERIFY(form->Memo1->document()->firstBlock().layout()->lineCount() > 1000);
+    QVERIFY2(cpu < 0.5, qPrintable(QString::number(cpu)));
+    QVERIFY2(peakGrowthKiB < 50 * 1024, qPrintable(QString::number(peakGrowthKiB)));
 }
 
 void TestDemos::builtInLines()

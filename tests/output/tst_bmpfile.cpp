@@ -9,6 +9,9 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 quint32 u32(const QByteArray &d, int at) { return qFromLittleEndian<quint32>(d.constData() + at); }
@@ -44,6 +47,8 @@ private slots:
     void anyNameGetsBmp_data();
     void anyNameGetsBmp();
     void replacesExistingFile();
+    void replacingKeepsPermissions_data();
+    void replacingKeepsPermissions();
     void failureLeavesNothing_data();
     void failureLeavesNothing();
 
@@ -132,6 +137,51 @@ void TestBmpFile::replacesExistingFile()
     QCOMPARE(entries(m_dir->path()), QStringList{QStringLiteral("old.bmp")});
 }
 
+void TestBmpFile::replacingKeepsPermissions_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("owner only") << 0600;
+    QTest::newRow("group may read") << 0640;
+    QTest::newRow("group may write, beyond the usual mask") << 0664;
+    QTest::newRow("executable") << 0755;
+    QTest::newRow("read-only") << 0444;
+}
+
+// A replaced file keeps its mode. A read-only file is replaced only by root, who may write
+// anything; others get the usual error and the file stays as it was.
+void TestBmpFile::replacingKeepsPermissions()
+{
+    QFETCH(int, mode);
+    const QString path = m_dir->filePath(QStringLiteral("old.bmp"));
+    const QByteArray native = QFile::encodeName(path);
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("old");
+    }
+    QCOMPARE(::chmod(native.constData(), mode_t(mode)), 0);
+    const bool writable = ::access(native.constData(), W_OK) == 0;
+
+    QString error;
+    try {
+        platform::writeBmpFile(path, testPicture(10, 10), 24);
+    } catch (const platform::AppError &e) {
+        error = e.text();
+    }
+
+    struct stat after {};
+    QCOMPARE(::stat(native.constData(), &after), 0);
+    QCOMPARE(int(after.st_mode & 07777), mode);
+    if (writable) {
+        QCOMPARE(error, QString());
+        QCOMPARE(QImage(path, "BMP").convertToFormat(QImage::Format_RGB32), testPicture(10, 10));
+    } else {
+        QCOMPARE(error, QStringLiteral("Cannot create file %1").arg(path));
+        QCOMPARE(readAll(path), QByteArray("old"));
+    }
+    QCOMPARE(entries(m_dir->path()), QStringList{QStringLiteral("old.bmp")});
+}
+
 void TestBmpFile::failureLeavesNothing_data()
 {
     QTest::addColumn<QString>("relativeName");
@@ -139,6 +189,10 @@ void TestBmpFile::failureLeavesNothing_data()
     QTest::newRow("inside a regular file") << QStringLiteral("plain.txt/x.bmp");
     // The data is written, but the finished file cannot be renamed over a folder.
     QTest::newRow("name of a folder") << QStringLiteral("folder");
+    // Not ours to replace: what is not a regular file, also behind a symbolic link.
+    QTest::newRow("FIFO") << QStringLiteral("fifo");
+    QTest::newRow("symbolic link to a FIFO") << QStringLiteral("link-to-fifo");
+    QTest::newRow("symbolic link to a link to a FIFO") << QStringLiteral("link-to-link");
 }
 
 void TestBmpFile::failureLeavesNothing()
@@ -150,6 +204,10 @@ void TestBmpFile::failureLeavesNothing()
         plain.write("keep me");
     }
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("folder")));
+    const QByteArray fifo = QFile::encodeName(m_dir->filePath(QStringLiteral("fifo")));
+    QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
+    QCOMPARE(::symlink("fifo", QFile::encodeName(m_dir->filePath(QStringLiteral("link-to-fifo"))).constData()), 0);
+    QCOMPARE(::symlink("link-to-fifo", QFile::encodeName(m_dir->filePath(QStringLiteral("link-to-link"))).constData()), 0);
     const QStringList before = entries(m_dir->path());
     const QString path = m_dir->filePath(relativeName);
 
@@ -164,6 +222,12 @@ void TestBmpFile::failureLeavesNothing()
     QCOMPARE(entries(m_dir->path()), before);
     QCOMPARE(readAll(m_dir->filePath(QStringLiteral("plain.txt"))), QByteArray("keep me"));
     QVERIFY(entries(m_dir->filePath(QStringLiteral("folder"))).isEmpty());
+    struct stat st {};
+    QCOMPARE(::lstat(fifo.constData(), &st), 0);
+    QVERIFY(S_ISFIFO(st.st_mode));
+    QCOMPARE(QFileInfo(m_dir->filePath(QStringLiteral("link-to-fifo"))).symLinkTarget(), QString::fromLatin1(fifo));
+    QCOMPARE(QFileInfo(m_dir->filePath(QStringLiteral("link-to-link"))).symLinkTarget(),
+             m_dir->filePath(QStringLiteral("link-to-fifo")));
 }
 
 QTEST_MAIN(TestBmpFile)

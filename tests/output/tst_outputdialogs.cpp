@@ -19,6 +19,8 @@
 #include <QWindow>
 #include <QtTest>
 
+#include <malloc.h>
+
 namespace {
 
 const QList<platform::FileType> kTypes = {
@@ -76,6 +78,7 @@ private slots:
     void savedName_data();
     void savedName();
     void cancelAnswersNotAccepted();
+    void openingAgainKeepsNothing();
     void previewShowsSelectedPicture();
 
     void printDialogOffersNoRangeSelectionOrFile();
@@ -302,6 +305,42 @@ void TestOutputDialogs::cancelAnswersNotAccepted()
     const platform::SavePictureAnswer answer = platform::savePictureAnswer(*dialog, request);
     QVERIFY(!answer.accepted);
     QVERIFY(answer.fileName.isEmpty());
+}
+
+// Each save dialog goes whole with what the style drew for it: after a first few (the
+// one-time caches of icons, fonts and the style), a hundred more cancelled ones leave the
+// heap much as it was. (Qt's file dialog itself keeps about 2.5 KB of each.)
+void TestOutputDialogs::openingAgainKeepsNothing()
+{
+    const platform::SavePictureRequest request{QStringLiteral("Indexer.BMP"), kTypes, 0};
+    makeFile(QStringLiteral("picture.bmp"));
+    const auto heapInUse = [] {
+        const struct mallinfo2 m = mallinfo2();
+        return qint64(m.uordblks + m.hblkhd);
+    };
+    const auto openAndCancel = [&](int times) {
+        for (int i = 0; i < times; ++i) {
+            bool shown = false;
+            QTimer::singleShot(0, this, [&] {
+                auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+                shown = dialog && QTest::qWaitForWindowExposed(dialog);
+                if (dialog)
+                    dialog->reject();
+            });
+            QVERIFY(!platform::savePictureDialog(nullptr, request).accepted);
+            QVERIFY(shown);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTest::qWait(50);
+    };
+    openAndCancel(10);
+    if (heapInUse() == 0)
+        QSKIP("the heap is not the C library's here (a sanitizer build): nothing to measure");
+    const qint64 before = heapInUse();
+    openAndCancel(100);
+    const qint64 grown = heapInUse() - before;
+    qInfo("heap in use after 100 more save dialogs: %+lld bytes", grown);
+    QVERIFY2(grown < 512 * 1024, qPrintable(QString::number(grown)));
 }
 
 void TestOutputDialogs::previewShowsSelectedPicture()
