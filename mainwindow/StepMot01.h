@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -162,6 +163,18 @@ private:
     void connectHandlers();
     void runSetUp(stepcore::Demo demo, QObject *sender);
     void runDemo(stepcore::Demo demo, QObject *sender);
+    // The demonstration whose identifier DemoName holds, compared exactly; none for any other text.
+    std::optional<stepcore::Demo> currentDemo() const;
+    // A demonstration's item in the "&Demonstration" menu and the handler that sets it up.
+    struct DemoCommand {
+        QAction *TStepperMotorForm::*item;
+        void (TStepperMotorForm::*click)(QObject *);
+    };
+    static DemoCommand demoCommand(stepcore::Demo demo);
+    // Connects `signal` of `sender` to `handler`, which runs under the error guard and is
+    // given the sender first, then the signal's arguments it takes.
+    template <typename Sender, typename Signal, typename... Args>
+    void connectGuarded(Sender *sender, Signal signal, void (TStepperMotorForm::*handler)(QObject *, Args...));
     platform::ImageControl *boxControl(stepcore::Box box) const;
     int switchNumber(QObject *sender) const;
     const QImage &picture(int index) const;
