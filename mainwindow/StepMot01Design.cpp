@@ -3,7 +3,10 @@
 // StepMot01.cpp.
 #include "StepMot01.h"
 
+#include "ErrorGuard.h"
+#include "Help.h"
 #include "ImageControl.h"
+#include "MotorRules.h"
 #include "PictureStore.h"
 
 #include <QAction>
@@ -85,7 +88,7 @@ QLabel *digitLabel(QWidget *parent, int left)
 
 void TStepperMotorForm::buildDesign()
 {
-    setWindowTitle(QStringLiteral("Vivuvev Orova Ruvovavovevoz"));
+    setWindowTitle(platform::applicationTitle());
     const QImage icon = stepres::loadPicture(QStringLiteral("MAINICON"));
     if (!icon.isNull())
         setWindowIcon(QIcon(QPixmap::fromImage(icon)));
@@ -209,7 +212,7 @@ void TStepperMotorForm::buildDesign()
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(75);
+    Timer1->setInterval(stepcore::PulsePeriodMs);
     Timer1->setTimerType(Qt::PreciseTimer);
 
     buildMenu();
@@ -222,7 +225,7 @@ void TStepperMotorForm::buildMenu()
     auto item = [this](QMenu *menu, const QString &caption, int helpContext) {
         auto *a = new QAction(caption, this);
         if (helpContext)
-            a->setProperty("helpContext", helpContext);
+            a->setProperty(platform::HelpContextProperty, helpContext);
         if (menu)
             menu->addAction(a);
         return a;

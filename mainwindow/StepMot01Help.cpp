@@ -4,8 +4,6 @@
 #include "Aboutvars.h"
 #include "Help.h"
 
-#include <QMenuBar>
-
 // The "&?" menu. The item names and captions cross: Index1 is "&Contents", Help1 "&Index".
 
 void TStepperMotorForm::Index1Click(QObject *)
