@@ -251,6 +251,7 @@ void TStepperMotorForm::buildMenu()
     Translator1->setObjectName(QStringLiteral("Translator1"));
     Oscillator1->setObjectName(QStringLiteral("Oscillator1"));
     Indexer1->setObjectName(QStringLiteral("Indexer1"));
+    addCoilSignalsItem();
 
     Print1 = bar->addMenu(QStringLiteral("&Print"));
     Print1->setObjectName(QStringLiteral("Print1"));
