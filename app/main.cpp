@@ -7,6 +7,10 @@
 
 int main(int argc, char *argv[])
 {
+    // Scale only by whole factors: at 120 or 144 pixels per inch the window keeps its pixel
+    // sizes (the explanation text's font follows the resolution instead), and at 192 it
+    // shows crisply at twice its size. Must be set before the application object.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Floor);
     // Without a display or a platform plugin, Qt's message and status 1, not a core dump.
     platform::exitOnStartFailure(true);
     QApplication app(argc, argv);

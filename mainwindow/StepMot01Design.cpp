@@ -39,9 +39,13 @@ void setColours(QWidget *w, const QColor &background, const QColor &text)
     QPalette p = w->palette();
     p.setColor(QPalette::Window, background);
     p.setColor(QPalette::Base, background);
-    p.setColor(QPalette::WindowText, text);
-    p.setColor(QPalette::Text, text);
-    p.setColor(QPalette::ButtonText, text);
+    // The text colours of the disabled group stay the style's, so that a disabled control
+    // inside (Prev, Next) shows its caption greyed.
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(group, QPalette::WindowText, text);
+        p.setColor(group, QPalette::Text, text);
+        p.setColor(group, QPalette::ButtonText, text);
+    }
     w->setPalette(p);
     w->setAutoFillBackground(true);
 }

@@ -1,5 +1,6 @@
 #include "BmpFile.h"
 
+#include "Bmp16.h"
 #include "ErrorGuard.h"
 
 #include <QFile>
@@ -27,6 +28,13 @@ QImage pictureAtDepth(const QImage &picture, int colourDepth)
 {
     if (colourDepth <= 8)
         return picture.convertToFormat(QImage::Format_Indexed8);
+    if (colourDepth == 15)
+        return picture.convertToFormat(QImage::Format_RGB555);
+    if (colourDepth == 16)
+        return picture.convertToFormat(QImage::Format_RGB16);
+    // A 24- or 32-bit display: 24 bits per pixel. A 32-bit display holds 24 bits of
+    // colour and one unused byte, so 24 bits keep every colour it shows; Qt's writer
+    // stores true colour that way, and every reader of BMP files takes it.
     return picture.convertToFormat(QImage::Format_RGB32);
 }
 
@@ -53,8 +61,11 @@ void writeBmpFile(const QString &fileName, const QImage &picture, int colourDept
         Q_UNUSED(ownerKept) // only root may give the file back to another owner
 
     }
-    QImageWriter writer(&file, QByteArrayLiteral("bmp"));
-    if (!writer.write(pictureAtDepth(picture, colourDepth))) {
+    const QImage stored = pictureAtDepth(picture, colourDepth);
+    // Qt's writer stores 8 and 24 bits per pixel but not 16: those are written by ours.
+    const bool written = stored.depth() == 16 ? writeBmp16(file, stored)
+                                              : QImageWriter(&file, QByteArrayLiteral("bmp")).write(stored);
+    if (!written) {
         file.cancelWriting();
         throw cannotCreate;
     }

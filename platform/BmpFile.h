@@ -11,10 +11,10 @@ namespace platform {
 // screen when it is not shown); 24 when no screen is known.
 int displayColourDepth(const QWidget *widget);
 
-// The picture as it is stored at a display colour depth: deeper than 8 bits, true colour
+// The picture as it is stored at a display colour depth: 24 or 32 bits, true colour
 // (written as 24 bits per pixel: a 32-bit display keeps 24 bits of colour and one unused
-// byte, and the colours of a 16-bit display all fit); 8 bits or fewer, a colour table of
-// at most 256 entries.
+// byte); 16 bits, five-six-five, and 15 bits, five bits per colour, both written as 16
+// bits per pixel; 8 bits or fewer, a colour table of at most 256 entries.
 QImage pictureAtDepth(const QImage &picture, int colourDepth);
 
 // Writes `picture` to `fileName` as an uncompressed Windows bitmap (BMP) at the given

@@ -8,6 +8,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPageRanges>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -128,6 +129,26 @@ void keepNameOnTypeChange(QFileDialog *dialog)
         new NameKeeper(dialog, name);
 }
 
+// Qt's print dialog (with CUPS) shows its print range and page set under "Options >>",
+// enabled, even without the page-range option, and shows them again each time it is
+// shown; a range chosen there would drop the job's one page. This one hides that group
+// whenever it shows.
+class PrintDialogWithoutRange final : public QPrintDialog
+{
+public:
+    PrintDialogWithoutRange(QPrinter &printer, QWidget *parent)
+        : QPrintDialog(&printer, parent)
+    {
+    }
+
+    void setVisible(bool visible) override
+    {
+        QPrintDialog::setVisible(visible);
+        if (auto *range = findChild<QWidget *>(QStringLiteral("gbPrintRange")))
+            range->hide();
+    }
+};
+
 } // namespace
 
 std::unique_ptr<QFileDialog> createSavePictureDialog(QWidget *parent, const SavePictureRequest &request)
@@ -193,8 +214,14 @@ void setSavePictureHandler(SavePictureHandler handler)
 
 std::unique_ptr<QPrintDialog> createPrintDialog(QPrinter &printer, QWidget *parent)
 {
-    auto dialog = std::make_unique<QPrintDialog>(&printer, parent);
+    auto dialog = std::make_unique<PrintDialogWithoutRange>(printer, parent);
     dialog->setOptions(QAbstractPrintDialog::PrintShowPageSize | QAbstractPrintDialog::PrintCollateCopies);
+    QPrinter *chosen = &printer;
+    // Whatever range the printer held, the job has all its pages (its one page).
+    QObject::connect(dialog.get(), &QDialog::accepted, dialog.get(), [chosen] {
+        chosen->setPrintRange(QPrinter::AllPages);
+        chosen->setPageRanges(QPageRanges());
+    });
     return dialog;
 }
 

@@ -47,6 +47,8 @@ const QRect TitleRect(376, 0, 250, 36);
 const QRect ExplanationRect(376, 38, 225, 263);
 
 const QPoint PrevCentre(275 + 11, 390 + 11);
+// Inside the frame of the Prev button (23x22): its caption.
+const QRect PrevCaptionRect(275 + 4, 390 + 4, 23 - 8, 22 - 8);
 const QPoint NextCentre(338 + 11, 390 + 11);
 
 // Centres of the unipolar switch boxes 1..4 (26x28 each) and of the lamp switch.
@@ -125,6 +127,17 @@ bool isBlue(QRgb c)
 int countIn(const QImage &screen, const QRect &rect, const std::function<bool(QRgb)> &predicate)
 {
     return e2e::countPixels(screen.copy(rect), predicate);
+}
+
+// The grey level of the darkest pixel in a rectangle of the screen.
+int darkestIn(const QImage &screen, const QRect &rect)
+{
+    int least = 255;
+    const QImage part = screen.copy(rect);
+    for (int y = 0; y < part.height(); ++y)
+        for (int x = 0; x < part.width(); ++x)
+            least = qMin(least, qGray(part.pixel(x, y)));
+    return least;
 }
 
 } // namespace
@@ -481,11 +494,16 @@ void TestEndToEnd::bipolarSceneShowsUpperContacts()
     }
 }
 
-// The menu keys, Next and Prev move between the unipolar and the bipolar scene.
+// The menu keys, Next and Prev move between the unipolar and the bipolar scene. Prev,
+// disabled in the first demonstration, shows a grey caption there and a black one after.
 void TestEndToEnd::menuAndButtonsMoveBetweenScenes()
 {
     QVERIFY2(start(), qPrintable(failure()));
     QVERIFY2(waitForRotor(0, 5000), "the start-up scene does not show");
+    const QRect prevCaption = PrevCaptionRect.translated(m_session->clientOrigin());
+    const int disabledInk = darkestIn(m_session->lastScreenshot(), prevCaption);
+    QVERIFY2(disabledInk > 100,
+             qPrintable(QStringLiteral("disabled Prev drawn at grey %1").arg(disabledInk)));
     const QImage unipolar = grabScene();
     QVERIFY2(m_session->key(QStringLiteral("alt+2")), qPrintable(failure()));
     QImage bipolar;
@@ -496,6 +514,9 @@ void TestEndToEnd::menuAndButtonsMoveBetweenScenes()
     QVERIFY2(waitForScene(unipolar, 3000), "Alt+1 does not bring back the unipolar scene");
     QVERIFY2(m_session->clickClient(NextCentre), qPrintable(failure()));
     QVERIFY2(waitForScene(bipolar, 3000), "Next does not show the bipolar scene");
+    QVERIFY2(m_session->waitUntil(
+                 [&](const QImage &screen) { return darkestIn(screen, prevCaption) < 40; }, 3000),
+             "enabled Prev does not show a black caption");
     QVERIFY2(m_session->clickClient(PrevCentre), qPrintable(failure()));
     QVERIFY2(waitForScene(unipolar, 3000), "Prev does not bring back the unipolar scene");
 }

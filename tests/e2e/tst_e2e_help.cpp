@@ -465,8 +465,14 @@ void TestEndToEndHelp::f1ThenOneClickReachesEachDemonstration()
 void TestEndToEndHelp::aboutBoxGlobeTurnsAndCloses_data()
 {
     QTest::addColumn<AboutChosen>("chosen");
-    QTest::newRow("menu keys") << AboutChosen::ByKeys;
-    QTest::newRow("mouse clicks") << AboutChosen::ByMouse;
+    QTest::addColumn<QString>("closeKeys"); // empty: a click on Close
+    QTest::newRow("menu keys") << AboutChosen::ByKeys << QString();
+    QTest::newRow("mouse clicks") << AboutChosen::ByMouse << QString();
+    // The focused Close button takes Return and Space; Alt+C is its access key.
+    QTest::newRow("menu keys, closed by Return") << AboutChosen::ByKeys << QStringLiteral("Return");
+    QTest::newRow("menu keys, closed by Space") << AboutChosen::ByKeys << QStringLiteral("space");
+    QTest::newRow("menu keys, closed by Alt+C") << AboutChosen::ByKeys << QStringLiteral("alt+c");
+    QTest::newRow("menu keys, closed by Escape") << AboutChosen::ByKeys << QStringLiteral("Escape");
 }
 
 // "?" > "About" shows the about box, in which the globe turns; its Close button closes it
@@ -474,6 +480,7 @@ void TestEndToEndHelp::aboutBoxGlobeTurnsAndCloses_data()
 void TestEndToEndHelp::aboutBoxGlobeTurnsAndCloses()
 {
     QFETCH(AboutChosen, chosen);
+    QFETCH(QString, closeKeys);
     QVERIFY2(start(), qPrintable(failure()));
     QVERIFY2(!m_session->windowExists(AboutTitle), "an about box is shown before it is asked for");
 
@@ -488,7 +495,8 @@ void TestEndToEndHelp::aboutBoxGlobeTurnsAndCloses()
 
     const unsigned long box = m_session->waitForWindow(AboutTitle, WindowTimeoutMs);
     QVERIFY2(box, qPrintable(failure()));
-    const QRect client = m_session->clientWindowGeometry(box);
+    const QRect client = m_session->settledClientGeometry(box, WindowTimeoutMs);
+    QVERIFY2(client.isValid(), qPrintable(failure()));
     QCOMPARE(client.size(), AboutClientSize);
     const QRect globe = GlobeRect.translated(client.topLeft());
 
@@ -508,7 +516,10 @@ void TestEndToEndHelp::aboutBoxGlobeTurnsAndCloses()
         last.save(QDir::temp().filePath(QStringLiteral("tst_e2e_help-globe.png")));
     QVERIFY2(turning, qPrintable(QStringLiteral("%1 different globe frames seen").arg(frames.size())));
 
-    QVERIFY2(m_session->clickScreen(client.topLeft() + CloseButtonRect.center()), qPrintable(failure()));
+    if (closeKeys.isEmpty())
+        QVERIFY2(m_session->clickScreen(client.topLeft() + CloseButtonRect.center()), qPrintable(failure()));
+    else
+        QVERIFY2(m_session->keyToFocus(closeKeys), qPrintable(failure()));
     QVERIFY2(m_session->waitForWindowGone(AboutTitle, WindowTimeoutMs), qPrintable(failure()));
     QVERIFY2(!m_session->waitForProgramExit(700), "the program ended with the about box");
     QVERIFY2(m_session->windowExists(MainTitle), "the main window is gone");

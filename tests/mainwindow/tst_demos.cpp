@@ -26,6 +26,8 @@ private slots:
     void nextAndPrev_data();
     void nextAndPrev();
     void walkThroughAll();
+    void disabledButtonLooksDisabled_data();
+    void disabledButtonLooksDisabled();
     void shortcuts_data();
     void shortcuts();
     void chosenAgainResets_data();
@@ -93,6 +95,43 @@ void TestDemos::walkThroughAll()
     }
     QCOMPARE(back, (QStringList{"Indexer", "Oscillator", "Translator", "SwitchesB", "SwitchesU"}));
     QVERIFY(form->Next->isEnabled());
+}
+
+void TestDemos::disabledButtonLooksDisabled_data()
+{
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QString>("disabled");
+    QTest::addColumn<QString>("enabled");
+    QTest::newRow("first demonstration: Prev") << "1" << "Prev" << "Next";
+    QTest::newRow("last demonstration: Next") << "5" << "Next" << "Prev";
+}
+
+// A disabled button shows its caption greyed, as the style draws it; an enabled one in
+// the window's black.
+void TestDemos::disabledButtonLooksDisabled()
+{
+    QFETCH(QString, argument);
+    QFETCH(QString, disabled);
+    QFETCH(QString, enabled);
+    FormFixture f;
+    auto form = f.shown({argument});
+    auto *off = form->findChild<QPushButton *>(disabled);
+    auto *on = form->findChild<QPushButton *>(enabled);
+    QVERIFY(off && on);
+    QVERIFY(!off->isEnabled());
+    QVERIFY(on->isEnabled());
+    // The caption's darkest pixel, inside the button's frame.
+    auto darkest = [](QPushButton *b) {
+        const QImage face = b->grab().toImage().copy(b->rect().adjusted(4, 4, -4, -4));
+        int least = 255;
+        for (int y = 0; y < face.height(); ++y)
+            for (int x = 0; x < face.width(); ++x)
+                least = qMin(least, qGray(face.pixel(x, y)));
+        return least;
+    };
+    QVERIFY2(darkest(on) < 40, qPrintable(QString::number(darkest(on))));
+    QVERIFY2(darkest(off) > 100, qPrintable(QStringLiteral("the disabled caption is drawn at grey %1")
+                                                .arg(darkest(off))));
 }
 
 void TestDemos::shortcuts_data()

@@ -66,20 +66,30 @@ void TestBmpFile::headers_data()
 {
     QTest::addColumn<int>("displayDepth");
     QTest::addColumn<int>("bitsPerPixel");
+    QTest::addColumn<quint32>("compression");    // 0 BI_RGB, 3 BI_BITFIELDS
+    QTest::addColumn<QList<quint32>>("masks");   // red, green, blue after the header
+    QTest::addColumn<QImage::Format>("colours"); // what the display keeps of each colour
 
-    QTest::newRow("24-bit display") << 24 << 24;
+    QTest::newRow("24-bit display") << 24 << 24 << 0u << QList<quint32>() << QImage::Format_RGB32;
     // Qt writes true colour as 24 bits; a 32-bit display's fourth byte holds no colour.
-    QTest::newRow("32-bit display") << 32 << 24;
-    QTest::newRow("16-bit display") << 16 << 24;
-    QTest::newRow("256-colour display") << 8 << 8;
+    QTest::newRow("32-bit display") << 32 << 24 << 0u << QList<quint32>() << QImage::Format_RGB32;
+    QTest::newRow("16-bit display, five-six-five")
+        << 16 << 16 << 3u << QList<quint32>{0xF800, 0x07E0, 0x001F} << QImage::Format_RGB16;
+    QTest::newRow("15-bit display, five bits each")
+        << 15 << 16 << 0u << QList<quint32>() << QImage::Format_RGB555;
+    QTest::newRow("256-colour display") << 8 << 8 << 0u << QList<quint32>() << QImage::Format_RGB32;
 }
 
 // The file a Windows program expects: file header, 40-byte information header, the
-// colour table where there is one, then uncompressed rows; and it reads back unchanged.
+// colour masks or colour table where there are any, then uncompressed rows; and it reads
+// back with the colours the display showed.
 void TestBmpFile::headers()
 {
     QFETCH(int, displayDepth);
     QFETCH(int, bitsPerPixel);
+    QFETCH(quint32, compression);
+    QFETCH(QList<quint32>, masks);
+    QFETCH(QImage::Format, colours);
     const QImage picture = testPicture();
     const QString path = m_dir->filePath(QStringLiteral("p.bmp"));
 
@@ -94,14 +104,20 @@ void TestBmpFile::headers()
     QCOMPARE(qAbs(s32(d, 22)), picture.height());
     QCOMPARE(u16(d, 26), quint16(1));                   // planes
     QCOMPARE(int(u16(d, 28)), bitsPerPixel);
-    QCOMPARE(u32(d, 30), 0u);                           // BI_RGB: no compression
+    QCOMPARE(u32(d, 30), compression);                  // never compressed
+    QList<quint32> written;
+    for (int i = 0; i < masks.size(); ++i)
+        written << u32(d, 54 + 4 * i);
+    QCOMPARE(written, masks);
     const quint32 tableEntries = bitsPerPixel <= 8 ? (u32(d, 46) ? u32(d, 46) : 1u << bitsPerPixel) : 0;
-    QCOMPARE(u32(d, 10), 14 + 40 + 4 * tableEntries);   // where the rows start
+    QCOMPARE(u32(d, 10), 14 + 40 + 4 * (tableEntries + quint32(masks.size()))); // where the rows start
     const int rowBytes = ((picture.width() * bitsPerPixel + 31) / 32) * 4;
     QCOMPARE(quint32(d.size()), u32(d, 10) + quint32(rowBytes * picture.height()));
 
     const QImage back(path, "BMP");
-    QCOMPARE(back.convertToFormat(QImage::Format_RGB32), picture);
+    // Compared at the display's depth: readers widen five or six bits to eight in
+    // different ways, but the bits stored are the display's.
+    QCOMPARE(back.convertToFormat(colours), picture.convertToFormat(colours));
 }
 
 void TestBmpFile::anyNameGetsBmp_data()

@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -81,6 +82,7 @@ private slots:
     void cancelledPrintDoesNothing();
     void unwritableTestBmpStopsPrint_data();
     void unwritableTestBmpStopsPrint();
+    void printerMissingShowsError();
 
 private:
     std::unique_ptr<TStepperMotorForm> makeWindow();
@@ -474,6 +476,32 @@ void TestOutput::unwritableTestBmpStopsPrint()
              QStringList{QStringLiteral("Test.bmp")});
     if (!fifo)
         QVERIFY(entries(m_dir->filePath(QStringLiteral("Test.bmp"))).isEmpty());
+}
+
+// A job that cannot be started (here: a printer that does not exist, as with no printer
+// set up at all) is reported in an error box saying why; the copy is written first.
+void TestOutput::printerMissingShowsError()
+{
+    const auto form = makeWindow();
+    QVERIFY(form);
+    const QString missing = QStringLiteral("stepmotor-test-no-such-printer");
+    platform::setPrintDialogHandler([missing](QPrinter &printer) {
+        printer.setPrinterName(missing);
+        return true;
+    });
+
+    form->PrintFrom1->trigger();
+
+    const QString why = QPrinterInfo::availablePrinterNames().isEmpty()
+                            ? QStringLiteral("no printer is set up on this computer")
+                            : QStringLiteral("the printer \"%1\" is not available").arg(missing);
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_messages.at(0).text, QStringLiteral("Printing failed: %1.").arg(why));
+    QCOMPARE(m_messages.at(0).caption, form->windowTitle());
+    QCOMPARE(m_messages.at(0).icon, platform::MessageIcon::Error);
+    QCOMPARE(m_messages.at(0).buttons, platform::MessageButtons::Ok);
+    const QImage copy(m_dir->filePath(QStringLiteral("Test.bmp")), "BMP");
+    QCOMPARE(rgb(copy), rgb(stepoutput::windowPicture(form->Client)));
 }
 
 QTEST_MAIN(TestOutput)

@@ -1,5 +1,6 @@
 #include "FileDialogs.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -12,6 +13,7 @@
 #include <QListView>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPageRanges>
 #include <QPrinter>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -377,9 +379,14 @@ void TestOutputDialogs::previewShowsSelectedPicture()
     QVERIFY(preview->pixmap().isNull());
 }
 
+// Checked on Qt's real dialog with its options shown ("Options >>"): the choice of a page
+// range or a page set is nowhere to be seen, and a printer that held a range comes back
+// with all pages.
 void TestOutputDialogs::printDialogOffersNoRangeSelectionOrFile()
 {
     QPrinter printer;
+    printer.setPrintRange(QPrinter::PageRange);
+    printer.setFromTo(2, 3);
     const auto dialog = platform::createPrintDialog(printer, nullptr);
 
     QVERIFY(!dialog->testOption(QAbstractPrintDialog::PrintToFile));
@@ -388,14 +395,30 @@ void TestOutputDialogs::printDialogOffersNoRangeSelectionOrFile()
     QVERIFY(!dialog->testOption(QAbstractPrintDialog::PrintCurrentPage));
     dialog->open();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    QAbstractButton *options = nullptr;
+    for (QAbstractButton *b : dialog->findChildren<QAbstractButton *>()) {
+        if (b->text().contains(QStringLiteral("Options")))
+            options = b;
+    }
+    QVERIFY(options);
+    options->click();
     const auto *copies = dialog->findChild<QSpinBox *>(QStringLiteral("copies"));
     QVERIFY(copies);
+    QTRY_VERIFY(copies->isVisible());
     QVERIFY(copies->isEnabled());
+    for (const char *name : {"gbPrintRange", "printAll", "printRange", "from", "to", "pagesRadioButton",
+                             "pagesLineEdit", "printCurrentPage", "printSelection", "pageSetCombo"}) {
+        const auto *w = dialog->findChild<QWidget *>(QLatin1String(name));
+        QVERIFY2(w, name);
+        QVERIFY2(!w->isVisible(), name);
+    }
     for (const QComboBox *printers : dialog->findChildren<QComboBox *>(QStringLiteral("printers"))) {
         for (const QString &entry : comboTexts(printers))
             QVERIFY2(!entry.contains(QStringLiteral("File"), Qt::CaseInsensitive), qPrintable(entry));
     }
-    dialog->reject();
+    dialog->accept();
+    QCOMPARE(printer.printRange(), QPrinter::AllPages);
+    QVERIFY(printer.pageRanges().isEmpty());
 }
 
 QTEST_MAIN(TestOutputDialogs)
