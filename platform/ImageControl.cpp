@@ -62,7 +62,23 @@ void ImageControl::bitmapChanged()
     } else {
         m_keyed = QImage();
     }
+    updateOpaque();
     update();
+}
+
+// A control whose bitmap covers it and lets nothing show through paints every pixel
+// itself, so Qt need not paint what lies beneath it first.
+void ImageControl::updateOpaque()
+{
+    const bool covers = !m_bitmap.isNull() && m_bitmap.width() >= width()
+        && m_bitmap.height() >= height();
+    setAttribute(Qt::WA_OpaquePaintEvent, covers && !m_transparent);
+}
+
+void ImageControl::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    updateOpaque();
 }
 
 void ImageControl::paintEvent(QPaintEvent *)

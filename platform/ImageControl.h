@@ -41,6 +41,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -48,6 +49,7 @@ protected:
 private:
     void ensureBitmap();
     void bitmapChanged();
+    void updateOpaque();
 
     QImage m_bitmap;
     QImage m_keyed; // the bitmap with white made see-through, when transparent
