@@ -117,6 +117,7 @@ for i in $(seq "$pulse_runs"); do
     r="$("$xwatch" --timeout $((ticks / 10 + 120)) --then "$then" --ticks "$ticks" --nominal 75 -- "${cmd[@]}")"
     record cpu_percent "$who" "$(value cpu_percent "$r")"
     record period_ms "$who" "$(value period_ms_fit "$r")"
+    record period_median_ms "$who" "$(value period_ms_median "$r")"
     record drift_ms_per_1000_ticks "$who" "$(value drift_ms_per_1000 "$r")"
   done
 done
@@ -140,12 +141,11 @@ lines = [f"Machine: {cpu}, {os.cpu_count()} cores, {platform.platform()}; "
          "|---|---|---|---|---|"]
 for fig, by in rows.items():
     app, bare, opq = by.get("app", []), by.get("bare", []), by.get("bare-opaque", [])
-    base = opq if fig in ("instructions_per_pulse_k", "cpu_percent", "period_ms",
-                          "drift_ms_per_1000_ticks") and opq else bare
+    base = opq if fig in ("instructions_per_pulse_k", "cpu_percent") and opq else bare
     if fig.startswith("rss"):
         base = rows.get("rss_startup_mb", {}).get("bare", [])
     ratio = (f"{statistics.median(app) / statistics.median(base):.2f}"
-             if app and base and statistics.median(base) > 0 and not fig.startswith("drift")
+             if app and base and statistics.median(base) > 0 and not fig.startswith(("drift", "period"))
              else "–")
     lines.append(f"| {fig} | {cell(app)} | {cell(bare)} | {cell(opq)} | {ratio} |")
 open(sys.argv[2], "w").write("\n".join(lines) + "\n")
