@@ -55,7 +55,7 @@ TPaintBox::TPaintBox(QWidget *parent) : QWidget(parent)
 {
 }
 
-void TPaintBox::Draw(int x, int y, const QImage *picture)
+void TPaintBox::Draw(int x, int y, const QImage &picture)
 {
     m_picture = picture;
     m_at = QPoint(x, y);
@@ -64,11 +64,11 @@ void TPaintBox::Draw(int x, int y, const QImage *picture)
 
 void TPaintBox::paintEvent(QPaintEvent *)
 {
-    if (!m_picture || m_picture->isNull())
+    if (m_picture.isNull())
         return;
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(m_at, *m_picture);
+    painter.drawImage(m_at, m_picture);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -176,7 +176,7 @@ void TAboutForm::FormCreate(QObject *)
 
     GlobeFrames.reserve(16);
     for (int n = 1; n <= 16; ++n)
-        GlobeFrames.push_back(new QImage(stepres::loadPicture(QStringLiteral("W%1").arg(n))));
+        GlobeFrames.push_back(stepres::loadPicture(QStringLiteral("W%1").arg(n)));
 }
 
 void TAboutForm::FormActivate(QObject *)
@@ -203,11 +203,11 @@ void TAboutForm::WorldButtonClick(QObject *)
 void TAboutForm::FormDestroy(QObject *)
 {
     Timer1->stop();
-    PaintBox1->Draw(1, 1, nullptr);
-    while (!GlobeFrames.empty()) {
-        delete GlobeFrames.back();
+    PaintBox1->Draw(1, 1, QImage());
+    // The frames go from the last to the first, then the list itself.
+    while (!GlobeFrames.empty())
         GlobeFrames.pop_back();
-    }
+    GlobeFrames.shrink_to_fit();
 }
 
 void TAboutForm::Label5MouseDown(QObject *)

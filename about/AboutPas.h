@@ -17,14 +17,15 @@ class TPaintBox : public QWidget
 public:
     explicit TPaintBox(QWidget *parent);
 
-    // Draws a picture with its top-left corner at (x, y), opaque and unscaled.
-    void Draw(int x, int y, const QImage *picture);
+    // Draws a picture with its top-left corner at (x, y), opaque and unscaled; a null
+    // picture draws nothing.
+    void Draw(int x, int y, const QImage &picture);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    const QImage *m_picture = nullptr;
+    QImage m_picture;
     QPoint m_at;
 };
 
@@ -62,7 +63,7 @@ public:
     QTimer *Timer1 = nullptr;
 
     // The 16 globe frames W1 to W16, index 0 to 15; owned by the box.
-    std::vector<QImage *> GlobeFrames;
+    std::vector<QImage> GlobeFrames;
     // Its remainder by 16 is the index of the next frame to show; 1 to 16.
     int NextFrame = 0;
 

@@ -1,4 +1,3 @@
-#include "ErrorGuard.h"
 #include "Help.h"
 #include "StepMot01.h"
 

@@ -12,6 +12,9 @@ constexpr int RotorBeep = 99;  // a forbidden combination: alert sound, rotor st
 // Bits of SwitchBits: bit 0 is SwitchBox1 ... bit 3 is SwitchBox4.
 constexpr int SwitchCount = 4;
 
+// The period of the pulse timer in the pulse demonstrations, in milliseconds.
+constexpr int PulsePeriodMs = 75;
+
 // Rotor table entry for a switch value 0..15; the bipolar table when `bipolar`.
 // Values outside 0..15 give RotorNone.
 int rotorEntry(bool bipolar, int switchBits);

@@ -13,6 +13,7 @@ std::vector<Scene> buildScenes()
     s.push_back(Scene{
         Demo::SwitchesU,
         QStringLiteral("SwitchesU"),
+        1, QStringLiteral("Switches (&Uni Polair)"), 100,
         QStringLiteral("Stepper Motor, Unipolar "),
         375, 200, 290,
         QStringLiteral("UniSwitch.txt"),
@@ -25,19 +26,20 @@ std::vector<Scene> buildScenes()
             QStringLiteral(" "),
             QStringLiteral("The lamp is only for checking if the 12 Volt is present..."),
         },
-        false, false, true, false,
+        Caret::AtEnd, IndexerControls::Hidden,
         {{PicUniDrive, 0, 0}, {PicTestLamp, 288, 68}, {PicSwitches, 4, 184}},
-        {{Box::Lamp, PicLampOff, false, 0, 0},
-         {Box::Switch1, PicSwitchOff, true, 255, 200},
-         {Box::Switch2, PicSwitchOff, true, 194, 200},
-         {Box::Switch3, PicSwitchOff, true, 134, 200},
-         {Box::Switch4, PicSwitchOff, true, 73, 200},
-         {Box::LampSwitch, PicSwitchOff, true, 334, 200}},
+        {{Box::Lamp, PicLampOff, std::nullopt},
+         {Box::Switch1, PicSwitchOff, QPoint(255, 200)},
+         {Box::Switch2, PicSwitchOff, QPoint(194, 200)},
+         {Box::Switch3, PicSwitchOff, QPoint(134, 200)},
+         {Box::Switch4, PicSwitchOff, QPoint(73, 200)},
+         {Box::LampSwitch, PicSwitchOff, QPoint(334, 200)}},
     });
 
     s.push_back(Scene{
         Demo::SwitchesB,
         QStringLiteral("SwitchesB"),
+        2, QStringLiteral("Switches (&Bi Polair)"), 150,
         QStringLiteral("Stepper Motor, Bipolar "),
         320, 250, 310,
         QStringLiteral("BIPSwitch.txt"),
@@ -50,21 +52,22 @@ std::vector<Scene> buildScenes()
             QStringLiteral(" "),
             QStringLiteral("However, with the modern electronics, controlling a stepping motor is an easy job. The sequence for one turn is: 1,3,1,2,3,4,2,1,4,1"),
         },
-        false, true, true, false,
+        Caret::AtEnd, IndexerControls::Hidden,
         {{PicBipDrive, 0, 0},
          {PicContactOpen, 250, 213},
          {PicContactOpen, 202, 213},
          {PicContactOpen, 129, 213},
          {PicContactOpen, 81, 213}},
-        {{Box::Switch1, PicContactOpen, true, 249, 253},
-         {Box::Switch2, PicContactOpen, true, 201, 253},
-         {Box::Switch3, PicContactOpen, true, 128, 253},
-         {Box::Switch4, PicContactOpen, true, 80, 253}},
+        {{Box::Switch1, PicContactOpen, QPoint(249, 253)},
+         {Box::Switch2, PicContactOpen, QPoint(201, 253)},
+         {Box::Switch3, PicContactOpen, QPoint(128, 253)},
+         {Box::Switch4, PicContactOpen, QPoint(80, 253)}},
     });
 
     s.push_back(Scene{
         Demo::Translator,
         QStringLiteral("Translator"),
+        3, QStringLiteral("&Translator"), 200,
         QStringLiteral("Translator Demonstration "),
         355, 220, 300,
         QStringLiteral("Translator.txt"),
@@ -76,16 +79,17 @@ std::vector<Scene> buildScenes()
             QStringLiteral("In Microstep Mode the current in the coils is not switched on and off, but it follows a sine wave. Though one winding there is a sine and through the other a cosine."),
             QStringLiteral("This gives a very smooth running of the motor. In this Demo there is only full and half step and an input to change the direction of the motor. Press the push button to make a step."),
         },
-        false, true, true, false,
+        Caret::AtEnd, IndexerControls::Hidden,
         {{PicUniDrive, 0, 0}, {PicTranslator, 4, 180}},
-        {{Box::Switch1, PicSwitchOff, true, 133, 270},
-         {Box::Switch2, PicSwitchOff, true, 73, 270},
-         {Box::LampSwitch, PicPbOpen, true, 323, 214}},
+        {{Box::Switch1, PicSwitchOff, QPoint(133, 270)},
+         {Box::Switch2, PicSwitchOff, QPoint(73, 270)},
+         {Box::LampSwitch, PicPbOpen, QPoint(323, 214)}},
     });
 
     s.push_back(Scene{
         Demo::Oscillator,
         QStringLiteral("Oscillator"),
+        4, QStringLiteral("&Oscillator"), 300,
         QStringLiteral("Oscillator Demonstration "),
         325, 260, 180,
         QStringLiteral("Oscillator.txt"),
@@ -93,16 +97,17 @@ std::vector<Scene> buildScenes()
             QStringLiteral("An oscillator generates the pulses for a translator. You can change the speed and the direction.When the speed is high, the oscillator does also the acceleration and deceleration. Due too the inertia of the system a stepping motor can not start at high speed. "),
             QStringLiteral("It starts at the base speed then it accelerates to the high speed and when it has to stop, it decelerates to the base speed and then it stops. Play with the three switches to control the oscillator."),
         },
-        false, true, true, false,
+        Caret::AtEnd, IndexerControls::Hidden,
         {{PicUniDrive, 0, 0}, {PicTranslator, 4, 180}, {PicOscillator, 300, 189}},
-        {{Box::Switch1, PicSwitchOff, true, 133, 270},
-         {Box::Switch2, PicSwitchOff, true, 73, 270},
-         {Box::LampSwitch, PicSwitchOff, true, 357, 270}},
+        {{Box::Switch1, PicSwitchOff, QPoint(133, 270)},
+         {Box::Switch2, PicSwitchOff, QPoint(73, 270)},
+         {Box::LampSwitch, PicSwitchOff, QPoint(357, 270)}},
     });
 
     s.push_back(Scene{
         Demo::Indexer,
         QStringLiteral("Indexer"),
+        5, QStringLiteral("&Indexer"), 400,
         QStringLiteral("Indexer Demonstration "),
         310, 270, 190,
         QStringLiteral("Indexer.txt"),
@@ -112,11 +117,11 @@ std::vector<Scene> buildScenes()
             QStringLiteral(" "),
             QStringLiteral("Now we have the \"Motion Controller\", which can not only go to many positions, but it can also react on inputs and switch on and off outputs. Use the BCD switches to set the move distance."),
         },
-        true, true, false, true,
+        Caret::AtStart, IndexerControls::Shown,
         {{PicUniDrive, 0, 0}, {PicTranslator, 4, 180}, {PicIndexer, 300, 188}},
-        {{Box::Switch1, PicSwitchOff, true, 133, 270},
-         {Box::Switch2, PicSwitchOff, true, 73, 270},
-         {Box::LampSwitch, PicPbOpen, true, 374, 271}},
+        {{Box::Switch1, PicSwitchOff, QPoint(133, 270)},
+         {Box::Switch2, PicSwitchOff, QPoint(73, 270)},
+         {Box::LampSwitch, PicPbOpen, QPoint(374, 271)}},
     });
 
     return s;
@@ -160,10 +165,10 @@ std::optional<Demo> demoFromArguments(const QStringList &arguments)
 {
     if (arguments.size() != 1)
         return std::nullopt;
-    static const char *const Choices[DemoCount] = {"1", "2", "3", "4", "5"};
     for (int i = 0; i < DemoCount; ++i) {
-        if (arguments.front() == QLatin1String(Choices[i]))
-            return static_cast<Demo>(i);
+        const Demo d = static_cast<Demo>(i);
+        if (arguments.front() == QString::number(scene(d).menuDigit))
+            return d;
     }
     return std::nullopt;
 }

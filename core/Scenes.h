@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 
@@ -21,29 +22,34 @@ struct SurfaceDraw {
     int y;
 };
 
-// A box the set-up draws a picture into and shows; `placed` says whether it also moves
-// it to (x, y) (the lamp stays at its design place).
+// A box the set-up draws a picture into and shows; with a place it also moves it there
+// (the lamp stays at its design place).
 struct BoxSetup {
     Box box;
     int picture;
-    bool placed;
-    int x;
-    int y;
+    std::optional<QPoint> place;
 };
+
+// Where the built-in explanation leaves its caret: after the last line, or back at the start.
+enum class Caret { AtEnd, AtStart };
+
+// Whether the set-up shows the indexer's position readout and distance switch.
+enum class IndexerControls { Hidden, Shown };
 
 struct Scene {
     Demo demo;
-    QString name;  // the identifier held in DemoName
-    QString title; // caption of the title label; ends with a space
+    QString name;        // the identifier held in DemoName
+    int menuDigit;       // Alt+digit on its menu item, and its command-line argument
+    QString menuCaption; // its item in the "&Demonstration" menu
+    int helpContext;     // the help context of that item
+    QString title;       // caption of the title label; ends with a space
     int memoLeft;
     int memoWidth;
     int memoHeight;
-    QString explanationFile;
-    QStringList lines; // built-in explanation lines; " " gives a blank-looking line
-    bool caretToStart;
-    bool prevEnabled;
-    bool nextEnabled;
-    bool indexerControls;             // readout and distance switch shown
+    QString explanationFile; // in the working folder, replaces the built-in lines
+    QStringList lines;       // built-in explanation lines; " " gives a blank-looking line
+    Caret caret;
+    IndexerControls indexerControls;
     std::vector<SurfaceDraw> surface; // drawn on the surface in this order
     std::vector<BoxSetup> boxes;
 };

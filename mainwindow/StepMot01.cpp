@@ -31,12 +31,6 @@ using stepcore::Demo;
 
 namespace {
 
-const QString SwitchesU = QStringLiteral("SwitchesU");
-const QString SwitchesB = QStringLiteral("SwitchesB");
-const QString Translator = QStringLiteral("Translator");
-const QString Oscillator = QStringLiteral("Oscillator");
-const QString Indexer = QStringLiteral("Indexer");
-
 const QSize DesignOuterSize(636, 480);
 
 TStepperMotorForm::FileReader &explanationReader()
@@ -91,54 +85,44 @@ TStepperMotorForm::~TStepperMotorForm()
 // ---------------------------------------------------------------------------------------
 // Wiring: every handler runs under the error guard.
 
+template <typename Sender, typename Signal, typename... Args>
+void TStepperMotorForm::connectGuarded(Sender *sender, Signal signal,
+                                       void (TStepperMotorForm::*handler)(QObject *, Args...))
+{
+    connect(sender, signal, this, [this, sender, handler](Args... args) {
+        guarded(this, [&] { (this->*handler)(sender, args...); });
+    });
+}
+
 void TStepperMotorForm::connectHandlers()
 {
-    auto onAction = [this](QAction *action, void (TStepperMotorForm::*handler)(QObject *)) {
-        connect(action, &QAction::triggered, this,
-                [this, action, handler] { guarded(this, [&] { (this->*handler)(action); }); });
-    };
-    onAction(Exit1, &TStepperMotorForm::Exit1Click);
-    onAction(Switches1, &TStepperMotorForm::Switches1Click);
-    onAction(SwitchesBiPol1, &TStepperMotorForm::SwitchesBiPol1Click);
-    onAction(Translator1, &TStepperMotorForm::Translator1Click);
-    onAction(Oscillator1, &TStepperMotorForm::Oscillator1Click);
-    onAction(Indexer1, &TStepperMotorForm::Indexer1Click);
-    onAction(SaveasBMP1, &TStepperMotorForm::SaveasBMP1Click);
-    onAction(PrintFrom1, &TStepperMotorForm::PrintFrom1Click);
-    onAction(Index1, &TStepperMotorForm::Index1Click);
-    onAction(Help1, &TStepperMotorForm::Help1Click);
-    onAction(About1, &TStepperMotorForm::About1Click);
-
-    auto onButton = [this](QPushButton *button, void (TStepperMotorForm::*handler)(QObject *)) {
-        connect(button, &QPushButton::clicked, this,
-                [this, button, handler] { guarded(this, [&] { (this->*handler)(button); }); });
-    };
-    onButton(Button1, &TStepperMotorForm::Button1Click);
-    onButton(Button2, &TStepperMotorForm::Button2Click);
-    onButton(Button3, &TStepperMotorForm::Button3Click);
-    onButton(Button4, &TStepperMotorForm::Button4Click);
-    onButton(Prev, &TStepperMotorForm::PrevClick);
-    onButton(Next, &TStepperMotorForm::NextClick);
-
-    for (platform::ImageControl *box : {SwitchBox1, SwitchBox2, SwitchBox3, SwitchBox4}) {
-        connect(box, &platform::ImageControl::clicked, this,
-                [this, box] { guarded(this, [&] { SetSwitches(box); }); });
+    connectGuarded(Exit1, &QAction::triggered, &TStepperMotorForm::Exit1Click);
+    for (int i = 0; i < stepcore::DemoCount; ++i) {
+        const DemoCommand command = demoCommand(static_cast<Demo>(i));
+        connectGuarded(this->*command.item, &QAction::triggered, command.click);
     }
-    connect(LampSwitchBox, &platform::ImageControl::mouseDown, this,
-            [this](Qt::MouseButton button) {
-                guarded(this, [&] { LampSwitchBoxMouseDown(LampSwitchBox, button); });
-            });
-    connect(LampSwitchBox, &platform::ImageControl::clicked, this,
-            [this] { guarded(this, [&] { LampSwitchBoxClick(LampSwitchBox); }); });
-    connect(LampSwitchBox, &platform::ImageControl::mouseUp, this,
-            [this](Qt::MouseButton button) {
-                guarded(this, [&] { LampSwitchBoxMouseUp(LampSwitchBox, button); });
-            });
+    connectGuarded(SaveasBMP1, &QAction::triggered, &TStepperMotorForm::SaveasBMP1Click);
+    connectGuarded(PrintFrom1, &QAction::triggered, &TStepperMotorForm::PrintFrom1Click);
+    connectGuarded(Index1, &QAction::triggered, &TStepperMotorForm::Index1Click);
+    connectGuarded(Help1, &QAction::triggered, &TStepperMotorForm::Help1Click);
+    connectGuarded(About1, &QAction::triggered, &TStepperMotorForm::About1Click);
 
-    connect(Timer1, &QTimer::timeout, this, [this] { guarded(this, [&] { Timer2Timer(Timer1); }); });
+    connectGuarded(Button1, &QPushButton::clicked, &TStepperMotorForm::Button1Click);
+    connectGuarded(Button2, &QPushButton::clicked, &TStepperMotorForm::Button2Click);
+    connectGuarded(Button3, &QPushButton::clicked, &TStepperMotorForm::Button3Click);
+    connectGuarded(Button4, &QPushButton::clicked, &TStepperMotorForm::Button4Click);
+    connectGuarded(Prev, &QPushButton::clicked, &TStepperMotorForm::PrevClick);
+    connectGuarded(Next, &QPushButton::clicked, &TStepperMotorForm::NextClick);
 
-    Memo1->viewport()->installEventFilter(this);
-    Memo1->installEventFilter(this);
+    for (platform::ImageControl *box : {SwitchBox1, SwitchBox2, SwitchBox3, SwitchBox4})
+        connectGuarded(box, &platform::ImageControl::clicked, &TStepperMotorForm::SetSwitches);
+    connectGuarded(LampSwitchBox, &platform::ImageControl::mouseDown, &TStepperMotorForm::LampSwitchBoxMouseDown);
+    connectGuarded(LampSwitchBox, &platform::ImageControl::clicked, &TStepperMotorForm::LampSwitchBoxClick);
+    connectGuarded(LampSwitchBox, &platform::ImageControl::mouseUp, &TStepperMotorForm::LampSwitchBoxMouseUp);
+
+    connectGuarded(Timer1, &QTimer::timeout, &TStepperMotorForm::Timer2Timer);
+    // The explanation text's mouse and focus events reach eventFilter through the
+    // application-wide filter installed for the key preview; no filter of its own.
 }
 
 bool TStepperMotorForm::eventFilter(QObject *watched, QEvent *event)
@@ -253,7 +237,7 @@ void TStepperMotorForm::FormCreate(QObject *)
     memoFont.setPixelSize(qRound(points * screen.dpiY / 72.0));
     Memo1->setFont(memoFont);
 
-    DemoName = SwitchesU;
+    DemoName = stepcore::scene(Demo::SwitchesU).name;
     StepsToGo = 1;
     MaxPosition = stepcore::DefaultMaxPosition;
     MinPosition = stepcore::DefaultMinPosition;
@@ -375,6 +359,7 @@ void TStepperMotorForm::focusFirstControl()
 
 void TStepperMotorForm::FormDestroy(QObject *)
 {
+    // The pictures go from the last to the first, then the list itself.
     while (!Pictures.empty())
         Pictures.pop_back();
     Pictures.shrink_to_fit();
@@ -441,7 +426,8 @@ void TStepperMotorForm::SetSwitches(QObject *Sender)
 
     platform::ImageControl *const boxes[stepcore::SwitchCount] = {SwitchBox1, SwitchBox2, SwitchBox3,
                                                                   SwitchBox4};
-    const bool bipolar = DemoName == SwitchesB;
+    const std::optional<Demo> demo = currentDemo();
+    const bool bipolar = demo == Demo::SwitchesB;
     for (int i = 0; i < stepcore::SwitchCount; ++i) {
         const bool on = (SwitchBits & (1 << i)) != 0;
         if (bipolar) {
@@ -453,13 +439,14 @@ void TStepperMotorForm::SetSwitches(QObject *Sender)
         }
     }
 
-    if (DemoName == SwitchesU || DemoName == SwitchesB)
+    if (demo == Demo::SwitchesU || demo == Demo::SwitchesB)
         SetRotor(SwitchBits);
+    recordSwitches(Sender);
 }
 
 void TStepperMotorForm::SetRotor(int Bits)
 {
-    const int entry = stepcore::rotorEntry(DemoName == SwitchesB, Bits);
+    const int entry = stepcore::rotorEntry(currentDemo() == Demo::SwitchesB, Bits);
     if (entry >= 0 && entry <= 7)
         Image3->draw(picture(entry), 1, 1);
     else if (entry == stepcore::RotorBeep)
@@ -468,15 +455,22 @@ void TStepperMotorForm::SetRotor(int Bits)
 
 void TStepperMotorForm::LampSwitchBoxClick(QObject *)
 {
-    if (DemoName == SwitchesU || DemoName == SwitchesB) {
+    const std::optional<Demo> demo = currentDemo();
+    if (!demo)
+        return;
+    switch (*demo) {
+    case Demo::SwitchesU:
+    case Demo::SwitchesB:
         LampOn = !LampOn;
         LampSwitchBox->draw(picture(LampOn ? stepcore::PicSwitchOn : stepcore::PicSwitchOff), 1, 1);
         LampPaintBox->draw(picture(LampOn ? stepcore::PicLampOn : stepcore::PicLampOff), 1, 1);
-    } else if (DemoName == Translator) {
+        break;
+    case Demo::Translator:
         LampSwitchBox->draw(picture(stepcore::PicPbClosed), 1, 1);
         if (!Timer1->isActive())
             Timer1->start();
-    } else if (DemoName == Oscillator) {
+        break;
+    case Demo::Oscillator:
         if (Timer1->isActive()) {
             Timer1->stop();
             LampSwitchBox->draw(picture(stepcore::PicSwitchOff), 1, 1);
@@ -484,7 +478,8 @@ void TStepperMotorForm::LampSwitchBoxClick(QObject *)
             Timer1->start();
             LampSwitchBox->draw(picture(stepcore::PicSwitchOn), 1, 1);
         }
-    } else if (DemoName == Indexer) {
+        break;
+    case Demo::Indexer: {
         const stepcore::StartDecision d =
             stepcore::pressStart(StartPresses, StepsToGo, Timer1->isActive(), distance(), LimitReached);
         if (d.stopTimer)
@@ -497,6 +492,8 @@ void TStepperMotorForm::LampSwitchBoxClick(QObject *)
         if (d.showNoDistanceMessage)
             showIndexerMessage(QStringLiteral("You have to set a move distance before trying to move."),
                                QStringLiteral("Message"), false);
+        break;
+    }
     }
 }
 
@@ -505,24 +502,25 @@ void TStepperMotorForm::LampSwitchBoxClick(QObject *)
 
 void TStepperMotorForm::LampSwitchBoxMouseDown(QObject *, Qt::MouseButton)
 {
-    if (DemoName == Indexer)
+    if (currentDemo() == Demo::Indexer)
         LampSwitchBox->draw(picture(stepcore::PicPbClosed), 1, 1);
 }
 
 void TStepperMotorForm::LampSwitchBoxMouseUp(QObject *, Qt::MouseButton)
 {
-    if (DemoName == Indexer)
+    if (currentDemo() == Demo::Indexer)
         LampSwitchBox->draw(picture(stepcore::PicPbOpen), 1, 1);
 }
 
 void TStepperMotorForm::Timer2Timer(QObject *)
 {
-    if (DemoName == Translator) {
+    const std::optional<Demo> demo = currentDemo();
+    if (demo == Demo::Translator) {
         LampSwitchBox->draw(picture(stepcore::PicPbOpen), 1, 1);
         Timer1->stop();
     }
 
-    if (DemoName == Indexer) {
+    if (demo == Demo::Indexer) {
         stepcore::IndexerState state{StepsToGo, Position, RotorIndex, LimitReached};
         const stepcore::PulseOutcome pulse =
             stepcore::indexerPulse(state, (SwitchBits & 1) != 0, MaxPosition, MinPosition);
@@ -551,6 +549,7 @@ void TStepperMotorForm::Timer2Timer(QObject *)
     RotorIndex = stepcore::stepRotor(RotorIndex, SwitchBits);
     if (!LimitReached)
         Image3->draw(picture(RotorIndex), 1, 1);
+    recordPulse();
 }
 
 void TStepperMotorForm::FormKeyPress(QObject *Sender, QChar Key)
@@ -679,19 +678,19 @@ void TStepperMotorForm::runSetUp(Demo demo, QObject *sender)
 {
     const stepcore::Scene &s = stepcore::scene(demo);
     MaakLeeg();
-    Prev->setEnabled(s.prevEnabled);
-    Next->setEnabled(s.nextEnabled);
+    Prev->setEnabled(stepcore::prevDemo(demo).has_value());
+    Next->setEnabled(stepcore::nextDemo(demo).has_value());
     for (const stepcore::SurfaceDraw &d : s.surface)
         Image2->draw(picture(d.picture), d.x, d.y);
     DemoName = s.name;
     for (const stepcore::BoxSetup &b : s.boxes) {
         platform::ImageControl *control = boxControl(b.box);
         control->draw(picture(b.picture), 1, 1);
-        if (b.placed)
-            control->move(b.x, b.y);
+        if (b.place)
+            control->move(*b.place);
         control->show();
     }
-    if (s.indexerControls) {
+    if (s.indexerControls == stepcore::IndexerControls::Shown) {
         Counter->show();
         BCDSwitch->show();
     }
@@ -701,29 +700,31 @@ void TStepperMotorForm::runSetUp(Demo demo, QObject *sender)
     Label1->move(stepcore::titleLeft(outerSize().width()), Label1->y());
     Memo1->resize(s.memoWidth, Memo1->height());
     MemoWidth = s.memoWidth;
-    LoadExplanation(s.explanationFile, s.lines, s.caretToStart);
+    LoadExplanation(s.explanationFile, s.lines, s.caret == stepcore::Caret::AtStart);
     FormResize(sender);
+    resetSignals(demo);
+}
+
+TStepperMotorForm::DemoCommand TStepperMotorForm::demoCommand(Demo demo)
+{
+    switch (demo) {
+    case Demo::SwitchesU:
+        return {&TStepperMotorForm::Switches1, &TStepperMotorForm::Switches1Click};
+    case Demo::SwitchesB:
+        return {&TStepperMotorForm::SwitchesBiPol1, &TStepperMotorForm::SwitchesBiPol1Click};
+    case Demo::Translator:
+        return {&TStepperMotorForm::Translator1, &TStepperMotorForm::Translator1Click};
+    case Demo::Oscillator:
+        return {&TStepperMotorForm::Oscillator1, &TStepperMotorForm::Oscillator1Click};
+    case Demo::Indexer:
+        return {&TStepperMotorForm::Indexer1, &TStepperMotorForm::Indexer1Click};
+    }
+    Q_UNREACHABLE();
 }
 
 void TStepperMotorForm::runDemo(Demo demo, QObject *sender)
 {
-    switch (demo) {
-    case Demo::SwitchesU:
-        Switches1Click(sender);
-        break;
-    case Demo::SwitchesB:
-        SwitchesBiPol1Click(sender);
-        break;
-    case Demo::Translator:
-        Translator1Click(sender);
-        break;
-    case Demo::Oscillator:
-        Oscillator1Click(sender);
-        break;
-    case Demo::Indexer:
-        Indexer1Click(sender);
-        break;
-    }
+    (this->*demoCommand(demo).click)(sender);
 }
 
 void TStepperMotorForm::Switches1Click(QObject *Sender)
@@ -751,9 +752,14 @@ void TStepperMotorForm::Indexer1Click(QObject *Sender)
     runSetUp(Demo::Indexer, Sender);
 }
 
+std::optional<Demo> TStepperMotorForm::currentDemo() const
+{
+    return stepcore::demoByName(DemoName);
+}
+
 void TStepperMotorForm::NextClick(QObject *Sender)
 {
-    if (const auto current = stepcore::demoByName(DemoName)) {
+    if (const auto current = currentDemo()) {
         if (const auto next = stepcore::nextDemo(*current))
             runDemo(*next, Sender);
     }
@@ -761,7 +767,7 @@ void TStepperMotorForm::NextClick(QObject *Sender)
 
 void TStepperMotorForm::PrevClick(QObject *Sender)
 {
-    if (const auto current = stepcore::demoByName(DemoName)) {
+    if (const auto current = currentDemo()) {
         if (const auto prev = stepcore::prevDemo(*current))
             runDemo(*prev, Sender);
     }

@@ -1,14 +1,17 @@
 #pragma once
 
 #include "Scenes.h"
+#include "SignalHistory.h"
 
 #include <QImage>
 #include <QMainWindow>
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
+class CoilSignalsWindow;
 class QAction;
 class QFrame;
 class QLabel;
@@ -65,6 +68,7 @@ public:
     QAction *Translator1 = nullptr;
     QAction *Oscillator1 = nullptr;
     QAction *Indexer1 = nullptr;
+    QAction *CoilSignals1 = nullptr;
     QMenu *Print1 = nullptr;
     QAction *SaveasBMP1 = nullptr;
     QAction *PrintFrom1 = nullptr;
@@ -131,6 +135,11 @@ public:
     void SaveasBMP1Click(QObject *Sender);
     void PrintFrom1Click(QObject *Sender);
 
+    // The coil signals window: opened and closed by its menu item.
+    void CoilSignals1Click(QObject *Sender);
+    const stepcore::SignalHistory &signalHistory() const { return m_signals; }
+    CoilSignalsWindow *coilSignalsWindow() const { return m_coilSignals; }
+
     // Help and about.
     void Index1Click(QObject *Sender);
     void Help1Click(QObject *Sender);
@@ -162,6 +171,18 @@ private:
     void connectHandlers();
     void runSetUp(stepcore::Demo demo, QObject *sender);
     void runDemo(stepcore::Demo demo, QObject *sender);
+    // The demonstration whose identifier DemoName holds, compared exactly; none for any other text.
+    std::optional<stepcore::Demo> currentDemo() const;
+    // A demonstration's item in the "&Demonstration" menu and the handler that sets it up.
+    struct DemoCommand {
+        QAction *TStepperMotorForm::*item;
+        void (TStepperMotorForm::*click)(QObject *);
+    };
+    static DemoCommand demoCommand(stepcore::Demo demo);
+    // Connects `signal` of `sender` to `handler`, which runs under the error guard and is
+    // given the sender first, then the signal's arguments it takes.
+    template <typename Sender, typename Signal, typename... Args>
+    void connectGuarded(Sender *sender, Signal signal, void (TStepperMotorForm::*handler)(QObject *, Args...));
     platform::ImageControl *boxControl(stepcore::Box box) const;
     int switchNumber(QObject *sender) const;
     const QImage &picture(int index) const;
@@ -174,10 +195,17 @@ private:
     QPoint centredFramePosition() const;
     // Wires F1 to the help viewer (the help commands live beside the menu handlers).
     void installHelp();
+    // The coil signals: the menu item, and the steps handed to the history.
+    void addCoilSignalsItem();
+    void recordSwitches(QObject *sender);
+    void recordPulse();
+    void resetSignals(stepcore::Demo demo);
 
     QStringList m_arguments;
     QStringList m_lifecycle;
     bool m_shown = false;
     bool m_activated = false;
     bool m_fittedToFrame = false;
+    stepcore::SignalHistory m_signals;
+    CoilSignalsWindow *m_coilSignals = nullptr;
 };

@@ -3,7 +3,10 @@
 // StepMot01.cpp.
 #include "StepMot01.h"
 
+#include "ErrorGuard.h"
+#include "Help.h"
 #include "ImageControl.h"
+#include "MotorRules.h"
 #include "PictureStore.h"
 
 #include <QAction>
@@ -81,7 +84,7 @@ QLabel *digitLabel(QWidget *parent, int left)
 
 void TStepperMotorForm::buildDesign()
 {
-    setWindowTitle(QStringLiteral("Vivuvev Orova Ruvovavovevoz"));
+    setWindowTitle(platform::applicationTitle());
     const QImage icon = stepres::loadPicture(QStringLiteral("MAINICON"));
     if (!icon.isNull())
         setWindowIcon(QIcon(QPixmap::fromImage(icon)));
@@ -205,7 +208,7 @@ void TStepperMotorForm::buildDesign()
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(75);
+    Timer1->setInterval(stepcore::PulsePeriodMs);
     Timer1->setTimerType(Qt::PreciseTimer);
 
     buildMenu();
@@ -218,7 +221,7 @@ void TStepperMotorForm::buildMenu()
     auto item = [this](QMenu *menu, const QString &caption, int helpContext) {
         auto *a = new QAction(caption, this);
         if (helpContext)
-            a->setProperty("helpContext", helpContext);
+            a->setProperty(platform::HelpContextProperty, helpContext);
         if (menu)
             menu->addAction(a);
         return a;
@@ -230,22 +233,21 @@ void TStepperMotorForm::buildMenu()
 
     N1 = bar->addMenu(QStringLiteral("&Demonstration"));
     N1->setObjectName(QStringLiteral("N1"));
-    Switches1 = item(N1, QStringLiteral("Switches (&Uni Polair)"), 100);
-    Switches1->setObjectName(QStringLiteral("Switches1"));
-    SwitchesBiPol1 = item(N1, QStringLiteral("Switches (&Bi Polair)"), 150);
-    SwitchesBiPol1->setObjectName(QStringLiteral("SwitchesBiPol1"));
-    Translator1 = item(N1, QStringLiteral("&Translator"), 200);
-    Translator1->setObjectName(QStringLiteral("Translator1"));
-    Oscillator1 = item(N1, QStringLiteral("&Oscillator"), 300);
-    Oscillator1->setObjectName(QStringLiteral("Oscillator1"));
-    Indexer1 = item(N1, QStringLiteral("&Indexer"), 400);
-    Indexer1->setObjectName(QStringLiteral("Indexer1"));
-    const Qt::Key digits[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5};
-    QAction *const demos[] = {Switches1, SwitchesBiPol1, Translator1, Oscillator1, Indexer1};
-    for (int i = 0; i < 5; ++i) {
-        demos[i]->setShortcut(QKeySequence(Qt::ALT | digits[i]));
-        demos[i]->setShortcutContext(Qt::WindowShortcut);
+    // One item a demonstration, in menu order, from the scene table.
+    for (int i = 0; i < stepcore::DemoCount; ++i) {
+        const auto demo = static_cast<stepcore::Demo>(i);
+        const stepcore::Scene &s = stepcore::scene(demo);
+        QAction *a = item(N1, s.menuCaption, s.helpContext);
+        a->setShortcut(QKeySequence(Qt::ALT | Qt::Key(Qt::Key_0 + s.menuDigit)));
+        a->setShortcutContext(Qt::WindowShortcut);
+        this->*demoCommand(demo).item = a;
     }
+    Switches1->setObjectName(QStringLiteral("Switches1"));
+    SwitchesBiPol1->setObjectName(QStringLiteral("SwitchesBiPol1"));
+    Translator1->setObjectName(QStringLiteral("Translator1"));
+    Oscillator1->setObjectName(QStringLiteral("Oscillator1"));
+    Indexer1->setObjectName(QStringLiteral("Indexer1"));
+    addCoilSignalsItem();
 
     Print1 = bar->addMenu(QStringLiteral("&Print"));
     Print1->setObjectName(QStringLiteral("Print1"));

@@ -4,11 +4,6 @@
 #include "Aboutvars.h"
 #include "Help.h"
 
-#include <QMenuBar>
-
-#include <cstring>
-#include <memory>
-
 // The "&?" menu. The item names and captions cross: Index1 is "&Contents", Help1 "&Index".
 
 void TStepperMotorForm::Index1Click(QObject *)
@@ -18,9 +13,7 @@ void TStepperMotorForm::Index1Click(QObject *)
 
 void TStepperMotorForm::Help1Click(QObject *)
 {
-    char Command[256];
-    std::memset(Command, 0, sizeof Command);
-    std::strncpy(Command, "SEARCH()", sizeof Command - 1);
+    static const char Command[] = "SEARCH()";
     platform::HelpCommand(platform::HELP_FORCEFILE, 0);
     platform::HelpCommand(platform::HELP_COMMAND, reinterpret_cast<quintptr>(Command));
 }
@@ -34,8 +27,8 @@ void TStepperMotorForm::About1Click(QObject *)
     AboutTitle = QStringLiteral("Stepper Motor\r\nDemonstration Program");
 
     // A new box each time, owned by the application; destroyed when its showing ends.
-    std::unique_ptr<TAboutForm> AboutForm(new TAboutForm(nullptr));
-    AboutForm->exec();
+    TAboutForm AboutForm(nullptr);
+    AboutForm.exec();
 }
 
 // F1: the window's own help context is 10, its controls have none of their own; the

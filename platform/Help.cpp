@@ -3,7 +3,6 @@
 #include "HelpViewer.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>

@@ -45,9 +45,6 @@ void TestScenes::order()
     const auto p = prevDemo(*demo);
     QCOMPARE(n ? scene(*n).name : QString(), next);
     QCOMPARE(p ? scene(*p).name : QString(), prev);
-    // Prev and Next are enabled exactly where there is somewhere to go.
-    QCOMPARE(scene(*demo).nextEnabled, !next.isEmpty());
-    QCOMPARE(scene(*demo).prevEnabled, !prev.isEmpty());
 }
 
 void TestScenes::arguments_data()
@@ -102,7 +99,7 @@ void TestScenes::sceneFacts()
     QCOMPARE(s.explanationFile, file);
     QCOMPARE((QList<int>{s.memoLeft, s.memoWidth, s.memoHeight}), memo);
     QCOMPARE(s.lines.size(), lineCount);
-    QCOMPARE(s.caretToStart, caret);
+    QCOMPARE(s.caret == Caret::AtStart, caret);
     // Every scene starts from a full circuit picture drawn at the origin.
     QVERIFY(!s.surface.empty());
     QCOMPARE(s.surface.front().x, 0);

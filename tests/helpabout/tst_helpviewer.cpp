@@ -1,6 +1,7 @@
 // The help file as built, and the help commands as the viewer carries them out.
 #include "Help.h"
 #include "HelpViewer.h"
+#include "TestFiles.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -96,6 +97,7 @@ void TestHelpViewer::contextsLeadToTopics_data()
     QTest::newRow("translator") << 200 << "translator.html" << "Translator";
     QTest::newRow("oscillator") << 300 << "oscillator.html" << "Oscillator";
     QTest::newRow("indexer") << 400 << "indexer.html" << "Indexer";
+    QTest::newRow("coil signals") << 500 << "coilsignals.html" << "Coil signals";
 }
 
 void TestHelpViewer::contextsLeadToTopics()
@@ -274,11 +276,8 @@ void TestHelpViewer::unusableHelpFile()
     QFETCH(QByteArray, content);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("RUDEVUREVUR.HLP"));
-    if (!content.isEmpty()) {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(content);
-    }
+    if (!content.isEmpty())
+        writeFile(path, content);
     setHelpFile(path);
 
     for (unsigned command : {HELP_CONTEXT, HELP_FINDER, HELP_FORCEFILE}) {

@@ -1,5 +1,6 @@
 // Choosing demonstrations, the common reset, the explanation texts and the five scenes.
 #include "FormFixture.h"
+#include "TestFiles.h"
 
 #include <QAction>
 #include <QDir>
@@ -9,26 +10,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <sys/stat.h>
-
-// Runs a test in a fresh, empty working folder and goes back afterwards.
-struct WorkingFolder {
-    QTemporaryDir dir;
-    QString previous = QDir::currentPath();
-    WorkingFolder() { QDir::setCurrent(dir.path()); }
-    ~WorkingFolder() { QDir::setCurrent(previous); }
-    WorkingFolder(const WorkingFolder &) = delete;
-    WorkingFolder &operator=(const WorkingFolder &) = delete;
-    void write(const QString &name, const QByteArray &content) const
-    {
-        QFile f(dir.filePath(name));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(content);
-    }
-};
 
 class TestDemos : public QObject
 {
@@ -167,33 +151,81 @@ void TestDemos::chosenAgainResets()
     QCOMPARE(boxPicture(*form, form->SwitchBox2), 10);
 }
 
+namespace {
+
+QString shown(const QWidget *x) { return QString(x->isVisibleTo(x->window()) ? "shown" : "hidden"); }
+QString at(const QWidget *x) { return QStringLiteral("%1,%2").arg(x->x()).arg(x->y()); }
+
+// Reads one item of the window back as text.
+using Probe = QString (*)(const TStepperMotorForm &);
+
+} // namespace
+
+Q_DECLARE_METATYPE(Probe)
+
 // Dirties every item, runs the reset alone and reads each item back.
 void TestDemos::resetKeepsAndClears_data()
 {
-    QTest::addColumn<QString>("item");
+    QTest::addColumn<Probe>("item");
     QTest::addColumn<QString>("after");
-    QTest::newRow("Next enabled") << "Next" << "enabled";
-    QTest::newRow("Prev enabled") << "Prev" << "enabled";
-    QTest::newRow("timer stopped") << "Timer1" << "stopped";
-    QTest::newRow("surface white") << "Image2" << "white";
-    QTest::newRow("explanation empty, 180 high") << "Memo1" << "''/180";
-    QTest::newRow("readout hidden, +000") << "Counter" << "hidden/+000";
-    QTest::newRow("digits") << "digits" << "0/0";
-    QTest::newRow("counts") << "counts" << "0/0/0/0";
-    QTest::newRow("boxes hidden") << "hidden boxes" << "hidden/hidden/hidden/hidden/hidden";
-    QTest::newRow("lamp off") << "LampOn" << "false";
-    QTest::newRow("rotor at MOT1") << "Image3" << "0";
-    QTest::newRow("kept: identifier, base width, steps, latch, limits")
-        << "kept fields" << "Indexer/270/7/true/999/-999";
-    QTest::newRow("kept: switch boxes 1 and 2") << "kept boxes" << "shown/133,270/11|shown/73,270/11";
-    QTest::newRow("kept: push button place and picture") << "LampSwitchBox" << "374,271/17";
-    QTest::newRow("kept: title") << "Label1" << "Indexer Demonstration ";
-    QTest::newRow("kept: explanation place and width") << "Memo1 place" << "310,38/306";
+    QTest::newRow("Next enabled") << Probe([](const TStepperMotorForm &w) {
+        return QString(w.Next->isEnabled() ? "enabled" : "disabled");
+    }) << "enabled";
+    QTest::newRow("Prev enabled") << Probe([](const TStepperMotorForm &w) {
+        return QString(w.Prev->isEnabled() ? "enabled" : "disabled");
+    }) << "enabled";
+    QTest::newRow("timer stopped") << Probe([](const TStepperMotorForm &w) {
+        return QString(w.Timer1->isActive() ? "running" : "stopped");
+    }) << "stopped";
+    QTest::newRow("surface white") << Probe([](const TStepperMotorForm &w) {
+        QImage white(w.Image2->size(), QImage::Format_RGB32);
+        white.fill(Qt::white);
+        return QString(w.Image2->bitmap().convertToFormat(QImage::Format_RGB32) == white ? "white" : "drawn");
+    }) << "white";
+    QTest::newRow("explanation empty, 180 high") << Probe([](const TStepperMotorForm &w) {
+        return QStringLiteral("'%1'/%2").arg(w.Memo1->toPlainText()).arg(w.Memo1->height());
+    }) << "''/180";
+    QTest::newRow("readout hidden, +000") << Probe([](const TStepperMotorForm &w) {
+        return shown(w.Counter) + "/" + w.Counter->text();
+    }) << "hidden/+000";
+    QTest::newRow("digits") << Probe([](const TStepperMotorForm &w) {
+        return w.BCD10->text() + "/" + w.BCD1->text();
+    }) << "0/0";
+    QTest::newRow("counts") << Probe([](const TStepperMotorForm &w) {
+        return QStringLiteral("%1/%2/%3/%4").arg(w.StartPresses).arg(w.SwitchBits).arg(w.RotorIndex).arg(w.Position);
+    }) << "0/0/0/0";
+    QTest::newRow("boxes hidden") << Probe([](const TStepperMotorForm &w) {
+        return QStringList{shown(w.LampSwitchBox), shown(w.LampPaintBox), shown(w.SwitchBox3), shown(w.SwitchBox4),
+                           shown(w.BCDSwitch)}
+            .join('/');
+    }) << "hidden/hidden/hidden/hidden/hidden";
+    QTest::newRow("lamp off") << Probe([](const TStepperMotorForm &w) {
+        return QString(w.LampOn ? "true" : "false");
+    }) << "false";
+    QTest::newRow("rotor at MOT1") << Probe([](const TStepperMotorForm &w) {
+        return QString::number(rotorShown(w));
+    }) << "0";
+    QTest::newRow("kept: identifier, base width, steps, latch, limits") << Probe([](const TStepperMotorForm &w) {
+        return QStringLiteral("%1/%2/%3/%4/%5/%6").arg(w.DemoName).arg(w.MemoWidth).arg(w.StepsToGo)
+            .arg(w.LimitReached ? "true" : "false").arg(w.MaxPosition).arg(w.MinPosition);
+    }) << "Indexer/270/7/true/999/-999";
+    QTest::newRow("kept: switch boxes 1 and 2") << Probe([](const TStepperMotorForm &w) {
+        return shown(w.SwitchBox1) + "/" + at(w.SwitchBox1) + "/" + QString::number(boxPicture(w, w.SwitchBox1)) + "|" +
+               shown(w.SwitchBox2) + "/" + at(w.SwitchBox2) + "/" + QString::number(boxPicture(w, w.SwitchBox2));
+    }) << "shown/133,270/11|shown/73,270/11";
+    QTest::newRow("kept: push button place and picture") << Probe([](const TStepperMotorForm &w) {
+        return at(w.LampSwitchBox) + "/" + QString::number(boxPicture(w, w.LampSwitchBox));
+    }) << "374,271/17";
+    QTest::newRow("kept: title") << Probe([](const TStepperMotorForm &w) { return w.Label1->text(); })
+                                 << "Indexer Demonstration ";
+    QTest::newRow("kept: explanation place and width") << Probe([](const TStepperMotorForm &w) {
+        return at(w.Memo1) + "/" + QString::number(w.Memo1->width());
+    }) << "310,38/306";
 }
 
 void TestDemos::resetKeepsAndClears()
 {
-    QFETCH(QString, item);
+    QFETCH(Probe, item);
     QFETCH(QString, after);
     FormFixture f;
     auto form = f.shown({"5"});
@@ -217,47 +249,7 @@ void TestDemos::resetKeepsAndClears()
 
     w.MaakLeeg();
 
-    auto shown = [](QWidget *x) { return QString(x->isVisibleTo(x->window()) ? "shown" : "hidden"); };
-    auto at = [](QWidget *x) { return QStringLiteral("%1,%2").arg(x->x()).arg(x->y()); };
-    QString got;
-    if (item == "Next")
-        got = w.Next->isEnabled() ? "enabled" : "disabled";
-    else if (item == "Prev")
-        got = w.Prev->isEnabled() ? "enabled" : "disabled";
-    else if (item == "Timer1")
-        got = w.Timer1->isActive() ? "running" : "stopped";
-    else if (item == "Image2") {
-        QImage white(w.Image2->size(), QImage::Format_RGB32);
-        white.fill(Qt::white);
-        got = w.Image2->bitmap().convertToFormat(QImage::Format_RGB32) == white ? "white" : "drawn";
-    } else if (item == "Memo1")
-        got = QStringLiteral("'%1'/%2").arg(w.Memo1->toPlainText()).arg(w.Memo1->height());
-    else if (item == "Counter")
-        got = shown(w.Counter) + "/" + w.Counter->text();
-    else if (item == "digits")
-        got = w.BCD10->text() + "/" + w.BCD1->text();
-    else if (item == "counts")
-        got = QStringLiteral("%1/%2/%3/%4").arg(w.StartPresses).arg(w.SwitchBits).arg(w.RotorIndex).arg(w.Position);
-    else if (item == "hidden boxes")
-        got = QStringList{shown(w.LampSwitchBox), shown(w.LampPaintBox), shown(w.SwitchBox3), shown(w.SwitchBox4),
-                          shown(w.BCDSwitch)}.join('/');
-    else if (item == "LampOn")
-        got = w.LampOn ? "true" : "false";
-    else if (item == "Image3")
-        got = QString::number(rotorShown(w));
-    else if (item == "kept fields")
-        got = QStringLiteral("%1/%2/%3/%4/%5/%6").arg(w.DemoName).arg(w.MemoWidth).arg(w.StepsToGo)
-                  .arg(w.LimitReached ? "true" : "false").arg(w.MaxPosition).arg(w.MinPosition);
-    else if (item == "kept boxes")
-        got = shown(w.SwitchBox1) + "/" + at(w.SwitchBox1) + "/" + QString::number(boxPicture(w, w.SwitchBox1)) + "|" +
-              shown(w.SwitchBox2) + "/" + at(w.SwitchBox2) + "/" + QString::number(boxPicture(w, w.SwitchBox2));
-    else if (item == "LampSwitchBox")
-        got = at(w.LampSwitchBox) + "/" + QString::number(boxPicture(w, w.LampSwitchBox));
-    else if (item == "Label1")
-        got = w.Label1->text();
-    else if (item == "Memo1 place")
-        got = at(w.Memo1) + "/" + QString::number(w.Memo1->width());
-    QCOMPARE(got, after);
+    QCOMPARE(item(w), after);
 }
 
 // Each scene after its set-up: the boxes (place, visibility, picture), title, explanation
@@ -318,6 +310,8 @@ void TestDemos::scenes()
     QTRY_COMPARE(form->Memo1->width(), memo[4]);
 }
 
+// The file's text arrives in the window as decoded; long lines and large files are
+// decoded whole at the unit level (tst_explanation).
 void TestDemos::explanationFiles_data()
 {
     QTest::addColumn<QByteArray>("content");
@@ -328,17 +322,6 @@ void TestDemos::explanationFiles_data()
     QTest::newRow("CR only") << QByteArray("First\rSecond\rThird") << "First\nSecond\nThird";
     QTest::newRow("bytes above 127") << QByteArray("Caf\xe9 \x80 10\xb0") << QString::fromUtf8("Café € 10°");
     QTest::newRow("NUL bytes") << QByteArray("a\0b\nc", 5) << QString::fromUtf16(u"a\ufffdb\nc");
-    QTest::newRow("a line of 100,000 characters")
-        << QByteArray(100000, 'x') + "\r\nend" << QString(100000, QLatin1Char('x')) + "\nend";
-    {
-        QByteArray big;
-        QStringList lines;
-        for (int i = 0; i < 120000; ++i) {
-            big += "Line " + QByteArray::number(i) + " of a file of several megabytes, \xe0 la carte.\r\n";
-            lines << QStringLiteral("Line %1 of a file of several megabytes, \u00e0 la carte.").arg(i);
-        }
-        QTest::newRow("several megabytes") << big << lines.join('\n');
-    }
     QTest::newRow("binary") << QByteArray("\x01\x02\xff\xfe\r\n\x7f", 7) << QString::fromUtf16(u"\u0001\u0002\u00ff\u00fe\n\u007f");
 }
 

@@ -1,5 +1,6 @@
 // Start-up, the window's design, the coil switches, the lamp, the layout and Exit.
 #include "FormFixture.h"
+#include "Help.h"
 
 #include <QAction>
 #include <QFrame>
@@ -247,7 +248,7 @@ void TestStartup::menu()
     QVERIFY(a);
     QCOMPARE(a->text(), caption);
     QCOMPARE(a->shortcut().toString(), shortcut);
-    QCOMPARE(a->property("helpContext").toInt(), helpContext);
+    QCOMPARE(a->property(platform::HelpContextProperty).toInt(), helpContext);
 }
 
 // Clicks on the coil switches: the switch value, the rotor shown and the alert sounds.

@@ -1,5 +1,6 @@
 #include "BmpFile.h"
 #include "ErrorGuard.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,12 +24,6 @@ QImage testPicture(int width = 37, int height = 23)
         for (int x = 0; x < width; ++x)
             picture.setPixel(x, y, qRgb((x % 8) * 32, (y % 8) * 32, ((x / 8 + y / 8) % 4) * 64));
     return picture;
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 QStringList entries(const QString &dir)
@@ -127,11 +122,7 @@ void TestBmpFile::anyNameGetsBmp()
 void TestBmpFile::replacesExistingFile()
 {
     const QString path = m_dir->filePath(QStringLiteral("old.bmp"));
-    {
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray(100000, 'x')); // longer than the new picture
-    }
+    writeFile(path, QByteArray(100000, 'x')); // longer than the new picture
     const QImage picture = testPicture(10, 10);
 
     platform::writeBmpFile(path, picture, 24);

@@ -4,7 +4,9 @@
 #include "Messages.h"
 #include "PrintRect.h"
 #include "StepMot01.h"
+#include "SeamGuard.h"
 #include "StepMot01Output.h"
+#include "TestFiles.h"
 
 #include <QAction>
 #include <QDir>
@@ -23,19 +25,6 @@ QStringList entries(const QString &dir)
     QStringList names = QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     names.sort();
     return names;
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &data)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(data);
 }
 
 // Page objects in a PDF ("/Type /Page", not the "/Type /Pages" tree).
@@ -118,9 +107,7 @@ void TestOutput::init()
 
 void TestOutput::cleanup()
 {
-    platform::setMessageHandler({});
-    platform::setSavePictureHandler({});
-    platform::setPrintDialogHandler({});
+    SeamGuard::reset();
     QDir::setCurrent(m_oldCurrent);
 }
 

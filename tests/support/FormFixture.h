@@ -2,11 +2,12 @@
 
 // A main window under test, with every blocking or noisy service answered by the test:
 // message boxes are recorded and answered, the alert sound is counted, the screen is
-// a known one.
+// a known one. Every seam is put back when the fixture ends.
 
 #include "ImageControl.h"
 #include "Messages.h"
 #include "ScreenMetrics.h"
+#include "SeamGuard.h"
 #include "StepMot01.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <memory>
 
 struct FormFixture {
+    SeamGuard seams;
     QList<platform::MessageRequest> messages;
     int beeps = 0;
     platform::MessageAnswer answer = platform::MessageAnswer::Ok;
@@ -27,14 +29,6 @@ struct FormFixture {
         });
         platform::setAlertHandler([this] { ++beeps; });
         platform::setScreenOverride(platform::ScreenInfo{1024, 96, 96});
-    }
-    ~FormFixture()
-    {
-        platform::setMessageHandler({});
-        platform::setAlertHandler({});
-        platform::setScreenOverride(std::nullopt);
-        TStepperMotorForm::setExplanationReader({});
-        TStepperMotorForm::setPictureLoader({});
     }
     FormFixture(const FormFixture &) = delete;
     FormFixture &operator=(const FormFixture &) = delete;

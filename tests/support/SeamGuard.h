@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// Puts every seam of the program back to the real service when it goes out of scope, so
+// that what one test answers through a seam cannot leak into the next test.
+
+#include "FileDialogs.h"
+#include "Help.h"
+#include "Messages.h"
+#include "ScreenMetrics.h"
+#include "StepMot01.h"
+
+struct SeamGuard {
+    SeamGuard() = default;
+    ~SeamGuard() { reset(); }
+    SeamGuard(const SeamGuard &) = delete;
+    SeamGuard &operator=(const SeamGuard &) = delete;
+
+    static void reset()
+    {
+        platform::setMessageHandler({});
+        platform::setAlertHandler({});
+        platform::setScreenOverride(std::nullopt);
+        platform::setHelpHandler({});
+        platform::setSavePictureHandler({});
+        platform::setPrintDialogHandler({});
+        TStepperMotorForm::setExplanationReader({});
+        TStepperMotorForm::setPictureLoader({});
+    }
+};
