@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <cstring>
+
 namespace platform {
 
 ImageControl::ImageControl(QWidget *parent) : QWidget(parent)
@@ -88,7 +90,19 @@ void ImageControl::ensureBitmap()
 void ImageControl::draw(const QImage &picture, int x, int y)
 {
     ensureBitmap();
-    {
+    if (picture.format() == m_bitmap.format()) {
+        // The same pixel format: an opaque copy is a copy of rows, without a painter.
+        const QRect target = QRect(QPoint(x, y), picture.size()) & m_bitmap.rect();
+        if (!target.isEmpty()) {
+            const int pixelBytes = m_bitmap.depth() / 8;
+            const qsizetype rowBytes = qsizetype(target.width()) * pixelBytes;
+            uchar *const bits = m_bitmap.bits();
+            for (int row = target.top(); row <= target.bottom(); ++row)
+                std::memmove(bits + row * m_bitmap.bytesPerLine() + target.left() * pixelBytes,
+                            picture.constScanLine(row - y) + (target.left() - x) * pixelBytes,
+                            size_t(rowBytes));
+        }
+    } else {
         QPainter p(&m_bitmap);
         p.setCompositionMode(QPainter::CompositionMode_Source);
         p.drawImage(x, y, picture);
@@ -127,8 +141,24 @@ void ImageControl::bitmapChanged()
     } else {
         m_keyed = QImage();
     }
+    updateOpaque();
     update();
     announceChange();
+}
+
+// A control whose bitmap covers it and lets nothing show through paints every pixel
+// itself, so Qt need not paint what lies beneath it first.
+void ImageControl::updateOpaque()
+{
+    const bool covers = !m_bitmap.isNull() && m_bitmap.width() >= width()
+        && m_bitmap.height() >= height();
+    setAttribute(Qt::WA_OpaquePaintEvent, covers && !m_transparent);
+}
+
+void ImageControl::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    updateOpaque();
 }
 
 void ImageControl::paintEvent(QPaintEvent *)

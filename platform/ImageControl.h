@@ -74,6 +74,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -83,6 +84,7 @@ private:
     void bitmapChanged();
     void announceChange();
     void sendAnnouncement();
+    void updateOpaque();
 
     QImage m_bitmap;
     QImage m_keyed; // the bitmap with white made see-through, when transparent
