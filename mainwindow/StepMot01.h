@@ -168,6 +168,7 @@ private:
     // A demonstration's item in the "&Demonstration" menu and the handler that sets it up.
     struct DemoCommand {
         QAction *TStepperMotorForm::*item;
+        const char *itemName;
         void (TStepperMotorForm::*click)(QObject *);
     };
     static DemoCommand demoCommand(stepcore::Demo demo);
