@@ -441,6 +441,7 @@ void TStepperMotorForm::SetSwitches(QObject *Sender)
 
     if (demo == Demo::SwitchesU || demo == Demo::SwitchesB)
         SetRotor(SwitchBits);
+    recordSwitches(Sender);
 }
 
 void TStepperMotorForm::SetRotor(int Bits)
@@ -548,6 +549,7 @@ void TStepperMotorForm::Timer2Timer(QObject *)
     RotorIndex = stepcore::stepRotor(RotorIndex, SwitchBits);
     if (!LimitReached)
         Image3->draw(picture(RotorIndex), 1, 1);
+    recordPulse();
 }
 
 void TStepperMotorForm::FormKeyPress(QObject *Sender, QChar Key)
@@ -700,6 +702,7 @@ void TStepperMotorForm::runSetUp(Demo demo, QObject *sender)
     MemoWidth = s.memoWidth;
     LoadExplanation(s.explanationFile, s.lines, s.caret == stepcore::Caret::AtStart);
     FormResize(sender);
+    resetSignals(demo);
 }
 
 TStepperMotorForm::DemoCommand TStepperMotorForm::demoCommand(Demo demo)

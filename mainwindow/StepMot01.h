@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Scenes.h"
+#include "SignalHistory.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -10,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+class CoilSignalsWindow;
 class QAction;
 class QFrame;
 class QLabel;
@@ -66,6 +68,7 @@ public:
     QAction *Translator1 = nullptr;
     QAction *Oscillator1 = nullptr;
     QAction *Indexer1 = nullptr;
+    QAction *CoilSignals1 = nullptr;
     QMenu *Print1 = nullptr;
     QAction *SaveasBMP1 = nullptr;
     QAction *PrintFrom1 = nullptr;
@@ -132,6 +135,11 @@ public:
     void SaveasBMP1Click(QObject *Sender);
     void PrintFrom1Click(QObject *Sender);
 
+    // The coil signals window: opened and closed by its menu item.
+    void CoilSignals1Click(QObject *Sender);
+    const stepcore::SignalHistory &signalHistory() const { return m_signals; }
+    CoilSignalsWindow *coilSignalsWindow() const { return m_coilSignals; }
+
     // Help and about.
     void Index1Click(QObject *Sender);
     void Help1Click(QObject *Sender);
@@ -188,10 +196,17 @@ private:
     QPoint centredFramePosition() const;
     // Wires F1 to the help viewer (the help commands live beside the menu handlers).
     void installHelp();
+    // The coil signals: the menu item, and the steps handed to the history.
+    void addCoilSignalsItem();
+    void recordSwitches(QObject *sender);
+    void recordPulse();
+    void resetSignals(stepcore::Demo demo);
 
     QStringList m_arguments;
     QStringList m_lifecycle;
     bool m_shown = false;
     bool m_activated = false;
     bool m_fittedToFrame = false;
+    stepcore::SignalHistory m_signals;
+    CoilSignalsWindow *m_coilSignals = nullptr;
 };

@@ -244,6 +244,7 @@ void TStepperMotorForm::buildMenu()
         a->setObjectName(QLatin1String(command.itemName));
         this->*command.item = a;
     }
+    addCoilSignalsItem();
 
     Print1 = bar->addMenu(QStringLiteral("&Print"));
     Print1->setObjectName(QStringLiteral("Print1"));

@@ -54,6 +54,7 @@ HelpViewer *viewerFor(QWidget *owner)
     if (!viewer) {
         viewer = new HelpViewer(owner);
         viewer->setAttribute(Qt::WA_DeleteOnClose);
+        viewer->placeBeside(owner);
         state().viewer = viewer;
     }
     return viewer;

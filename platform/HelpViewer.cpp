@@ -1,43 +1,50 @@
 #include "HelpViewer.h"
 
+#include "FileDialogs.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
 #include <QHelpIndexWidget>
 #include <QHelpLink>
+#include <QHelpSearchEngine>
+#include <QHelpSearchQueryWidget>
+#include <QHelpSearchResultWidget>
+#include <QHideEvent>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
+#include <QScreen>
+#include <QSettings>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace platform {
 
-// The topic browser: reads topics, style sheets and pictures out of the help file.
-class HelpBrowser : public QTextBrowser
-{
-public:
-    explicit HelpBrowser(QWidget *parent) : QTextBrowser(parent)
-    {
-        setOpenExternalLinks(true);
-    }
-
-    QHelpEngine *engine = nullptr;
-
-    QVariant loadResource(int type, const QUrl &name) override
-    {
-        if (engine && name.scheme() == QLatin1String("qthelp"))
-            return engine->fileData(name);
-        return QTextBrowser::loadResource(type, name);
-    }
-};
-
 namespace {
+
+ExternalLinkHandler &externalLinkHandler()
+{
+    static ExternalLinkHandler handler;
+    return handler;
+}
 
 QString identifierOf(int context)
 {
@@ -49,14 +56,65 @@ QString escaped(const QString &text)
     return text.toHtmlEscaped();
 }
 
+bool leavesTheHelp(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
+           scheme == QLatin1String("mailto");
+}
+
+// Zoom steps allowed either side of the normal size, one point each.
+constexpr int MinZoom = -4;
+constexpr int MaxZoom = 16;
+
 } // namespace
+
+void setExternalLinkHandler(ExternalLinkHandler handler)
+{
+    externalLinkHandler() = std::move(handler);
+}
+
+// The topic browser: reads topics, style sheets and pictures out of the help file. Pictures
+// are enlarged to the screen's whole scale factor by repeating pixels, so that their lines
+// stay crisp at 200%.
+class HelpBrowser : public QTextBrowser
+{
+public:
+    explicit HelpBrowser(QWidget *parent) : QTextBrowser(parent)
+    {
+        // Every link is followed by the viewer itself (HelpViewer::followLink).
+        setOpenLinks(false);
+        setOpenExternalLinks(false);
+    }
+
+    QHelpEngine *engine = nullptr;
+
+    QVariant loadResource(int type, const QUrl &name) override
+    {
+        const QUrl url = name.isRelative() ? source().resolved(name) : name;
+        if (!engine || url.scheme() != QLatin1String("qthelp"))
+            return QTextBrowser::loadResource(type, name);
+        const QByteArray data = engine->fileData(url);
+        if (type != QTextDocument::ImageResource || data.isEmpty())
+            return data;
+        QImage picture = QImage::fromData(data);
+        const qreal ratio = devicePixelRatioF();
+        const int whole = int(std::floor(ratio + 0.01));
+        if (picture.isNull() || whole <= 1)
+            return picture;
+        picture = picture.scaled(picture.size() * whole, Qt::IgnoreAspectRatio,
+                                 Qt::FastTransformation);
+        picture.setDevicePixelRatio(whole);
+        return picture;
+    }
+};
 
 HelpViewer::HelpViewer(QWidget *owner)
     : QWidget(owner, Qt::Window)
 {
     setObjectName(QStringLiteral("HelpViewer"));
     setWindowTitle(tr("Help"));
-    resize(820, 560);
+    resize(880, 600);
 
     // The collection file that the help engine keeps: a private folder in the cache, removed
     // with the viewer, so that several copies of the program never share one.
@@ -69,10 +127,13 @@ HelpViewer::HelpViewer(QWidget *owner)
     m_engine = new QHelpEngine(collection, this);
     m_engine->setUsesFilterEngine(true);
     m_engine->setReadOnly(false);
+    // Made before the file is set up, so that it indexes the file once the file is there.
+    m_engine->searchEngine();
 
     m_browser = new HelpBrowser(this);
     m_browser->setObjectName(QStringLiteral("HelpTopic"));
     m_browser->engine = m_engine;
+    m_basePointSize = m_browser->font().pointSize() > 0 ? m_browser->font().pointSize() : 10;
 
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("HelpPanes"));
@@ -80,7 +141,11 @@ HelpViewer::HelpViewer(QWidget *owner)
     m_contentsPage = new QWidget(m_tabs);
     auto *contentsLayout = new QVBoxLayout(m_contentsPage);
     contentsLayout->setContentsMargins(2, 2, 2, 2);
-    contentsLayout->addWidget(m_engine->contentWidget());
+    QHelpContentWidget *contents = m_engine->contentWidget();
+    // Whole titles: the column is as wide as its longest title, scrolled when need be.
+    contents->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    contents->header()->setStretchLastSection(false);
+    contentsLayout->addWidget(contents);
     m_tabs->addTab(m_contentsPage, tr("&Contents"));
 
     m_indexPage = new QWidget(m_tabs);
@@ -91,27 +156,64 @@ HelpViewer::HelpViewer(QWidget *owner)
     m_search->setObjectName(QStringLiteral("HelpSearch"));
     m_search->setClearButtonEnabled(true);
     searchLabel->setBuddy(m_search);
+    m_indexStatus = new QLabel(m_indexPage);
+    m_indexStatus->setObjectName(QStringLiteral("HelpIndexStatus"));
+    m_indexStatus->setWordWrap(true);
+    m_indexStatus->hide();
     indexLayout->addWidget(searchLabel);
     indexLayout->addWidget(m_search);
+    indexLayout->addWidget(m_indexStatus);
     indexLayout->addWidget(m_engine->indexWidget());
     m_tabs->addTab(m_indexPage, tr("&Index"));
 
+    m_searchPage = buildSearchPage();
+    m_tabs->addTab(m_searchPage, tr("&Search"));
+
+    auto *topicPane = new QWidget(this);
+    auto *topicLayout = new QVBoxLayout(topicPane);
+    topicLayout->setContentsMargins(0, 0, 0, 0);
+    topicLayout->setSpacing(2);
+    topicLayout->addWidget(m_browser);
+    topicLayout->addWidget(buildFindBar());
+
     auto *splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->setObjectName(QStringLiteral("HelpSplitter"));
     splitter->addWidget(m_tabs);
-    splitter->addWidget(m_browser);
+    splitter->addWidget(topicPane);
     splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({ 250, 570 });
+    splitter->setSizes({ 280, 600 });
 
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(splitter);
+    buildToolBar();
 
-    // A link followed inside a topic.
-    connect(m_browser, &QTextBrowser::sourceChanged, this, [this](const QUrl &url) {
-        if (!url.isEmpty())
-            m_topic = url;
+    // A pane chosen by its tab takes the keys at once: the index and the search at their
+    // text fields.
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this] {
+        if (m_tabs->currentWidget() == m_indexPage)
+            m_search->setFocus(Qt::TabFocusReason);
+        else if (m_tabs->currentWidget() == m_searchPage)
+            m_engine->searchEngine()->queryWidget()->setFocus(Qt::TabFocusReason);
     });
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 0, 4, 4);
+    layout->setSpacing(2);
+    layout->addWidget(m_toolBar);
+    layout->addWidget(splitter, 1);
+
+    // A topic shown by any means: the contents mark it.
+    connect(m_browser, &QTextBrowser::sourceChanged, this, [this](const QUrl &url) {
+        if (url.isEmpty())
+            return;
+        m_topic = url;
+        m_problem.clear();
+        QUrl page = url;
+        page.setFragment(QString());
+        const QModelIndex entry = m_engine->contentWidget()->indexOf(page);
+        if (entry.isValid())
+            m_engine->contentWidget()->setCurrentIndex(entry);
+    });
+    connect(m_browser, &QTextBrowser::anchorClicked, this, &HelpViewer::followLink);
     connect(m_engine->contentWidget(), &QHelpContentWidget::linkActivated, this,
             [this](const QUrl &url) { showTopic(url); });
     connect(m_engine->indexWidget(), &QHelpIndexWidget::documentActivated, this,
@@ -121,20 +223,199 @@ HelpViewer::HelpViewer(QWidget *owner)
                 if (!links.isEmpty())
                     showTopic(links.first().url);
             });
-    connect(m_search, &QLineEdit::textChanged, m_engine->indexWidget(),
-            [this](const QString &text) { m_engine->indexWidget()->filterIndices(text); });
+    connect(m_search, &QLineEdit::textChanged, this, [this](const QString &text) {
+        m_engine->indexWidget()->filterIndices(text);
+        updateIndexStatus();
+    });
     connect(m_search, &QLineEdit::returnPressed, m_engine->indexWidget(),
             &QHelpIndexWidget::activateCurrentItem);
     // The index is filled in the background; keep it filtered by what is typed.
+    connect(m_engine->indexModel(), &QHelpIndexModel::indexCreationStarted, this,
+            [this] { m_indexReady = false; });
     connect(m_engine->indexModel(), &QHelpIndexModel::indexCreated, this, [this] {
+        m_indexReady = true;
         if (!m_search->text().isEmpty())
             m_engine->indexWidget()->filterIndices(m_search->text());
+        updateIndexStatus();
     });
-    connect(m_engine->contentModel(), &QHelpContentModel::contentsCreated, this,
-            [this] { m_engine->contentWidget()->expandToDepth(1); });
+    connect(m_engine->contentModel(), &QHelpContentModel::contentsCreated, this, [this, splitter] {
+        QHelpContentWidget *tree = m_engine->contentWidget();
+        tree->expandToDepth(1);
+        // Room for the longest title beside the topic.
+        tree->resizeColumnToContents(0);
+        const int wanted = tree->header()->sectionSize(0) + tree->indentation() + 36;
+        const QList<int> sizes = splitter->sizes();
+        if (sizes.size() == 2 && wanted > sizes.at(0)) {
+            const int total = sizes.at(0) + sizes.at(1);
+            splitter->setSizes({ wanted, qMax(total - wanted, 300) });
+        }
+    });
+
+    setZoom(QSettings().value(QLatin1String(HelpZoomKey), 0).toInt());
 }
 
-HelpViewer::~HelpViewer() = default;
+HelpViewer::~HelpViewer()
+{
+    if (isVisible())
+        saveGeometrySetting();
+}
+
+void HelpViewer::buildToolBar()
+{
+    m_toolBar = new QToolBar(this);
+    m_toolBar->setObjectName(QStringLiteral("HelpToolBar"));
+    m_toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_toolBar->setFocusPolicy(Qt::NoFocus);
+
+    // The desktop's icon where its theme has one, else the style's own.
+    auto add = [this](Action which, QStyle::StandardPixmap icon, const QString &text,
+                      const QList<QKeySequence> &keys, const QString &themeIcon = QString()) {
+        const QIcon fallback = style()->standardIcon(icon);
+        QAction *action = m_toolBar->addAction(
+            themeIcon.isEmpty() ? fallback : QIcon::fromTheme(themeIcon, fallback), text);
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        if (!keys.isEmpty())
+            action->setToolTip(QStringLiteral("%1 (%2)").arg(QString(text).remove(QLatin1Char('&')),
+                                                             keys.first().toString(QKeySequence::NativeText)));
+        m_actions[int(which)] = action;
+        return action;
+    };
+
+    QAction *back = add(Action::Back, QStyle::SP_ArrowBack, tr("Back"),
+                        { QKeySequence(Qt::ALT | Qt::Key_Left) }, QStringLiteral("go-previous"));
+    QAction *forward = add(Action::Forward, QStyle::SP_ArrowForward, tr("Forward"),
+                           { QKeySequence(Qt::ALT | Qt::Key_Right) }, QStringLiteral("go-next"));
+    QAction *home = add(Action::Home, QStyle::SP_DirHomeIcon, tr("Home"),
+                        { QKeySequence(Qt::ALT | Qt::Key_Home) }, QStringLiteral("go-home"));
+    back->setEnabled(false);
+    forward->setEnabled(false);
+    connect(back, &QAction::triggered, m_browser, &QTextBrowser::backward);
+    connect(forward, &QAction::triggered, m_browser, &QTextBrowser::forward);
+    connect(m_browser, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
+    connect(m_browser, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
+    connect(home, &QAction::triggered, this, [this] {
+        m_topic = QUrl();
+        showStartPage();
+    });
+    m_toolBar->addSeparator();
+
+    QAction *zoomIn = add(Action::ZoomIn, QStyle::SP_ArrowUp, tr("Zoom in"),
+                          { QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal) },
+                          QStringLiteral("zoom-in"));
+    QAction *zoomOut = add(Action::ZoomOut, QStyle::SP_ArrowDown, tr("Zoom out"),
+                           { QKeySequence(Qt::CTRL | Qt::Key_Minus) }, QStringLiteral("zoom-out"));
+    QAction *zoomNormal = add(Action::ZoomNormal, QStyle::SP_BrowserReload, tr("Normal size"),
+                              { QKeySequence(Qt::CTRL | Qt::Key_0) }, QStringLiteral("zoom-original"));
+    connect(zoomIn, &QAction::triggered, this, [this] { setZoom(m_zoom + 1); });
+    connect(zoomOut, &QAction::triggered, this, [this] { setZoom(m_zoom - 1); });
+    connect(zoomNormal, &QAction::triggered, this, [this] { setZoom(0); });
+    m_toolBar->addSeparator();
+
+    QAction *find = add(Action::Find, QStyle::SP_FileDialogContentsView, tr("Find"),
+                        { QKeySequence(Qt::CTRL | Qt::Key_F) }, QStringLiteral("edit-find"));
+    connect(find, &QAction::triggered, this, [this] {
+        m_findBar->show();
+        const QString selected = m_browser->textCursor().selectedText();
+        if (!selected.isEmpty() && !selected.contains(QChar::ParagraphSeparator))
+            m_findField->setText(selected);
+        m_findField->setFocus(Qt::ShortcutFocusReason);
+        m_findField->selectAll();
+    });
+    QAction *print = add(Action::Print, QStyle::SP_DialogSaveButton, tr("Print…"),
+                         { QKeySequence(Qt::CTRL | Qt::Key_P) }, QStringLiteral("document-print"));
+    connect(print, &QAction::triggered, this, [this] {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setDocName(windowTitle());
+        if (printDialog(this, printer))
+            m_browser->print(&printer);
+    });
+}
+
+QWidget *HelpViewer::buildFindBar()
+{
+    m_findBar = new QWidget(this);
+    m_findBar->setObjectName(QStringLiteral("HelpFindBar"));
+    auto *layout = new QHBoxLayout(m_findBar);
+    layout->setContentsMargins(2, 2, 2, 2);
+    auto *label = new QLabel(tr("Find:"), m_findBar);
+    m_findField = new QLineEdit(m_findBar);
+    m_findField->setObjectName(QStringLiteral("HelpFindField"));
+    m_findField->setClearButtonEnabled(true);
+    label->setBuddy(m_findField);
+    auto *next = new QToolButton(m_findBar);
+    next->setText(tr("Next"));
+    next->setToolTip(tr("Next (Return)"));
+    auto *previous = new QToolButton(m_findBar);
+    previous->setText(tr("Previous"));
+    previous->setToolTip(tr("Previous (Shift+Return)"));
+    m_matchCase = new QCheckBox(tr("Match case"), m_findBar);
+    m_findStatus = new QLabel(m_findBar);
+    m_findStatus->setObjectName(QStringLiteral("HelpFindStatus"));
+    auto *close = new QToolButton(m_findBar);
+    close->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+    close->setToolTip(tr("Close the find bar (Escape)"));
+    close->setAutoRaise(true);
+    layout->addWidget(label);
+    layout->addWidget(m_findField, 1);
+    layout->addWidget(next);
+    layout->addWidget(previous);
+    layout->addWidget(m_matchCase);
+    layout->addWidget(m_findStatus);
+    layout->addWidget(close);
+    m_findBar->hide();
+
+    auto findNext = [this] { findInTopic(m_findField->text(), false, m_matchCase->isChecked()); };
+    auto findPrevious = [this] { findInTopic(m_findField->text(), true, m_matchCase->isChecked()); };
+    connect(next, &QToolButton::clicked, this, findNext);
+    connect(previous, &QToolButton::clicked, this, findPrevious);
+    connect(m_findField, &QLineEdit::returnPressed, this, findNext);
+    auto *shiftReturn = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_Return), m_findField);
+    shiftReturn->setContext(Qt::WidgetShortcut);
+    connect(shiftReturn, &QShortcut::activated, this, findPrevious);
+    connect(m_findField, &QLineEdit::textChanged, m_findStatus, &QLabel::clear);
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), m_findBar);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    auto hide = [this] {
+        m_findBar->hide();
+        m_browser->setFocus(Qt::OtherFocusReason);
+    };
+    connect(escape, &QShortcut::activated, this, hide);
+    connect(close, &QToolButton::clicked, this, hide);
+    return m_findBar;
+}
+
+QWidget *HelpViewer::buildSearchPage()
+{
+    auto *page = new QWidget(m_tabs);
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(2, 2, 2, 2);
+    QHelpSearchEngine *search = m_engine->searchEngine();
+    QHelpSearchQueryWidget *query = search->queryWidget();
+    query->setCompactMode(true);
+    m_searchStatus = new QLabel(page);
+    m_searchStatus->setObjectName(QStringLiteral("HelpSearchStatus"));
+    m_searchStatus->setWordWrap(true);
+    layout->addWidget(query);
+    layout->addWidget(m_searchStatus);
+    layout->addWidget(search->resultWidget(), 1);
+
+    connect(query, &QHelpSearchQueryWidget::search, this, [this, search, query] {
+        search->search(query->searchInput());
+    });
+    connect(search, &QHelpSearchEngine::indexingStarted, this, [this] {
+        m_searchStatus->setText(tr("Preparing the search…"));
+    });
+    connect(search, &QHelpSearchEngine::indexingFinished, m_searchStatus, &QLabel::clear);
+    connect(search, &QHelpSearchEngine::searchingFinished, this, [this, search](int count) {
+        m_searchStatus->setText(count == 0 && !search->searchInput().trimmed().isEmpty()
+                                    ? tr("No topic contains \u201c%1\u201d.").arg(search->searchInput())
+                                    : QString());
+    });
+    connect(search->resultWidget(), &QHelpSearchResultWidget::requestShowLink, this,
+            [this](const QUrl &url) { showTopic(url); });
+    return page;
+}
 
 QHelpContentWidget *HelpViewer::contentWidget() const
 {
@@ -146,6 +427,21 @@ QHelpIndexWidget *HelpViewer::indexWidget() const
     return m_engine->indexWidget();
 }
 
+QHelpSearchEngine *HelpViewer::searchEngine() const
+{
+    return m_engine->searchEngine();
+}
+
+QTextBrowser *HelpViewer::browser() const
+{
+    return m_browser;
+}
+
+QAction *HelpViewer::action(Action which) const
+{
+    return m_actions[int(which)];
+}
+
 bool HelpViewer::openFile(const QString &path)
 {
     const QString file = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
@@ -154,7 +450,7 @@ bool HelpViewer::openFile(const QString &path)
 
     resetEngine();
     m_file = file;
-    setWindowTitle(tr("%1 - Help").arg(QFileInfo(file).fileName()));
+    setWindowTitle(tr("%1 \u2013 Help").arg(QFileInfo(file).fileName()));
 
     if (file.isEmpty() || !QFileInfo(file).isFile()) {
         showProblem(tr("The help file \"%1\" was not found.").arg(file));
@@ -175,6 +471,10 @@ bool HelpViewer::openFile(const QString &path)
         return false;
     }
     m_namespace = QHelpEngineCore::namespaceName(file);
+    // The help file's own title names the window.
+    const QString title = QHelpEngineCore::metaData(file, QStringLiteral("title")).toString();
+    if (!title.isEmpty())
+        setWindowTitle(tr("%1 \u2013 Help").arg(title));
     m_open = true;
     m_problem.clear();
     return true;
@@ -224,6 +524,13 @@ void HelpViewer::showIndex()
     m_search->selectAll();
 }
 
+void HelpViewer::showSearch()
+{
+    m_tabs->setCurrentWidget(m_searchPage);
+    showStartPage();
+    m_engine->searchEngine()->queryWidget()->setFocus(Qt::OtherFocusReason);
+}
+
 void HelpViewer::showStartPage()
 {
     if (!m_open || !m_topic.isEmpty())
@@ -256,7 +563,11 @@ bool HelpViewer::runMacro(const QString &macro)
 
 HelpViewer::Pane HelpViewer::currentPane() const
 {
-    return m_tabs->currentWidget() == m_indexPage ? Pane::Index : Pane::Contents;
+    if (m_tabs->currentWidget() == m_indexPage)
+        return Pane::Index;
+    if (m_tabs->currentWidget() == m_searchPage)
+        return Pane::Search;
+    return Pane::Contents;
 }
 
 QUrl HelpViewer::currentTopic() const
@@ -266,13 +577,24 @@ QUrl HelpViewer::currentTopic() const
 
 void HelpViewer::showTopic(const QUrl &url)
 {
+    const QUrl target = url.isRelative() ? m_browser->source().resolved(url) : url;
     m_problem.clear();
-    m_topic = url;
-    m_browser->setSource(url);
-    // Mark the topic in the contents, where it has an entry.
-    const QModelIndex entry = m_engine->contentWidget()->indexOf(url);
-    if (entry.isValid())
-        m_engine->contentWidget()->setCurrentIndex(entry);
+    m_topic = target;
+    m_browser->setSource(target);
+}
+
+void HelpViewer::followLink(const QUrl &url)
+{
+    const QUrl target = url.isRelative() ? m_browser->source().resolved(url) : url;
+    if (target.scheme() == QLatin1String("qthelp")) {
+        showTopic(target);
+    } else if (leavesTheHelp(target)) {
+        if (externalLinkHandler())
+            externalLinkHandler()(target);
+        else
+            QDesktopServices::openUrl(target);
+    }
+    // Any other kind of link (a local file, a program) is not followed.
 }
 
 void HelpViewer::showProblem(const QString &text)
@@ -281,6 +603,125 @@ void HelpViewer::showProblem(const QString &text)
     m_topic = QUrl();
     m_browser->setHtml(QStringLiteral("<h2>%1</h2><p>%2</p>")
                            .arg(escaped(tr("Help")), escaped(text)));
+}
+
+void HelpViewer::setZoom(int steps)
+{
+    m_zoom = qBound(MinZoom, steps, MaxZoom);
+    QFont font = m_browser->font();
+    font.setPointSize(m_basePointSize + m_zoom);
+    m_browser->setFont(font);
+    m_actions[int(Action::ZoomIn)]->setEnabled(m_zoom < MaxZoom);
+    m_actions[int(Action::ZoomOut)]->setEnabled(m_zoom > MinZoom);
+    QSettings settings;
+    if (settings.value(QLatin1String(HelpZoomKey), 0).toInt() != m_zoom)
+        settings.setValue(QLatin1String(HelpZoomKey), m_zoom);
+}
+
+int HelpViewer::topicPointSize() const
+{
+    return m_browser->document()->defaultFont().pointSize();
+}
+
+bool HelpViewer::findInTopic(const QString &text, bool backward, bool matchCase)
+{
+    m_findStatus->clear();
+    if (text.isEmpty())
+        return false;
+    QTextDocument::FindFlags flags;
+    if (backward)
+        flags |= QTextDocument::FindBackward;
+    if (matchCase)
+        flags |= QTextDocument::FindCaseSensitively;
+    if (m_browser->find(text, flags))
+        return true;
+    // Round once from the other end of the topic.
+    const QTextCursor kept = m_browser->textCursor();
+    QTextCursor from(m_browser->document());
+    from.movePosition(backward ? QTextCursor::End : QTextCursor::Start);
+    m_browser->setTextCursor(from);
+    if (m_browser->find(text, flags))
+        return true;
+    m_browser->setTextCursor(kept);
+    m_findStatus->setText(tr("\u201c%1\u201d not found").arg(text));
+    return false;
+}
+
+QString HelpViewer::findStatus() const
+{
+    return m_findStatus->text();
+}
+
+bool HelpViewer::isFindBarVisible() const
+{
+    return m_findBar->isVisibleTo(this);
+}
+
+void HelpViewer::updateIndexStatus()
+{
+    const QString typed = m_search->text().trimmed();
+    const bool empty = !typed.isEmpty() && m_indexReady &&
+                       m_engine->indexWidget()->model()->rowCount() == 0;
+    m_indexStatus->setText(empty ? tr("No index entry contains \u201c%1\u201d. Try the Search tab "
+                                      "to look through the text of every topic.").arg(typed)
+                                 : QString());
+    m_indexStatus->setVisible(empty);
+}
+
+QString HelpViewer::indexStatus() const
+{
+    return m_indexStatus->text();
+}
+
+void HelpViewer::placeBeside(const QWidget *owner)
+{
+    const QByteArray saved = QSettings().value(QLatin1String(HelpGeometryKey)).toByteArray();
+    if (!saved.isEmpty() && restoreGeometry(saved))
+        return;
+    if (!owner)
+        return;
+    const QWidget *window = owner->window();
+    QScreen *screen = window->screen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QRect beside = window->frameGeometry();
+    // The viewer's frame is taken to be as thick as the owner's.
+    const QMargins frame(window->geometry().left() - beside.left(),
+                         window->geometry().top() - beside.top(),
+                         beside.right() - window->geometry().right(),
+                         beside.bottom() - window->geometry().bottom());
+    QSize outer = size().grownBy(frame).boundedTo(area.size());
+    const int rightSpace = area.right() - beside.right();
+    const int leftSpace = beside.left() - area.left();
+    // A narrower viewer beside the owner is better than one over it, down to this width.
+    constexpr int NarrowestBeside = 480;
+    int left;
+    if (outer.width() <= rightSpace) {
+        left = beside.right() + 1;
+    } else if (outer.width() <= leftSpace) {
+        left = beside.left() - outer.width();
+    } else if (qMax(rightSpace, leftSpace) >= NarrowestBeside) {
+        outer.setWidth(qMax(rightSpace, leftSpace));
+        left = rightSpace >= leftSpace ? beside.right() + 1 : area.left();
+    } else {
+        left = area.right() + 1 - outer.width(); // as far from the owner as the screen allows
+    }
+    const int top = qBound(area.top(), beside.top(), area.bottom() + 1 - outer.height());
+    resize(outer.shrunkBy(frame));
+    move(left, top);
+}
+
+void HelpViewer::saveGeometrySetting()
+{
+    QSettings().setValue(QLatin1String(HelpGeometryKey), saveGeometry());
+}
+
+void HelpViewer::hideEvent(QHideEvent *event)
+{
+    if (!event->spontaneous())
+        saveGeometrySetting();
+    QWidget::hideEvent(event);
 }
 
 } // namespace platform

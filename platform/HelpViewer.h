@@ -4,28 +4,46 @@
 #include <QUrl>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
+class QAction;
+class QCheckBox;
 class QHelpContentWidget;
 class QHelpEngine;
 class QHelpIndexWidget;
+class QHelpSearchEngine;
 class QLabel;
 class QLineEdit;
 class QTabWidget;
+class QTextBrowser;
 class QTemporaryDir;
+class QToolBar;
 
 namespace platform {
 
 class HelpBrowser;
 
-// The program's help viewer: one window with the contents and the index (with its search
-// field) of one Qt compressed help file beside a topic browser. Its collection file lives
-// in a private folder under the user's cache location and goes with the viewer.
+// The settings the viewer keeps between openings.
+inline constexpr char HelpZoomKey[] = "Help/Zoom";         // int, steps of one point
+inline constexpr char HelpGeometryKey[] = "Help/Geometry"; // the window's place and size
+
+// Where a link that leaves the help file goes (http, https, mailto): the desktop's browser
+// or mail program. The seam for tests: while a handler is set it receives those links
+// instead. An empty handler restores the desktop.
+using ExternalLinkHandler = std::function<void(const QUrl &)>;
+void setExternalLinkHandler(ExternalLinkHandler handler);
+
+// The program's help viewer: one window with the contents, the index and a full-text
+// search of one Qt compressed help file beside a topic browser, with a tool bar for going
+// back, forward and home, zooming, finding in the topic and printing it. Its collection
+// file lives in a private folder under the user's cache location and goes with the viewer.
 class HelpViewer : public QWidget
 {
     Q_OBJECT
 public:
-    enum class Pane { Contents, Index };
+    enum class Pane { Contents, Index, Search };
+    enum class Action { Back, Forward, Home, ZoomIn, ZoomOut, ZoomNormal, Find, Print };
 
     explicit HelpViewer(QWidget *owner = nullptr);
     ~HelpViewer() override;
@@ -43,11 +61,18 @@ public:
     void showContents();
     // Raises the index with the focus in its search field.
     void showIndex();
+    // Raises the full-text search with the focus in its query field.
+    void showSearch();
     // Shows the file's start page if no topic is shown yet.
     void showStartPage();
     // Runs a help macro: "SEARCH()" opens the index, "CONTENTS()" the contents. False for
     // any other macro.
     bool runMacro(const QString &macro);
+    // Shows a topic of the open file (a qthelp URL, or a path relative to the topic shown).
+    void showTopic(const QUrl &url);
+
+    // Places the window where the user last left it, or else beside `owner` on its screen.
+    void placeBeside(const QWidget *owner);
 
     Pane currentPane() const;
     QUrl currentTopic() const;
@@ -55,28 +80,64 @@ public:
     // while a topic is shown without trouble.
     QString problem() const { return m_problem; }
 
+    QAction *action(Action which) const;
+    // Zoom steps away from the normal size (one point each), and the topic's font size.
+    int zoom() const { return m_zoom; }
+    int topicPointSize() const;
+    // Finds `text` in the topic from the cursor on, wrapping round once; false (and "not
+    // found" in the find bar) when the topic does not hold it.
+    bool findInTopic(const QString &text, bool backward = false, bool matchCase = false);
+    QString findStatus() const;
+    bool isFindBarVisible() const;
+    // The text the index says when nothing matches what is typed; empty otherwise.
+    QString indexStatus() const;
+
     QHelpEngine *engine() const { return m_engine; }
+    QHelpSearchEngine *searchEngine() const;
     QLineEdit *searchField() const { return m_search; }
+    QLineEdit *findField() const { return m_findField; }
     QHelpContentWidget *contentWidget() const;
     QHelpIndexWidget *indexWidget() const;
+    QTextBrowser *browser() const;
+
+protected:
+    void hideEvent(QHideEvent *event) override;
 
 private:
+    void buildToolBar();
+    QWidget *buildFindBar();
+    QWidget *buildSearchPage();
     void resetEngine();
-    void showTopic(const QUrl &url);
     void showProblem(const QString &text);
+    void followLink(const QUrl &url);
+    void setZoom(int steps);
+    void updateIndexStatus();
+    void saveGeometrySetting();
 
     std::unique_ptr<QTemporaryDir> m_collectionDir;
     QHelpEngine *m_engine = nullptr;
+    QToolBar *m_toolBar = nullptr;
     QTabWidget *m_tabs = nullptr;
     QWidget *m_contentsPage = nullptr;
     QWidget *m_indexPage = nullptr;
+    QWidget *m_searchPage = nullptr;
     QLineEdit *m_search = nullptr;
+    QLabel *m_indexStatus = nullptr;
+    QLabel *m_searchStatus = nullptr;
     HelpBrowser *m_browser = nullptr;
+    QWidget *m_findBar = nullptr;
+    QLineEdit *m_findField = nullptr;
+    QCheckBox *m_matchCase = nullptr;
+    QLabel *m_findStatus = nullptr;
+    QAction *m_actions[8] = {};
     QString m_file;
     QUrl m_topic;
     QString m_namespace;
     bool m_open = false;
+    bool m_indexReady = false;
     QString m_problem;
+    int m_zoom = 0;
+    int m_basePointSize = 0;
 };
 
 } // namespace platform

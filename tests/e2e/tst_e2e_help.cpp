@@ -8,13 +8,16 @@
 #include <QFileInfo>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
 
 const QString HelpFile = QStringLiteral("RUDEVUREVUR.HLP");
-// The viewer names the help file it shows in its title.
-const QString ViewerTitle = HelpFile + QStringLiteral(" - Help");
+// The viewer names the program's help in its title.
+const QString ViewerTitle = QStringLiteral("Stepper Motor Demonstrations \u2013 Help");
+// The demonstrations' circuit pictures as the help file holds them.
+const QString ScenePictures = QStringLiteral(STEPMOTOR_HELP_PICTURES_DIR);
 const QString AboutTitle = QStringLiteral("About this Program");
 constexpr int WindowTimeoutMs = 10000;
 
@@ -35,6 +38,33 @@ bool isGlobeGreen(QRgb c)
 bool showsGlobe(const QImage &frame)
 {
     return e2e::countPixels(frame, isGlobeBlue) > 40 && e2e::countPixels(frame, isGlobeGreen) > 10;
+}
+
+// The colour of links in the topics (#0033cc), smoothed toward white at the letters' edges.
+bool isLink(QRgb c)
+{
+    return qBlue(c) > 150 && qRed(c) < 110 && qGreen(c) < 130 && qBlue(c) - qRed(c) > 90;
+}
+
+// Where `part` appears in `image`, pixel for pixel; a null point when it does not.
+QPoint findPicture(const QImage &image, const QImage &part)
+{
+    const QImage hay = image.convertToFormat(QImage::Format_RGB32);
+    const QImage needle = part.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y + needle.height() <= hay.height(); ++y) {
+        for (int x = 0; x + needle.width() <= hay.width(); ++x) {
+            bool same = true;
+            for (int j = 0; j < needle.height() && same; ++j) {
+                const auto *a = reinterpret_cast<const QRgb *>(hay.constScanLine(y + j)) + x;
+                const auto *b = reinterpret_cast<const QRgb *>(needle.constScanLine(j));
+                same = std::equal(b, b + needle.width(), a,
+                                  [](QRgb p, QRgb q) { return (p & 0xffffff) == (q & 0xffffff); });
+            }
+            if (same)
+                return QPoint(x, y);
+        }
+    }
+    return {};
 }
 
 // Text drawn in the menu bar and in menus: dark grey to black.
@@ -80,6 +110,7 @@ public:
 private slots:
     void f1ShowsTopicOfContext_data();
     void f1ShowsTopicOfContext();
+    void f1ThenOneClickReachesEachDemonstration();
     void aboutBoxGlobeTurnsAndCloses_data();
     void aboutBoxGlobeTurnsAndCloses();
 
@@ -108,13 +139,14 @@ private:
 
 QRect TestEndToEndHelp::topicRect(unsigned long viewer)
 {
-    // The browser takes the right part of the viewer, beside the contents and index; a
-    // margin keeps its frame (drawn differently with the focus) out.
+    // The browser takes the right part of the viewer under its tool bar, beside the
+    // contents and index; a margin keeps its frame (drawn differently with the focus) out.
     const QRect client = m_session->clientWindowGeometry(viewer);
     if (!client.isValid())
         return {};
-    return QRect(client.left() + client.width() * 2 / 5, client.top() + 12,
-                 client.width() * 3 / 5 - 12, client.height() - 24);
+    constexpr int ToolBar = 56;
+    return QRect(client.left() + client.width() * 2 / 5, client.top() + ToolBar,
+                 client.width() * 3 / 5 - 12, client.height() - ToolBar - 12);
 }
 
 bool TestEndToEndHelp::waitForTopic(const QRect &rect, const QImage &other, QImage *topic,
@@ -303,6 +335,76 @@ void TestEndToEndHelp::f1ShowsTopicOfContext()
                                        "%2 pixels differ (pictures left in the temp folder)")
                             .arg(entry)
                             .arg(differing)));
+    QVERIFY2(m_session->programRunning(), "the program ended");
+}
+
+// F1 in each demonstration opens the main window's topic (context 10); one click on the
+// shown demonstration's link there brings its topic, recognised by its circuit picture.
+// One program start, the five demonstrations in turn.
+void TestEndToEndHelp::f1ThenOneClickReachesEachDemonstration()
+{
+    const QStringList names = {QStringLiteral("uniswitches"), QStringLiteral("biswitches"),
+                               QStringLiteral("translator"), QStringLiteral("oscillator"),
+                               QStringLiteral("indexer")};
+    // A part of each circuit that tells it from the other four: the lower middle, where
+    // the switches, the translator, the oscillator and the indexer are drawn.
+    const QRect telling(150, 180, 180, 110);
+    QList<QImage> parts;
+    for (const QString &name : names) {
+        const QImage picture(QDir(ScenePictures).filePath(name + QStringLiteral(".png")));
+        QVERIFY2(!picture.isNull(), qPrintable(name));
+        parts.append(picture.copy(telling));
+    }
+    for (int i = 0; i < parts.size(); ++i)
+        for (int j = i + 1; j < parts.size(); ++j)
+            QVERIFY2(parts[i] != parts[j], qPrintable(names[i] + " looks like " + names[j]));
+
+    QVERIFY2(start(), qPrintable(failure()));
+    QImage shown;
+    for (int demo = 1; demo <= 5; ++demo) {
+        const QString name = names[demo - 1];
+        QVERIFY2(m_session->key(QStringLiteral("alt+%1").arg(demo)), qPrintable(failure()));
+        QVERIFY2(m_session->key(QStringLiteral("F1")), qPrintable(failure()));
+        const unsigned long viewer = m_session->waitForWindow(ViewerTitle, WindowTimeoutMs);
+        QVERIFY2(viewer, qPrintable(failure()));
+        const QRect client = m_session->clientWindowGeometry(viewer);
+        const QRect rect = topicRect(viewer);
+        QImage mainTopic;
+        QVERIFY2(waitForTopic(rect, shown, &mainTopic, WindowTimeoutMs), qPrintable(failure()));
+
+        // The links at the top of the topic, by their underlines (long runs of link colour):
+        // the five demonstrations in order.
+        QList<QPoint> underlines;
+        for (int y = 0; y < mainTopic.height() && underlines.size() < 5; ++y) {
+            if (!underlines.isEmpty() && y <= underlines.last().y() + 1)
+                continue; // the same underline, drawn two pixels thick
+            int run = 0;
+            for (int x = 0; x < mainTopic.width(); ++x) {
+                run = isLink(mainTopic.pixel(x, y)) ? run + 1 : 0;
+                if (run == 15) {
+                    underlines.append(QPoint(x - 14, y));
+                    break;
+                }
+            }
+        }
+        QVERIFY2(underlines.size() == 5,
+                 qPrintable(QStringLiteral("%1 links seen").arg(underlines.size())));
+        const QPoint click = rect.topLeft() + underlines.at(demo - 1) + QPoint(6, -4);
+        QVERIFY2(m_session->clickScreen(click), qPrintable(failure()));
+
+        QPoint found;
+        const bool reached = m_session->waitUntil(
+            [&](const QImage &screen) {
+                found = findPicture(screen.copy(client), parts[demo - 1]);
+                return !found.isNull();
+            },
+            WindowTimeoutMs);
+        if (!reached)
+            mainTopic.save(QDir::temp().filePath(QStringLiteral("tst_e2e_help-links.png")));
+        QVERIFY2(reached, qPrintable(QStringLiteral("one click from F1 in demonstration %1 did not "
+                                                    "show the %2 topic").arg(demo).arg(name)));
+        shown = m_session->lastScreenshot().copy(rect);
+    }
     QVERIFY2(m_session->programRunning(), "the program ended");
 }
 

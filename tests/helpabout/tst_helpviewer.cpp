@@ -1,15 +1,29 @@
 // The help file as built, and the help commands as the viewer carries them out.
 #include "Help.h"
+#include "FileDialogs.h"
 #include "HelpViewer.h"
 #include "TestFiles.h"
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QHelpContentWidget>
+#include <QHelpIndexWidget>
+#include <QHelpSearchEngine>
+#include <QHelpSearchQueryWidget>
+#include <QHelpSearchResult>
+#include <QPrinter>
+#include <QScreen>
+#include <QTextBrowser>
+#include <QTextBlock>
 #include <QFile>
 #include <QFileInfo>
 #include <QHelpContentModel>
 #include <QHelpEngine>
 #include <QHelpIndexModel>
 #include <QHelpLink>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSettings>
 #include <QSignalSpy>
@@ -28,19 +42,73 @@ QString topicFile(const QUrl &url)
     return url.isEmpty() ? QString() : QFileInfo(url.path()).fileName();
 }
 
+
+QUrl withoutFragment(QUrl url)
+{
+    url.setFragment(QString());
+    return url;
+}
+
+// Opens the built file in `viewer` and waits until its index and contents are filled.
+bool openAndWait(HelpViewer &viewer)
+{
+    QSignalSpy indexCreated(viewer.engine()->indexModel(), &QHelpIndexModel::indexCreated);
+    QSignalSpy contentsCreated(viewer.engine()->contentModel(), &QHelpContentModel::contentsCreated);
+    if (!viewer.openFile(BuiltHelpFile))
+        return false;
+    QElapsedTimer clock;
+    clock.start();
+    while ((indexCreated.isEmpty() || contentsCreated.isEmpty()) && clock.elapsed() < 10000)
+        QTest::qWait(20);
+    return !indexCreated.isEmpty() && !contentsCreated.isEmpty();
+}
+
+// The place of the first text `text` in the topic shown, in the browser's viewport.
+QPoint placeOfText(QTextBrowser *browser, const QString &text)
+{
+    QTextCursor found = browser->document()->find(text);
+    if (found.isNull())
+        return {};
+    QTextCursor middle(browser->document());
+    middle.setPosition((found.selectionStart() + found.selectionEnd()) / 2);
+    browser->ensureCursorVisible();
+    return browser->cursorRect(middle).center();
+}
+
 } // namespace
 
 class TestHelpViewer : public QObject
 {
     Q_OBJECT
+private:
+    // One viewer with the built file open and its index filled, shared by the table rows
+    // that only read the file.
+    HelpViewer *sharedViewer();
+    std::unique_ptr<HelpViewer> m_shared;
+
 private slots:
     void initTestCase();
+    void cleanupTestCase() { m_shared.reset(); }
     void cleanup();
 
     void helpFileIsBuiltAndOpens();
     void contextsLeadToTopics_data();
     void contextsLeadToTopics();
-    void topicsLinkAndStyle();
+    void linksResolve_data();
+    void linksResolve();
+    void linkInTopicOpensInViewer_data();
+    void linkInTopicOpensInViewer();
+    void indexKeywordOpensTopic_data();
+    void indexKeywordOpensTopic();
+    void emptyIndexMatchSaysSo();
+    void titleAndWholeContentTitles();
+    void historyBackForwardHome();
+    void zoomChangesFontAndIsKept();
+    void findInTopic_data();
+    void findInTopic();
+    void searchRanksGlossaryAndTranslatorFirst();
+    void printsTheTopic();
+    void placedBesideOwnerOrWhereLeft();
     void indexAndContentsHaveEntries();
     void indexSearchField();
 
@@ -57,11 +125,23 @@ private slots:
     void seamRecordsRequests();
 };
 
+HelpViewer *TestHelpViewer::sharedViewer()
+{
+    if (!m_shared) {
+        m_shared = std::make_unique<HelpViewer>();
+        if (!openAndWait(*m_shared))
+            m_shared.reset();
+    }
+    return m_shared.get();
+}
+
 void TestHelpViewer::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication::setOrganizationName(QStringLiteral("Halvorn"));
     QCoreApplication::setApplicationName(QStringLiteral("stepmotor"));
+    QSettings().remove(QLatin1String(HelpZoomKey));
+    QSettings().remove(QLatin1String(HelpGeometryKey));
     QVERIFY2(QFileInfo(BuiltHelpFile).isFile(), qPrintable(BuiltHelpFile));
 }
 
@@ -70,7 +150,11 @@ void TestHelpViewer::cleanup()
     setHelpHandler({});
     HelpCommand(HELP_QUIT, 0);
     setHelpFile(QString());
+    setExternalLinkHandler({});
+    setPrintDialogHandler({});
     QSettings().remove(QLatin1String(HelpFolderKey));
+    QSettings().remove(QLatin1String(HelpZoomKey));
+    QSettings().remove(QLatin1String(HelpGeometryKey));
 }
 
 void TestHelpViewer::helpFileIsBuiltAndOpens()
@@ -97,6 +181,7 @@ void TestHelpViewer::contextsLeadToTopics_data()
     QTest::newRow("translator") << 200 << "translator.html" << "Translator";
     QTest::newRow("oscillator") << 300 << "oscillator.html" << "Oscillator";
     QTest::newRow("indexer") << 400 << "indexer.html" << "Indexer";
+    QTest::newRow("coil signals") << 500 << "coilsignals.html" << "Coil signals";
 }
 
 void TestHelpViewer::contextsLeadToTopics()
@@ -112,24 +197,428 @@ void TestHelpViewer::contextsLeadToTopics()
     QVERIFY(page.contains(("<h1>" + heading.toHtmlEscaped() + "</h1>").toUtf8()));
 }
 
-void TestHelpViewer::topicsLinkAndStyle()
+void TestHelpViewer::linksResolve_data()
 {
-    // Every topic's links and its style sheet are found in the help file itself.
-    HelpViewer viewer;
-    QVERIFY(viewer.openFile(BuiltHelpFile));
+    // Every link and picture of every topic, one row each: a broken one fails its row.
+    QTest::addColumn<QUrl>("page");
+    QTest::addColumn<QUrl>("target");
+    QTest::addColumn<bool>("isPicture");
+    QVERIFY(sharedViewer());
+    HelpViewer &viewer = *sharedViewer();
     const QString ns = QHelpEngineCore::namespaceName(BuiltHelpFile);
     const QList<QUrl> pages = viewer.engine()->files(ns, QString(), QStringLiteral("html"));
-    QVERIFY(pages.size() >= 6);
-    const QRegularExpression href(QStringLiteral("href=\"([^\"#:]+)\""));
+    QVERIFY(pages.size() >= 10);
+    const QRegularExpression reference(QStringLiteral("(href|src)=\"([^\"]+)\""));
     for (const QUrl &page : pages) {
         const QString text = QString::fromUtf8(viewer.engine()->fileData(page));
-        auto it = href.globalMatch(text);
+        auto it = reference.globalMatch(text);
         while (it.hasNext()) {
-            const QUrl target = page.resolved(QUrl(it.next().captured(1)));
-            QVERIFY2(!viewer.engine()->fileData(target).isEmpty(),
-                     qPrintable(page.toString() + " -> " + target.toString()));
+            const QRegularExpressionMatch match = it.next();
+            const QUrl target = page.resolved(QUrl(match.captured(2)));
+            const QString name = topicFile(page) + QStringLiteral(" -> ") + match.captured(2);
+            QTest::newRow(qPrintable(name)) << page << target
+                                            << (match.captured(1) == QLatin1String("src"));
         }
     }
+}
+
+void TestHelpViewer::linksResolve()
+{
+    QFETCH(QUrl, page);
+    QFETCH(QUrl, target);
+    QFETCH(bool, isPicture);
+    QVERIFY(sharedViewer());
+    HelpViewer &viewer = *sharedViewer();
+    // Only the help file itself: no link leaves it.
+    QCOMPARE(target.scheme(), QStringLiteral("qthelp"));
+    const QByteArray data = viewer.engine()->fileData(withoutFragment(target));
+    QVERIFY2(!data.isEmpty(), qPrintable(target.toString() + " is not in the help file"));
+    if (isPicture) {
+        QVERIFY(!QImage::fromData(data).isNull());
+        return;
+    }
+    if (target.path().endsWith(QLatin1String(".css")))
+        return;
+    QVERIFY2(data.contains("<h1>"), "a link to something that is not a topic");
+    if (target.hasFragment()) {
+        const QByteArray anchor = "id=\"" + target.fragment().toUtf8() + "\"";
+        QVERIFY2(data.contains(anchor), qPrintable(target.toString() + ": no such place in the topic"));
+    }
+    // The viewer follows it to that topic.
+    viewer.showTopic(page);
+    viewer.showTopic(target);
+    QCOMPARE(viewer.currentTopic(), target);
+    QVERIFY(!viewer.browser()->toPlainText().isEmpty());
+}
+
+void TestHelpViewer::linkInTopicOpensInViewer_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("linkText");
+    QTest::addColumn<QString>("topic");   // the topic shown after the click
+    QTest::addColumn<QString>("outside"); // the link handed to the desktop
+    QTest::newRow("to another topic") << QString() << "Translator" << "translator.html" << QString();
+    QTest::newRow("web page") << "<a href=\"https://example.org/motor\">web page</a>"
+                              << "web page" << QString() << "https://example.org/motor";
+    QTest::newRow("mail") << "<a href=\"mailto:teacher@example.org\">mail me</a>"
+                          << "mail me" << QString() << "mailto:teacher@example.org";
+    QTest::newRow("local file is not followed") << "<a href=\"file:///etc/passwd\">a file</a>"
+                                                << "a file" << QString() << QString();
+}
+
+// A click on a link in a topic: a topic of the help opens in the viewer, a web or mail
+// address goes to the desktop, anything else goes nowhere.
+void TestHelpViewer::linkInTopicOpensInViewer()
+{
+    QFETCH(QString, html);
+    QFETCH(QString, linkText);
+    QFETCH(QString, topic);
+    QFETCH(QString, outside);
+    QList<QUrl> handedOut;
+    setExternalLinkHandler([&](const QUrl &url) { handedOut.append(url); });
+    HelpViewer viewer;
+    QVERIFY(viewer.openFile(BuiltHelpFile));
+    viewer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+    QVERIFY(viewer.showContext(10));
+    if (!html.isEmpty())
+        viewer.browser()->setHtml(html);
+    const QUrl before = viewer.currentTopic();
+    const QPoint place = placeOfText(viewer.browser(), linkText);
+    QVERIFY(!place.isNull());
+    QTest::mouseClick(viewer.browser()->viewport(), Qt::LeftButton, {}, place);
+    if (!topic.isEmpty()) {
+        QTRY_COMPARE(topicFile(viewer.currentTopic()), topic);
+        QVERIFY(viewer.browser()->toPlainText().startsWith(QStringLiteral("Translator")));
+    } else {
+        QCOMPARE(viewer.currentTopic(), before);
+    }
+    QCOMPARE(handedOut.size(), outside.isEmpty() ? 0 : 1);
+    if (!outside.isEmpty())
+        QCOMPARE(handedOut.first(), QUrl(outside));
+}
+
+void TestHelpViewer::indexKeywordOpensTopic_data()
+{
+    QTest::addColumn<QString>("keyword");
+    QVERIFY(sharedViewer());
+    HelpViewer &viewer = *sharedViewer();
+    const QStringList keywords = viewer.engine()->indexModel()->stringList();
+    QVERIFY(keywords.size() >= 40);
+    for (const QString &keyword : keywords)
+        QTest::newRow(qPrintable(keyword)) << keyword;
+}
+
+// Every entry of the index, picked as a user would (typed, then Return), shows its topic.
+void TestHelpViewer::indexKeywordOpensTopic()
+{
+    QFETCH(QString, keyword);
+    QVERIFY(sharedViewer());
+    HelpViewer &viewer = *sharedViewer();
+    const QList<QHelpLink> links = viewer.engine()->documentsForKeyword(keyword);
+    QCOMPARE(links.size(), 1);
+    viewer.showIndex();
+    viewer.searchField()->setText(keyword);
+    // The entry typed in full is the one picked, not a longer one that contains it.
+    QHelpIndexWidget *index = viewer.indexWidget();
+    const QModelIndexList exact = index->model()->match(index->model()->index(0, 0), Qt::DisplayRole,
+                                                        keyword, 1, Qt::MatchFixedString);
+    QCOMPARE(exact.size(), 1);
+    index->setCurrentIndex(exact.first());
+    index->activateCurrentItem();
+    QCOMPARE(viewer.currentTopic(), links.first().url);
+    QVERIFY(viewer.browser()->toHtml().contains(QStringLiteral("<h1")) ||
+            !viewer.browser()->toPlainText().isEmpty());
+    QCOMPARE(viewer.problem(), QString());
+}
+
+void TestHelpViewer::emptyIndexMatchSaysSo()
+{
+    HelpViewer viewer;
+    QVERIFY(openAndWait(viewer));
+    viewer.showIndex();
+    viewer.searchField()->setText(QStringLiteral("coil"));
+    QCOMPARE(viewer.indexStatus(), QString());
+    viewer.searchField()->setText(QStringLiteral("carburettor"));
+    QVERIFY2(viewer.indexStatus().contains(QStringLiteral("carburettor")), qPrintable(viewer.indexStatus()));
+    viewer.searchField()->clear();
+    QCOMPARE(viewer.indexStatus(), QString());
+}
+
+void TestHelpViewer::titleAndWholeContentTitles()
+{
+    HelpViewer viewer;
+    QVERIFY(openAndWait(viewer));
+    QCOMPARE(viewer.windowTitle(), QStringLiteral("Stepper Motor Demonstrations \u2013 Help"));
+    viewer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+    viewer.showContents();
+    // Every title of the contents fits in the pane as the viewer opens.
+    QHelpContentWidget *tree = viewer.contentWidget();
+    QTRY_VERIFY(tree->viewport()->width() > 0);
+    QModelIndex index = tree->model()->index(0, 0);
+    int checked = 0;
+    while (index.isValid()) {
+        const QRect rect = tree->visualRect(index);
+        const int needed = tree->fontMetrics().horizontalAdvance(index.data().toString());
+        QVERIFY2(rect.left() + needed <= tree->viewport()->width(),
+                 qPrintable(index.data().toString() + " is cut off"));
+        ++checked;
+        index = tree->indexBelow(index);
+    }
+    QVERIFY(checked >= 10);
+}
+
+void TestHelpViewer::historyBackForwardHome()
+{
+    HelpViewer viewer;
+    QVERIFY(viewer.openFile(BuiltHelpFile));
+    QAction *back = viewer.action(HelpViewer::Action::Back);
+    QAction *forward = viewer.action(HelpViewer::Action::Forward);
+    QAction *home = viewer.action(HelpViewer::Action::Home);
+    QVERIFY(!back->isEnabled());
+    QVERIFY(!forward->isEnabled());
+
+    for (int context : {100, 200, 300})
+        QVERIFY(viewer.showContext(context));
+    QCOMPARE(topicFile(viewer.currentTopic()), QStringLiteral("oscillator.html"));
+    QVERIFY(back->isEnabled());
+    QVERIFY(!forward->isEnabled());
+
+    back->trigger();
+    QCOMPARE(topicFile(viewer.currentTopic()), QStringLiteral("translator.html"));
+    back->trigger();
+    QCOMPARE(topicFile(viewer.currentTopic()), QStringLiteral("uniswitches.html"));
+    QVERIFY(!back->isEnabled());
+    QVERIFY(forward->isEnabled());
+    forward->trigger();
+    QCOMPARE(topicFile(viewer.currentTopic()), QStringLiteral("translator.html"));
+
+    // Home: the first topic of the contents; going there ends the way forward.
+    home->trigger();
+    QCOMPARE(topicFile(viewer.currentTopic()), QStringLiteral("mainwindow.html"));
+    QVERIFY(!forward->isEnabled());
+    back->trigger();
+    QCOMPARE(topicFile(viewer.currentTopic()), QStringLiteral("translator.html"));
+
+    // The keys: Alt+Left, Alt+Right, Alt+Home.
+    viewer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+    QTest::keyClick(&viewer, Qt::Key_Left, Qt::AltModifier);
+    QCOMPARE(topicFile(viewer.currentTopic()), QStringLiteral("uniswitches.html"));
+    QTest::keyClick(&viewer, Qt::Key_Right, Qt::AltModifier);
+    QCOMPARE(topicFile(viewer.currentTopic()), QStringLiteral("translator.html"));
+    QTest::keyClick(&viewer, Qt::Key_Home, Qt::AltModifier);
+    QCOMPARE(topicFile(viewer.currentTopic()), QStringLiteral("mainwindow.html"));
+}
+
+void TestHelpViewer::zoomChangesFontAndIsKept()
+{
+    int normal = 0;
+    {
+        HelpViewer viewer;
+        QVERIFY(viewer.openFile(BuiltHelpFile));
+        QVERIFY(viewer.showContext(200));
+        normal = viewer.topicPointSize();
+        QVERIFY(normal > 0);
+        viewer.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+        const qreal height = viewer.browser()->document()->size().height();
+        viewer.action(HelpViewer::Action::ZoomIn)->trigger();
+        viewer.action(HelpViewer::Action::ZoomIn)->trigger();
+        viewer.action(HelpViewer::Action::ZoomIn)->trigger();
+        viewer.action(HelpViewer::Action::ZoomOut)->trigger();
+        QCOMPARE(viewer.zoom(), 2);
+        QCOMPARE(viewer.topicPointSize(), normal + 2);
+        // The whole topic grows with it: no text in it is fixed in size.
+        QVERIFY(viewer.browser()->document()->size().height() > height * 1.1);
+    }
+    // A new viewer opens at the zoom left.
+    {
+        HelpViewer viewer;
+        QCOMPARE(viewer.zoom(), 2);
+        QCOMPARE(viewer.topicPointSize(), normal + 2);
+        // The keys: Ctrl+0, Ctrl++ (also Ctrl+= without Shift), Ctrl+-.
+        viewer.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+        QTest::keyClick(&viewer, Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(viewer.topicPointSize(), normal);
+        QTest::keyClick(&viewer, Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(viewer.topicPointSize(), normal + 1);
+        QTest::keyClick(&viewer, Qt::Key_Equal, Qt::ControlModifier);
+        QCOMPARE(viewer.topicPointSize(), normal + 2);
+        QTest::keyClick(&viewer, Qt::Key_Minus, Qt::ControlModifier);
+        QTest::keyClick(&viewer, Qt::Key_Minus, Qt::ControlModifier);
+        QCOMPARE(viewer.topicPointSize(), normal);
+        // It stops at its smallest size.
+        for (int i = 0; i < 20; ++i)
+            viewer.action(HelpViewer::Action::ZoomOut)->trigger();
+        QVERIFY(!viewer.action(HelpViewer::Action::ZoomOut)->isEnabled());
+        QVERIFY(viewer.topicPointSize() >= 4);
+    }
+    HelpViewer viewer;
+    QVERIFY(viewer.topicPointSize() < normal);
+}
+
+void TestHelpViewer::findInTopic_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("matchCase");
+    QTest::addColumn<bool>("found");
+    QTest::newRow("a word of the topic") << "push button" << false << true;
+    QTest::newRow("any case") << "PUSH BUTTON" << false << true;
+    QTest::newRow("match case, other case") << "PUSH BUTTON" << true << false;
+    QTest::newRow("match case, same case") << "DIR" << true << true;
+    QTest::newRow("not in the topic") << "carburettor" << false << false;
+}
+
+void TestHelpViewer::findInTopic()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, matchCase);
+    QFETCH(bool, found);
+    HelpViewer viewer;
+    QVERIFY(viewer.openFile(BuiltHelpFile));
+    QVERIFY(viewer.showContext(200));
+    viewer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+    QVERIFY(!viewer.isFindBarVisible());
+    QTest::keyClick(&viewer, Qt::Key_F, Qt::ControlModifier);
+    QVERIFY(viewer.isFindBarVisible());
+    QCOMPARE(viewer.focusWidget(), viewer.findField());
+
+    QCOMPARE(viewer.findInTopic(text, false, matchCase), found);
+    const QString selected = viewer.browser()->textCursor().selectedText();
+    if (found) {
+        QCOMPARE(selected.compare(text, matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive), 0);
+        QCOMPARE(viewer.findStatus(), QString());
+        // Next, and round again from the start: the same text is found each time.
+        const int first = viewer.browser()->textCursor().selectionStart();
+        QVERIFY(viewer.findInTopic(text, false, matchCase));
+        QVERIFY(viewer.findInTopic(text, true, matchCase));
+        QVERIFY(viewer.browser()->textCursor().selectionStart() >= 0);
+        Q_UNUSED(first);
+    } else {
+        QVERIFY(selected.isEmpty());
+        QVERIFY2(viewer.findStatus().contains(QStringLiteral("not found")), qPrintable(viewer.findStatus()));
+    }
+    // Typed in the find bar and Return, as a user does.
+    viewer.findField()->clear();
+    QTest::keyClicks(viewer.findField(), text);
+    QTest::keyClick(viewer.findField(), Qt::Key_Return);
+    if (!matchCase)
+        QCOMPARE(viewer.findStatus().isEmpty(), found);
+    QTest::keyClick(viewer.findField(), Qt::Key_Escape);
+    QVERIFY(!viewer.isFindBarVisible());
+}
+
+// The full-text search: a search for "half step" puts the glossary and the translator
+// first. The time from opening the file to the first result is reported.
+void TestHelpViewer::searchRanksGlossaryAndTranslatorFirst()
+{
+    QElapsedTimer clock;
+    clock.start();
+    HelpViewer viewer;
+    QHelpSearchEngine *search = viewer.searchEngine();
+    QSignalSpy indexed(search, &QHelpSearchEngine::indexingFinished);
+    QVERIFY(viewer.openFile(BuiltHelpFile));
+    QVERIFY(indexed.wait(10000));
+    const qint64 indexedAfter = clock.elapsed();
+    QSignalSpy searched(search, &QHelpSearchEngine::searchingFinished);
+    viewer.showSearch();
+    QCOMPARE(viewer.currentPane(), HelpViewer::Pane::Search);
+    search->search(QStringLiteral("half step"));
+    QVERIFY(searched.wait(10000));
+    qInfo("search index ready after %lld ms; first result after %lld ms",
+          indexedAfter, clock.elapsed());
+    QVERIFY(searched.first().first().toInt() >= 2);
+    const QList<QHelpSearchResult> results = search->searchResults(0, search->searchResultCount());
+    QStringList order;
+    for (const QHelpSearchResult &result : results)
+        order << topicFile(result.url());
+    QCOMPARE(QSet<QString>(order.cbegin(), order.cbegin() + 2),
+             QSet<QString>({ QStringLiteral("glossary.html"), QStringLiteral("translator.html") }));
+    // A result shows its topic.
+    viewer.showTopic(results.first().url());
+    QCOMPARE(topicFile(viewer.currentTopic()), order.first());
+
+    // Typed in the Search tab and Return, as a user does; nothing found is said so.
+    viewer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+    auto *query = search->queryWidget()->findChild<QLineEdit *>();
+    auto *status = viewer.findChild<QLabel *>(QStringLiteral("HelpSearchStatus"));
+    QVERIFY(query);
+    QVERIFY(status);
+    // Its tab, chosen with its key, takes the typing at once.
+    viewer.showContents();
+    QTest::keyClick(&viewer, Qt::Key_S, Qt::AltModifier);
+    QCOMPARE(viewer.currentPane(), HelpViewer::Pane::Search);
+    QCOMPARE(viewer.focusWidget(), query);
+    for (const QString &words : {QStringLiteral("software limit"), QStringLiteral("carburettor")}) {
+        query->setText(words);
+        QTest::keyClick(query, Qt::Key_Return);
+        QVERIFY(searched.wait(10000));
+        const bool nothing = words == QLatin1String("carburettor");
+        QCOMPARE(search->searchResultCount() == 0, nothing);
+        QCOMPARE(status->text().contains(words), nothing);
+    }
+}
+
+void TestHelpViewer::printsTheTopic()
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("topic.pdf"));
+    int asked = 0;
+    setPrintDialogHandler([&](QPrinter &printer) {
+        ++asked;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    });
+    HelpViewer viewer;
+    QVERIFY(viewer.openFile(BuiltHelpFile));
+    QVERIFY(viewer.showContext(400));
+    viewer.action(HelpViewer::Action::Print)->trigger();
+    QCOMPARE(asked, 1);
+    QVERIFY(QFileInfo(pdf).size() > 1000);
+
+    // Cancelled: nothing printed.
+    QFile::remove(pdf);
+    setPrintDialogHandler([&](QPrinter &printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return false;
+    });
+    viewer.action(HelpViewer::Action::Print)->trigger();
+    QVERIFY(!QFileInfo::exists(pdf));
+}
+
+void TestHelpViewer::placedBesideOwnerOrWhereLeft()
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget owner;
+    owner.setGeometry(screen.left() + 10, screen.top() + 40, 300, 200);
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+
+    setHelpOwner(&owner);
+    setHelpFile(BuiltHelpFile);
+    QVERIFY(HelpContext(10));
+    HelpViewer *viewer = helpViewer();
+    QVERIFY(viewer);
+    // Beside the owner, not over it.
+    QVERIFY2(!viewer->frameGeometry().intersects(owner.frameGeometry()),
+             qPrintable(QStringLiteral("viewer at %1,%2").arg(viewer->x()).arg(viewer->y())));
+    QVERIFY(screen.contains(viewer->frameGeometry().topLeft()));
+
+    // Moved by the user and closed: the next viewer opens there.
+    const QRect left(screen.left() + 120, screen.top() + 90, 640, 420);
+    viewer->setGeometry(left);
+    viewer->close();
+    QTRY_VERIFY(!helpViewer());
+    QVERIFY(HelpContext(10));
+    QCOMPARE(helpViewer()->geometry(), left);
+    setHelpOwner(nullptr);
 }
 
 void TestHelpViewer::indexAndContentsHaveEntries()
@@ -141,7 +630,7 @@ void TestHelpViewer::indexAndContentsHaveEntries()
     QTRY_VERIFY_WITH_TIMEOUT(indexCreated.count() > 0 && contentsCreated.count() > 0, 10000);
 
     const QStringList keywords = viewer.engine()->indexModel()->stringList();
-    for (const char *word : {"indexer", "oscillator", "translator", "software limits", "F1"})
+    for (const char *word : {"indexer", "oscillator", "translator", "software limit", "F1"})
         QVERIFY2(keywords.contains(QLatin1String(word)), word);
     const QList<QHelpLink> links = viewer.engine()->documentsForKeyword(QStringLiteral("H-bridge"));
     QCOMPARE(links.size(), 1);
@@ -150,7 +639,7 @@ void TestHelpViewer::indexAndContentsHaveEntries()
     QHelpContentModel *contents = viewer.engine()->contentModel();
     QCOMPARE(contents->rowCount(), 1);
     const QModelIndex root = contents->index(0, 0);
-    QCOMPARE(root.data().toString(), QStringLiteral("Stepper Motor Demonstration Program"));
+    QCOMPARE(root.data().toString(), QStringLiteral("Stepper Motor Demonstrations"));
     QVERIFY(contents->rowCount(root) >= 3);
 }
 

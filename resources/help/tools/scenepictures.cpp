@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Puts together each demonstration's circuit as the program shows it right after the demonstration
+// is chosen, for the help topics: the pictures the set-up draws on the drawing surface, in
+// order, then the pictures of its switch boxes (white see-through) and the rotor at its
+// start position. Every picture is taken from the generated picture set; nothing is drawn
+// anew.
+//
+//     scenepictures <picture folder> <output folder>
+//
+// writes uniswitches.png, biswitches.png, translator.png, oscillator.png and indexer.png.
+
+#include "PictureNames.h"
+#include "Scenes.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+
+#include <cstdio>
+
+namespace {
+
+// The drawing surface and the two fixed boxes of the main window's design.
+constexpr int SurfaceWidth = 457;
+constexpr int SurfaceHeight = 319;
+constexpr QPoint RotorPlace(137, 73);
+constexpr QPoint LampPlace(311, 75);
+
+const char *const OutputNames[stepcore::DemoCount] = {
+    "uniswitches.png", "biswitches.png", "translator.png", "oscillator.png", "indexer.png",
+};
+
+QImage loadPicture(const QDir &folder, int index)
+{
+    const QString path = folder.filePath(stepcore::pictureName(index) + QStringLiteral(".png"));
+    QImage picture(path);
+    if (picture.isNull())
+        std::fprintf(stderr, "scenepictures: cannot read %s\n", qPrintable(path));
+    return picture.convertToFormat(QImage::Format_ARGB32);
+}
+
+// White shows the surface beneath, as in the boxes that lie over it.
+QImage seeThrough(QImage picture)
+{
+    for (int y = 0; y < picture.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x)
+            if ((line[x] & 0xffffff) == 0xffffff)
+                line[x] = 0;
+    }
+    return picture;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: scenepictures <picture folder> <output folder>\n");
+        return 2;
+    }
+    const QDir pictures(QString::fromLocal8Bit(argv[1]));
+    QDir output(QString::fromLocal8Bit(argv[2]));
+    if (!output.mkpath(QStringLiteral(".")))
+        return 1;
+
+    for (int i = 0; i < stepcore::DemoCount; ++i) {
+        const stepcore::Scene &scene = stepcore::scene(static_cast<stepcore::Demo>(i));
+        QImage surface(SurfaceWidth, SurfaceHeight, QImage::Format_RGB32);
+        surface.fill(Qt::white);
+        QPainter painter(&surface);
+        for (const stepcore::SurfaceDraw &draw : scene.surface) {
+            const QImage picture = loadPicture(pictures, draw.picture);
+            if (picture.isNull())
+                return 1;
+            painter.drawImage(draw.x, draw.y, picture);
+        }
+        for (const stepcore::BoxSetup &box : scene.boxes) {
+            const QImage picture = loadPicture(pictures, box.picture);
+            if (picture.isNull())
+                return 1;
+            const QPoint place = box.place.value_or(LampPlace);
+            painter.drawImage(place + QPoint(1, 1), seeThrough(picture));
+        }
+        const QImage rotor = loadPicture(pictures, stepcore::PicMot1);
+        if (rotor.isNull())
+            return 1;
+        painter.drawImage(RotorPlace + QPoint(1, 1), rotor);
+        painter.end();
+        const QString path = output.filePath(QLatin1String(OutputNames[i]));
+        if (!surface.save(path, "PNG")) {
+            std::fprintf(stderr, "scenepictures: cannot write %s\n", qPrintable(path));
+            return 1;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Runs oscillator pulses in the real main window, for an instruction count under
+// callgrind (scripts/pulse-cost.sh). Arguments: the number of pulses, and "open" to have
+// the coil signals window open while they run.
+#include "StepMot01.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QTimer>
+
+#include <cstdlib>
+#include <cstring>
+
+// One pulse and the repaint it causes; kept out of line so that callgrind can count it.
+__attribute__((noinline)) void pulseAndRepaint(TStepperMotorForm &form)
+{
+    form.Timer2Timer(form.Timer1);
+    QCoreApplication::processEvents();
+}
+
+__attribute__((noinline)) void measuredPulses(TStepperMotorForm &form, int count)
+{
+    for (int i = 0; i < count; ++i)
+        pulseAndRepaint(form);
+}
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const int count = argc > 1 ? std::atoi(argv[1]) : 1000;
+    const bool open = argc > 2 && std::strcmp(argv[2], "open") == 0;
+    TStepperMotorForm form;
+    form.show();
+    form.Oscillator1->trigger();
+    if (open) {
+        auto *item = form.findChild<QAction *>(QStringLiteral("CoilSignals1"));
+        if (!item)
+            return 2;
+        item->trigger();
+    }
+    // Warm up: fill the history and let every first-time cost happen outside the count.
+    for (int i = 0; i < 64; ++i)
+        pulseAndRepaint(form);
+    measuredPulses(form, count);
+    return 0;
+}
