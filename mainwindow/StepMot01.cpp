@@ -85,15 +85,6 @@ TStepperMotorForm::~TStepperMotorForm()
 // ---------------------------------------------------------------------------------------
 // Wiring: every handler runs under the error guard.
 
-template <typename Sender, typename Signal, typename... Args>
-void TStepperMotorForm::connectGuarded(Sender *sender, Signal signal,
-                                       void (TStepperMotorForm::*handler)(QObject *, Args...))
-{
-    connect(sender, signal, this, [this, sender, handler](Args... args) {
-        guarded(this, [&] { (this->*handler)(sender, args...); });
-    });
-}
-
 void TStepperMotorForm::connectHandlers()
 {
     connectGuarded(Exit1, &QAction::triggered, &TStepperMotorForm::Exit1Click);

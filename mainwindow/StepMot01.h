@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ErrorGuard.h"
 #include "Scenes.h"
 #include "SignalHistory.h"
 
@@ -183,7 +184,12 @@ private:
     // Connects `signal` of `sender` to `handler`, which runs under the error guard and is
     // given the sender first, then the signal's arguments it takes.
     template <typename Sender, typename Signal, typename... Args>
-    void connectGuarded(Sender *sender, Signal signal, void (TStepperMotorForm::*handler)(QObject *, Args...));
+    void connectGuarded(Sender *sender, Signal signal, void (TStepperMotorForm::*handler)(QObject *, Args...))
+    {
+        connect(sender, signal, this, [this, sender, handler](Args... args) {
+            platform::guarded(this, [&] { (this->*handler)(sender, args...); });
+        });
+    }
     platform::ImageControl *boxControl(stepcore::Box box) const;
     int switchNumber(QObject *sender) const;
     const QImage &picture(int index) const;
