@@ -2,18 +2,22 @@
 
 #include "Aboutvars.h"
 #include "PictureStore.h"
+#include "ScreenMetrics.h"
+#include "WindowPlacement.h"
 
 #include <QApplication>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
-#include <QScreen>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QTimer>
 
 namespace {
+
+// The resolution the box is designed at, and where the Close caption starts in its button.
+constexpr int DesignDpi = 96;
+constexpr int DesignTextLeft = 5;
 
 // The about box's type face, in place of Arial and MS Sans Serif.
 const QString FaceName = QStringLiteral("Liberation Sans");
@@ -34,6 +38,9 @@ QLabel *makeLabel(QWidget *parent, const char *name, int left, int top)
     auto *label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
     label->setTextFormat(Qt::PlainText);
+    QPalette ink = label->palette();
+    ink.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(ink);
     label->move(left, top);
     return label;
 }
@@ -95,6 +102,12 @@ void TLeftAlignedButton::paintEvent(QPaintEvent *)
                          palette(), isEnabled(), caption, QPalette::ButtonText);
 }
 
+void TLeftAlignedButton::setTextLeft(int textLeft)
+{
+    m_textLeft = textLeft;
+    update();
+}
+
 // ---------------------------------------------------------------------------------------
 
 TAboutForm::TAboutForm(QWidget *owner)
@@ -118,10 +131,10 @@ void TAboutForm::buildDesign()
     setFixedSize(401, 222);
     setModal(true);
 
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
-    colours.setColor(QPalette::WindowText, Qt::black);
-    setPalette(colours);
+    // The button-face colour by its role, not by a palette of the box's own: the style keeps
+    // the buttons it draws in the pixmap cache under their palette, and a new palette for
+    // every box would fill it with a new set each time. The labels' text is black.
+    setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
     setFont(faceFont(11, false, false));
 
@@ -150,10 +163,11 @@ void TAboutForm::buildDesign()
     Label2 = makeLabel(this, "Label2", 76, 176);
     Label2->setFont(faceFont(16, false, true));
 
-    WorldButton = new TLeftAlignedButton(QStringLiteral("     &Close"), 5, this);
+    WorldButton = new TLeftAlignedButton(QStringLiteral("     &Close"), DesignTextLeft, this);
     WorldButton->setObjectName(QStringLiteral("WorldButton"));
     WorldButton->setGeometry(315, 176, 69, 25);
-    WorldButton->setAutoDefault(false);
+    // Focused, it takes Return as well as Space, as a focused push button does.
+    WorldButton->setAutoDefault(true);
     connect(WorldButton, &QPushButton::clicked, this, [this] { WorldButtonClick(WorldButton); });
 
     Timer1 = new QTimer(this);
@@ -161,7 +175,34 @@ void TAboutForm::buildDesign()
     Timer1->setInterval(300);
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(Timer1); });
 
+    scaleToResolution();
     WorldButton->setFocus(Qt::OtherFocusReason);
+}
+
+// The box is designed at 96 pixels per inch. On a screen of another logical resolution its
+// fonts, places and sizes are scaled in proportion, rounded to whole pixels, before its
+// labels take their texts; its pictures keep their own size.
+void TAboutForm::scaleToResolution()
+{
+    const int dpi = platform::primaryScreen().dpiX;
+    if (dpi <= 0 || dpi == DesignDpi)
+        return;
+    const auto scaled = [dpi](int design) { return qRound(double(design) * dpi / DesignDpi); };
+    const auto scaleFont = [&scaled](QWidget *w) {
+        QFont f = w->font();
+        f.setPixelSize(scaled(f.pixelSize()));
+        w->setFont(f);
+    };
+
+    setFixedSize(scaled(width()), scaled(height()));
+    scaleFont(this);
+    for (QWidget *control : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        const QRect g = control->geometry();
+        control->setGeometry(scaled(g.x()), scaled(g.y()), scaled(g.width()), scaled(g.height()));
+        if (control->testAttribute(Qt::WA_SetFont))
+            scaleFont(control);
+    }
+    WorldButton->setTextLeft(scaled(DesignTextLeft));
 }
 
 void TAboutForm::FormCreate(QObject *)
@@ -223,13 +264,9 @@ bool TAboutForm::event(QEvent *event)
     switch (event->type()) {
     case QEvent::Show:
         if (!m_placed) {
-            // Centred on the desktop when shown.
+            // Centred on the desktop, by its frame, when shown.
             m_placed = true;
-            QScreen *screen = QGuiApplication::primaryScreen();
-            if (screen) {
-                const QRect area = screen->availableGeometry();
-                move(area.center() - rect().center());
-            }
+            platform::centreFrameOnDesktop(this);
         }
         break;
     case QEvent::WindowActivate:

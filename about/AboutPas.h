@@ -35,6 +35,8 @@ class TLeftAlignedButton : public QPushButton
     Q_OBJECT
 public:
     TLeftAlignedButton(const QString &caption, int textLeft, QWidget *parent);
+    void setTextLeft(int textLeft);
+    int textLeft() const { return m_textLeft; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -85,6 +87,7 @@ protected:
 
 private:
     void buildDesign();
+    void scaleToResolution();
 
     int m_shownFrame = -1;
     bool m_placed = false;

@@ -1,62 +1,70 @@
 #include "Explanation.h"
 
+#include <QFile>
+#include <QStringDecoder>
+
 #include <cerrno>
-#include <iconv.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace stepcore {
 
-namespace {
-
-class Iconv
-{
-public:
-    Iconv() : m_cd(iconv_open("UTF-16LE", "WINDOWS-1252")) {}
-    ~Iconv()
-    {
-        if (valid())
-            iconv_close(m_cd);
-    }
-    Iconv(const Iconv &) = delete;
-    Iconv &operator=(const Iconv &) = delete;
-    bool valid() const { return m_cd != reinterpret_cast<iconv_t>(-1); }
-    iconv_t handle() const { return m_cd; }
-
-private:
-    iconv_t m_cd;
-};
-
-} // namespace
-
 QString decodeWindows1252(const QByteArray &bytes)
 {
-    QString out;
-    out.reserve(bytes.size());
-    Iconv cd;
-    const char *in = bytes.constData();
-    size_t inLeft = static_cast<size_t>(bytes.size());
-    char16_t buffer[4096];
-    while (inLeft > 0) {
-        char *inPtr = const_cast<char *>(in);
-        char *outPtr = reinterpret_cast<char *>(buffer);
-        size_t outLeft = sizeof buffer;
-        size_t rc = static_cast<size_t>(-1);
-        if (cd.valid()) {
-            rc = iconv(cd.handle(), &inPtr, &inLeft, &outPtr, &outLeft);
-        } else {
-            errno = EILSEQ;
-        }
-        const auto produced = static_cast<qsizetype>((sizeof buffer - outLeft) / sizeof(char16_t));
-        out.append(reinterpret_cast<const QChar *>(buffer), produced);
-        in = inPtr;
-        if (rc == static_cast<size_t>(-1) && errno != E2BIG) {
-            // A byte the converter refuses: keep its own code point.
-            out.append(QChar(static_cast<unsigned char>(*in)));
-            ++in;
-            --inLeft;
-        }
-    }
+    QStringDecoder decoder("windows-1252");
+    // Without the system's code page tables, Latin-1 differs only in 0x80 to 0x9F.
+    QString out = decoder.isValid() ? decoder.decode(bytes) : QString::fromLatin1(bytes);
     out.replace(QChar(0), QChar(0xFFFD));
     return out;
+}
+
+QString decodeExplanation(const QByteArray &bytes, bool complete)
+{
+    // A stateful decoder keeps a character cut off at the end for more input that never
+    // comes, instead of counting it an error.
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        complete ? QStringDecoder::Flag::Stateless : QStringDecoder::Flag::Default);
+    QString out = utf8.decode(bytes);
+    if (utf8.hasError())
+        return decodeWindows1252(bytes);
+    out.replace(QChar(0), QChar(0xFFFD));
+    return out;
+}
+
+bool readExplanationFile(const QString &path, QByteArray &content)
+{
+    // Opened without waiting, so that a FIFO put in place after the caller looked is
+    // refused here instead of blocking the window.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    QByteArray bytes;
+    if (ok) {
+        // Whole blocks: some kernel files (such as a process's page map) refuse other reads.
+        constexpr qsizetype Block = 4096;
+        bytes.resize(ExplanationReadLimit + Block);
+        qsizetype got = 0;
+        while (got <= ExplanationReadLimit) {
+            const ssize_t n = ::read(fd, bytes.data() + got, size_t(Block));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                ok = false;
+                break;
+            }
+            if (n == 0)
+                break;
+            got += n;
+        }
+        bytes.truncate(got);
+    }
+    ::close(fd);
+    if (ok)
+        content = bytes;
+    return ok;
 }
 
 QStringList splitLines(const QString &text)
@@ -78,9 +86,37 @@ QStringList splitLines(const QString &text)
     return lines;
 }
 
+QString breakLongWords(const QString &text)
+{
+    const QChar zeroWidthSpace(0x200B);
+    QString out;
+    out.reserve(text.size() + text.size() / LongestWord);
+    qsizetype run = 0;
+    for (const QChar c : text) {
+        if (c.isSpace() || c == zeroWidthSpace) {
+            run = 0;
+        } else {
+            // Never between the two halves of a character outside the basic plane.
+            if (run >= LongestWord && !c.isLowSurrogate()) {
+                out.append(zeroWidthSpace);
+                run = 0;
+            }
+            ++run;
+        }
+        out.append(c);
+    }
+    return out;
+}
+
 QStringList explanationLines(const QByteArray &bytes)
 {
-    return splitLines(decodeWindows1252(bytes));
+    if (bytes.size() <= ExplanationReadLimit)
+        return splitLines(decodeExplanation(bytes));
+    const QByteArray start = bytes.left(ExplanationReadLimit);
+    const qsizetype lastEnd = qMax(start.lastIndexOf('\n'), start.lastIndexOf('\r'));
+    if (lastEnd < 0)
+        return splitLines(decodeExplanation(start, false));
+    return splitLines(decodeExplanation(start.left(lastEnd + 1)));
 }
 
 } // namespace stepcore

@@ -2,23 +2,33 @@
 
 namespace stepcore {
 
+namespace {
+const char *const Stored[] = {
+#include "PictureList.inc"
+};
+constexpr int StoredCount = int(sizeof Stored / sizeof Stored[0]);
+static_assert(StoredCount >= PictureCount, "the list starts with the picture set");
+} // namespace
+
 QString pictureName(int index)
 {
-    static const char *const Named[] = {
-        "Lamp_On",    "Lamp_Off",  "Switch_Off", "Switch_On",  "Translator", "Switches",
-        "TESTLAMP",   "WEGLAMP",   "PB_OPEN",    "PB_CLOSED",  "OSCILLATOR", "OSC_EMPTY",
-        "INDEXER",    "IDX_EMPTY", "UNI_DRIVE",  "BIP_DRIVE",  "SW_SP_Open", "SW_SP_Closed",
-    };
-    if (index >= 0 && index < 8)
-        return QStringLiteral("MOT") + QString::number(index + 1);
-    if (index >= 8 && index < PictureCount)
-        return QString::fromLatin1(Named[index - 8]);
+    if (index >= 0 && index < PictureCount)
+        return QString::fromLatin1(Stored[index]);
     return QString();
 }
 
 QString globeFrameName(int frame)
 {
     return QStringLiteral("W") + QString::number(frame);
+}
+
+QStringList storedPictureNames()
+{
+    QStringList names;
+    names.reserve(StoredCount);
+    for (const char *name : Stored)
+        names.append(QString::fromLatin1(name));
+    return names;
 }
 
 } // namespace stepcore

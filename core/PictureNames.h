@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The 26 pictures of the picture set, by index in load order.
 namespace stepcore {
@@ -36,5 +37,9 @@ QString pictureName(int index);
 
 // "W1".."W16" for frame 1..16.
 QString globeFrameName(int frame);
+
+// Every stored picture's name, in the order of the one list of them: the picture set
+// in load order, the globe frames, "Logo", "Badge", "MAINICON".
+QStringList storedPictureNames();
 
 } // namespace stepcore

@@ -45,15 +45,6 @@ TStepperMotorForm::PictureLoader &pictureLoader()
     return loader;
 }
 
-bool readWholeFile(const QString &path, QByteArray &content)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    content = file.readAll();
-    return file.error() == QFileDevice::NoError;
-}
-
 } // namespace
 
 void TStepperMotorForm::setExplanationReader(FileReader reader)
@@ -70,6 +61,7 @@ TStepperMotorForm::TStepperMotorForm(const QStringList &arguments, QWidget *pare
     : QMainWindow(parent), m_arguments(arguments)
 {
     buildDesign();
+    installAccessibility();
     connectHandlers();
     installHelp();
     qApp->installEventFilter(this);
@@ -136,11 +128,21 @@ bool TStepperMotorForm::eventFilter(QObject *watched, QEvent *event)
         if (!watched->isWidgetType())
             break;
         auto *target = static_cast<QWidget *>(watched);
+        auto *key = static_cast<QKeyEvent *>(event);
+        // A press the focused control ignores goes on up to its parents. When the preview
+        // opened a modal box, the focus may be nowhere when the press travels on, and the
+        // window would take it for a press of its own: the press already previewed is
+        // known by its event, its time and the control it was first sent to.
+        const bool previewed = event == m_previewedKey && key->timestamp() == m_previewedKeyTime &&
+                               m_previewedKeyReceiver && target != m_previewedKeyReceiver &&
+                               target->isAncestorOf(m_previewedKeyReceiver);
         QWidget *focus = QApplication::focusWidget();
         const bool firstReceiver = focus ? target == focus : target == this;
-        if (!firstReceiver || target->window() != this)
+        if (previewed || !firstReceiver || target->window() != this)
             break;
-        auto *key = static_cast<QKeyEvent *>(event);
+        m_previewedKey = event;
+        m_previewedKeyTime = key->timestamp();
+        m_previewedKeyReceiver = target;
         if (key->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier))
             break;
         const QString text = key->text();
@@ -547,6 +549,8 @@ void TStepperMotorForm::FormKeyPress(QObject *Sender, QChar Key)
 {
     if (Key.toUpper() == QLatin1Char('P'))
         LampSwitchBoxClick(Sender);
+    else
+        workByKey(Key);
 }
 
 void TStepperMotorForm::showIndexerMessage(const QString &text, const QString &caption, bool error)
@@ -628,10 +632,11 @@ void TStepperMotorForm::LoadExplanation(const QString &FileName, const QStringLi
         if (file.exists() && file.isFile()) {
             QByteArray content;
             const FileReader &reader = explanationReader();
-            const bool read = reader ? reader(file.filePath(), content) : readWholeFile(file.filePath(), content);
+            const bool read = reader ? reader(file.filePath(), content)
+                                     : stepcore::readExplanationFile(file.filePath(), content);
             if (!read)
                 return;
-            Memo1->setPlainText(stepcore::explanationLines(content).join(QLatin1Char('\n')));
+            Memo1->setPlainText(stepcore::breakLongWords(stepcore::explanationLines(content).join(QLatin1Char('\n'))));
             return;
         }
         for (const QString &line : Lines)

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 
 #include <functional>
@@ -21,9 +22,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QTimer;
 
-namespace platform {
-class ImageControl;
-}
+#include "ImageControl.h"
 
 // The main window: every control of the demonstrations, the state of the motor model,
 // and the handlers that connect the two.
@@ -202,6 +201,13 @@ private:
     QPoint centredFramePosition() const;
     // Wires F1 to the help viewer (the help commands live beside the menu handlers).
     void installHelp();
+    // Screen-reader facts for the pictures, names for the distance digits and buttons.
+    void installAccessibility();
+    platform::ImageControl::AccessibleFacts boxFacts(stepcore::Box box) const;
+    // The rotor position the rotor picture shows, or -1.
+    int rotorShownIndex() const;
+    // The keys besides P: the coil switches, DIR and FULL/HALF, the units digit.
+    void workByKey(QChar key);
     // The coil signals: the menu item, and the steps handed to the history.
     void addCoilSignalsItem();
     void recordSwitches(QObject *sender);
@@ -213,6 +219,10 @@ private:
     bool m_shown = false;
     bool m_activated = false;
     bool m_fittedToFrame = false;
+    // The key press the preview last handled, to see it only once on its way up.
+    const QEvent *m_previewedKey = nullptr;
+    quint64 m_previewedKeyTime = 0;
+    QPointer<QWidget> m_previewedKeyReceiver;
     stepcore::SignalHistory m_signals;
     CoilSignalsWindow *m_coilSignals = nullptr;
 };

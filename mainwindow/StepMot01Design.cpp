@@ -39,9 +39,13 @@ void setColours(QWidget *w, const QColor &background, const QColor &text)
     QPalette p = w->palette();
     p.setColor(QPalette::Window, background);
     p.setColor(QPalette::Base, background);
-    p.setColor(QPalette::WindowText, text);
-    p.setColor(QPalette::Text, text);
-    p.setColor(QPalette::ButtonText, text);
+    // The text colours of the disabled group stay the style's, so that a disabled control
+    // inside (Prev, Next) shows its caption greyed.
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(group, QPalette::WindowText, text);
+        p.setColor(group, QPalette::Text, text);
+        p.setColor(group, QPalette::ButtonText, text);
+    }
     w->setPalette(p);
     w->setAutoFillBackground(true);
 }
@@ -170,6 +174,9 @@ void TStepperMotorForm::buildDesign()
     Memo1->setReadOnly(true);
     Memo1->setFrameShape(QFrame::NoFrame);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // A word longer than the width is broken anywhere, which also keeps the layout of a
+    // line without any break opportunity quick.
+    Memo1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setFocusPolicy(Qt::ClickFocus);

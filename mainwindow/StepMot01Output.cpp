@@ -2,11 +2,13 @@
 #include "StepMot01Output.h"
 
 #include "BmpFile.h"
+#include "ErrorGuard.h"
 #include "FileDialogs.h"
 #include "PrintRect.h"
 
 #include <QPainter>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QVariant>
 
 // Save as BMP and Print Demo: the window picture to a BMP file, or on one printed page.
@@ -19,6 +21,17 @@ const char *const SavePictureFileTypeProperty = "SavePictureDialog1.fileType";
 const char *const PrintDialogPrinterProperty = "PrintDialog1.printer";
 
 const QString PrintCopyName = QStringLiteral("Test.bmp");
+
+// Why a print job could not be started on `printer`.
+QString printFailureReason(const QPrinter &printer)
+{
+    const QStringList printers = QPrinterInfo::availablePrinterNames();
+    if (printers.isEmpty())
+        return QStringLiteral("no printer is set up on this computer");
+    if (!printers.contains(printer.printerName()))
+        return QStringLiteral("the printer \"%1\" is not available").arg(printer.printerName());
+    return QStringLiteral("the printer \"%1\" did not accept the job").arg(printer.printerName());
+}
 
 } // namespace
 
@@ -88,10 +101,10 @@ void TStepperMotorForm::PrintFrom1Click(QObject *)
     const QImage picture = stepoutput::windowPicture(Client);
     platform::writeBmpFile(PrintCopyName, picture, platform::displayColourDepth(this));
 
-    // A job the printer refuses to start is the print system's to report.
+    // A job that cannot even be started would otherwise end silently, as if printed.
     QPainter painter;
     if (!painter.begin(&printer))
-        return;
+        throw platform::AppError(QStringLiteral("Printing failed: %1").arg(printFailureReason(printer)));
     stepoutput::drawOnPage(painter, printer, picture);
     painter.end();
 }

@@ -11,16 +11,18 @@ namespace platform {
 // screen when it is not shown); 24 when no screen is known.
 int displayColourDepth(const QWidget *widget);
 
-// The picture as it is stored at a display colour depth: deeper than 8 bits, true colour
+// The picture as it is stored at a display colour depth: 24 or 32 bits, true colour
 // (written as 24 bits per pixel: a 32-bit display keeps 24 bits of colour and one unused
-// byte, and the colours of a 16-bit display all fit); 8 bits or fewer, a colour table of
-// at most 256 entries.
+// byte); 16 bits, five-six-five, and 15 bits, five bits per colour, both written as 16
+// bits per pixel; 8 bits or fewer, a colour table of at most 256 entries.
 QImage pictureAtDepth(const QImage &picture, int colourDepth);
 
 // Writes `picture` to `fileName` as an uncompressed Windows bitmap (BMP) at the given
 // display colour depth, whatever the name's extension, creating or replacing the file.
 // The data goes to a temporary file beside it that is renamed into place at the end, so
-// a failure leaves neither a partial new file nor a damaged old one. Throws
+// a failure leaves neither a partial new file nor a damaged old one; a replaced file keeps
+// its permissions. An existing name that is not a regular file (after following symbolic
+// links: a device, a FIFO) is refused and left untouched. Throws
 // AppError("Cannot create file <fileName>") when the file cannot be written.
 void writeBmpFile(const QString &fileName, const QImage &picture, int colourDepth);
 

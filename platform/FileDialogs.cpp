@@ -3,10 +3,12 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFileDialog>
+#include <QPixmapCache>
 #include <QGridLayout>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPageRanges>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -127,6 +129,26 @@ void keepNameOnTypeChange(QFileDialog *dialog)
         new NameKeeper(dialog, name);
 }
 
+// Qt's print dialog (with CUPS) shows its print range and page set under "Options >>",
+// enabled, even without the page-range option, and shows them again each time it is
+// shown; a range chosen there would drop the job's one page. This one hides that group
+// whenever it shows.
+class PrintDialogWithoutRange final : public QPrintDialog
+{
+public:
+    PrintDialogWithoutRange(QPrinter &printer, QWidget *parent)
+        : QPrintDialog(&printer, parent)
+    {
+    }
+
+    void setVisible(bool visible) override
+    {
+        QPrintDialog::setVisible(visible);
+        if (auto *range = findChild<QWidget *>(QStringLiteral("gbPrintRange")))
+            range->hide();
+    }
+};
+
 } // namespace
 
 std::unique_ptr<QFileDialog> createSavePictureDialog(QWidget *parent, const SavePictureRequest &request)
@@ -175,9 +197,14 @@ SavePictureAnswer savePictureDialog(QWidget *parent, const SavePictureRequest &r
 {
     if (savePictureHandler())
         return savePictureHandler()(request);
-    const std::unique_ptr<QFileDialog> dialog = createSavePictureDialog(parent, request);
+    std::unique_ptr<QFileDialog> dialog = createSavePictureDialog(parent, request);
     dialog->exec();
-    return savePictureAnswer(*dialog, request);
+    const SavePictureAnswer answer = savePictureAnswer(*dialog, request);
+    dialog.reset();
+    // The style keeps what it drew for the dialog in the pixmap cache, under palettes of the
+    // dialog's own that no later window shares: they go with the dialog instead of piling up.
+    QPixmapCache::clear();
+    return answer;
 }
 
 void setSavePictureHandler(SavePictureHandler handler)
@@ -187,8 +214,14 @@ void setSavePictureHandler(SavePictureHandler handler)
 
 std::unique_ptr<QPrintDialog> createPrintDialog(QPrinter &printer, QWidget *parent)
 {
-    auto dialog = std::make_unique<QPrintDialog>(&printer, parent);
+    auto dialog = std::make_unique<PrintDialogWithoutRange>(printer, parent);
     dialog->setOptions(QAbstractPrintDialog::PrintShowPageSize | QAbstractPrintDialog::PrintCollateCopies);
+    QPrinter *chosen = &printer;
+    // Whatever range the printer held, the job has all its pages (its one page).
+    QObject::connect(dialog.get(), &QDialog::accepted, dialog.get(), [chosen] {
+        chosen->setPrintRange(QPrinter::AllPages);
+        chosen->setPageRanges(QPageRanges());
+    });
     return dialog;
 }
 

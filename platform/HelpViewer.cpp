@@ -1,6 +1,7 @@
 #include "HelpViewer.h"
 
 #include "FileDialogs.h"
+#include "HelpCache.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -118,9 +119,7 @@ HelpViewer::HelpViewer(QWidget *owner)
 
     // The collection file that the help engine keeps: a private folder in the cache, removed
     // with the viewer, so that several copies of the program never share one.
-    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    QDir().mkpath(cache);
-    m_collectionDir = std::make_unique<QTemporaryDir>(cache + QStringLiteral("/help-XXXXXX"));
+    m_collectionDir = makeHelpCacheFolder();
     const QString collection = m_collectionDir->isValid()
         ? m_collectionDir->filePath(QStringLiteral("help.qhc"))
         : QString();

@@ -1,11 +1,75 @@
 #include "ImageControl.h"
 
+#include "ImageControlAccessible.h"
+
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <cstring>
+
 namespace platform {
 
-ImageControl::ImageControl(QWidget *parent) : QWidget(parent) {}
+ImageControl::ImageControl(QWidget *parent) : QWidget(parent)
+{
+    installImageControlAccessibility();
+    m_announceTimer.setSingleShot(true);
+    m_announceTimer.setInterval(AnnounceIntervalMs);
+    connect(&m_announceTimer, &QTimer::timeout, this, [this] {
+        if (m_announcePending) {
+            m_announcePending = false;
+            announceChange();
+        }
+    });
+}
+
+void ImageControl::setAccessibleProvider(AccessibleProvider provider)
+{
+    m_accessibleProvider = std::move(provider);
+}
+
+ImageControl::AccessibleFacts ImageControl::accessibleFacts() const
+{
+    return m_accessibleProvider ? m_accessibleProvider() : AccessibleFacts();
+}
+
+void ImageControl::press()
+{
+    QMetaObject::invokeMethod(this, &ImageControl::clicked, Qt::QueuedConnection);
+}
+
+// A new picture may be a new state: a switch tells its checked state when it changes; an
+// indicator tells its new state in words at most once per interval.
+void ImageControl::announceChange()
+{
+    if (!m_accessibleProvider)
+        return;
+    const AccessibleFacts facts = accessibleFacts();
+    if (facts.role == AccessibleFacts::Role::Switch && facts.checked != m_announcedChecked) {
+        m_announcedChecked = facts.checked;
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        QAccessible::updateAccessibility(&event);
+    } else if (facts.role == AccessibleFacts::Role::Indicator && facts.description != m_announcedState) {
+        if (m_announceTimer.isActive()) {
+            m_announcePending = true;
+            return;
+        }
+        sendAnnouncement();
+    }
+}
+
+void ImageControl::sendAnnouncement()
+{
+    const AccessibleFacts facts = accessibleFacts();
+    m_announcePending = false;
+    m_announcedState = facts.description;
+    m_announceTimer.start();
+    QAccessibleEvent description(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&description);
+    emit stateAnnounced(facts.description);
+}
 
 void ImageControl::setTransparent(bool on)
 {
@@ -26,11 +90,24 @@ void ImageControl::ensureBitmap()
 void ImageControl::draw(const QImage &picture, int x, int y)
 {
     ensureBitmap();
-    {
+    if (picture.format() == m_bitmap.format()) {
+        // The same pixel format: an opaque copy is a copy of rows, without a painter.
+        const QRect target = QRect(QPoint(x, y), picture.size()) & m_bitmap.rect();
+        if (!target.isEmpty()) {
+            const int pixelBytes = m_bitmap.depth() / 8;
+            const qsizetype rowBytes = qsizetype(target.width()) * pixelBytes;
+            uchar *const bits = m_bitmap.bits();
+            for (int row = target.top(); row <= target.bottom(); ++row)
+                std::memmove(bits + row * m_bitmap.bytesPerLine() + target.left() * pixelBytes,
+                            picture.constScanLine(row - y) + (target.left() - x) * pixelBytes,
+                            size_t(rowBytes));
+        }
+    } else {
         QPainter p(&m_bitmap);
         p.setCompositionMode(QPainter::CompositionMode_Source);
         p.drawImage(x, y, picture);
     }
+    m_lastPictureKey = picture.cacheKey();
     bitmapChanged();
 }
 
@@ -38,12 +115,14 @@ void ImageControl::clear()
 {
     ensureBitmap();
     m_bitmap.fill(Qt::white);
+    m_lastPictureKey = 0;
     bitmapChanged();
 }
 
 void ImageControl::setPicture(const QImage &picture)
 {
     m_bitmap = picture.convertToFormat(QImage::Format_RGB32);
+    m_lastPictureKey = 0;
     bitmapChanged();
 }
 
@@ -62,7 +141,24 @@ void ImageControl::bitmapChanged()
     } else {
         m_keyed = QImage();
     }
+    updateOpaque();
     update();
+    announceChange();
+}
+
+// A control whose bitmap covers it and lets nothing show through paints every pixel
+// itself, so Qt need not paint what lies beneath it first.
+void ImageControl::updateOpaque()
+{
+    const bool covers = !m_bitmap.isNull() && m_bitmap.width() >= width()
+        && m_bitmap.height() >= height();
+    setAttribute(Qt::WA_OpaquePaintEvent, covers && !m_transparent);
+}
+
+void ImageControl::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    updateOpaque();
 }
 
 void ImageControl::paintEvent(QPaintEvent *)

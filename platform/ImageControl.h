@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QImage>
+#include <QTimer>
 #include <QWidget>
+
+#include <functional>
 
 namespace platform {
 
@@ -33,14 +36,45 @@ public:
 
     // The backing bitmap; null before the first drawing.
     const QImage &bitmap() const { return m_bitmap; }
+    // The cache key of the picture last drawn into the control (0 after clear or
+    // setPicture): tells which picture of a set it shows.
+    qint64 lastPictureKey() const { return m_lastPictureKey; }
+
+    // What the control is to assistive technology such as a screen reader, asked each
+    // time one looks. A control without a provider is decoration and stays out of the
+    // accessibility tree.
+    struct AccessibleFacts {
+        enum class Role { Decoration, Switch, PushButton, Indicator };
+        Role role = Role::Decoration;
+        QString name;
+        QString description; // for an indicator: its state in words
+        QString key;         // the key that works the control, if any
+        bool checked = false; // a switch: closed
+    };
+    using AccessibleProvider = std::function<AccessibleFacts()>;
+    void setAccessibleProvider(AccessibleProvider provider);
+    AccessibleFacts accessibleFacts() const;
+
+    // What a screen reader's press or toggle does: the click alone, without the
+    // mouse-down and mouse-up, on the next turn of the event loop so that the reader
+    // does not wait on a box the click may open.
+    void press();
+
+    // The least time between two announcements of an indicator's new state; changes in
+    // between are gathered into one announcement at the end of the interval.
+    static constexpr int AnnounceIntervalMs = 500;
 
 signals:
     void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
     void clicked();
     void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
+    // An indicator told assistive technology its new state, as a change of its description
+    // (at most once per interval).
+    void stateAnnounced(const QString &words);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -48,11 +82,20 @@ protected:
 private:
     void ensureBitmap();
     void bitmapChanged();
+    void announceChange();
+    void sendAnnouncement();
+    void updateOpaque();
 
     QImage m_bitmap;
     QImage m_keyed; // the bitmap with white made see-through, when transparent
     bool m_transparent = false;
     bool m_leftDown = false;
+    qint64 m_lastPictureKey = 0;
+    AccessibleProvider m_accessibleProvider;
+    QTimer m_announceTimer;
+    bool m_announcePending = false;
+    bool m_announcedChecked = false;
+    QString m_announcedState;
 };
 
 } // namespace platform

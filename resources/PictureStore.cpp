@@ -1,30 +1,75 @@
 #include "PictureStore.h"
 
-#include <QDir>
+#include "PicturePack.h"
+
+#include <QHash>
+
+#include <cstring>
+#include <vector>
+
+// The pack, embedded by PicturePackData.cpp.
+extern "C" const unsigned char stepmotor_picture_pack[];
+extern "C" const unsigned char stepmotor_picture_pack_end[];
 
 namespace stepres {
 
 namespace {
-const QString Folder = QStringLiteral(":/pictures");
+
+// Every stored picture, looked up by its case-folded name; built once, on first use.
+// The images share the embedded pixels, read-only; only an image whose pixels are not
+// aligned for QImage is copied.
+struct Store
+{
+    std::vector<QString> names;
+    QHash<QString, QImage> byName;
+
+    Store()
+    {
+        const uchar *data = stepmotor_picture_pack;
+        const qint64 size = stepmotor_picture_pack_end - stepmotor_picture_pack;
+        if (size < qint64(sizeof(pack::Header)))
+            return;
+        pack::Header header;
+        std::memcpy(&header, data, sizeof header);
+        if (std::memcmp(header.magic, pack::Magic, sizeof pack::Magic) != 0
+            || qint64(sizeof header) + qint64(header.count) * qint64(sizeof(pack::Entry)) > size)
+            return;
+        byName.reserve(int(header.count));
+        for (std::uint32_t i = 0; i < header.count; ++i) {
+            pack::Entry e;
+            std::memcpy(&e, data + sizeof header + i * sizeof e, sizeof e);
+            e.name[pack::NameSize - 1] = '\0';
+            if (qint64(e.offset) + qint64(e.size) > size || e.width <= 0 || e.height <= 0
+                || qint64(e.bytesPerLine) * e.height > qint64(e.size))
+                continue;
+            const uchar *bits = data + e.offset;
+            QImage image(bits, e.width, e.height, e.bytesPerLine, QImage::Format(e.format));
+            if (reinterpret_cast<quintptr>(bits) % alignof(quint32) != 0)
+                image = image.copy();
+            const QString name = QString::fromLatin1(e.name);
+            names.push_back(name);
+            byName.insert(name.toCaseFolded(), image);
+        }
+    }
+};
+
+const Store &store()
+{
+    static const Store s;
+    return s;
 }
+
+} // namespace
 
 QStringList pictureNames()
 {
-    QStringList names;
-    const QStringList files = QDir(Folder).entryList(QDir::Files, QDir::Name);
-    for (const QString &f : files)
-        names.append(f.section(QLatin1Char('.'), 0, 0));
-    return names;
+    const Store &s = store();
+    return QStringList(s.names.begin(), s.names.end());
 }
 
 QImage loadPicture(const QString &name)
 {
-    const QStringList files = QDir(Folder).entryList(QDir::Files, QDir::Name);
-    for (const QString &f : files) {
-        if (f.section(QLatin1Char('.'), 0, 0).compare(name, Qt::CaseInsensitive) == 0)
-            return QImage(Folder + QLatin1Char('/') + f);
-    }
-    return QImage();
+    return store().byName.value(name.toCaseFolded());
 }
 
 } // namespace stepres

@@ -10,7 +10,7 @@ namespace stepres {
 // The named picture, or a null image when the program has none of that name.
 QImage loadPicture(const QString &name);
 
-// The names of every stored picture.
+// The names of every stored picture, in the order of the list of them.
 QStringList pictureNames();
 
 } // namespace stepres

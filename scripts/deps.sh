@@ -9,6 +9,7 @@ packages=(
   qt6-documentation-tools libqt6sql6-sqlite libgl-dev qt6-svg-dev
   fonts-liberation
   xvfb xauth openbox xdotool x11-utils imagemagick
+  dbus at-spi2-core python3-pyatspi
 )
 
 missing=()

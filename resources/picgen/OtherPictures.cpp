@@ -4,6 +4,7 @@
 
 #include "BitmapFont.h"
 #include "Canvas.h"
+#include "PictureNames.h"
 
 #include <cmath>
 
@@ -110,7 +111,7 @@ std::vector<NamedPicture> otherPictures(const std::vector<QString> &landMask)
 {
     std::vector<NamedPicture> out;
     for (int n = 1; n <= 16; ++n)
-        out.emplace_back(QStringLiteral("W") + QString::number(n), globeFrame(landMask, n));
+        out.emplace_back(stepcore::globeFrameName(n), globeFrame(landMask, n));
     out.emplace_back(QStringLiteral("Logo"), logo());
     out.emplace_back(QStringLiteral("Badge"), badge());
     out.emplace_back(QStringLiteral("MAINICON"), mainIcon());

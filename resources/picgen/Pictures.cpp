@@ -4,6 +4,7 @@
 
 #include "BitmapFont.h"
 #include "Canvas.h"
+#include "PictureNames.h"
 
 #include <cstdlib>
 
@@ -350,27 +351,28 @@ QImage indexer()
 
 std::vector<NamedPicture> pictureSet()
 {
+    using namespace stepcore;
     std::vector<NamedPicture> set;
     for (int k = 0; k < 8; ++k)
-        set.emplace_back(QStringLiteral("MOT") + QString::number(k + 1), rotor(k));
-    set.emplace_back(QStringLiteral("Lamp_On"), lamp(Yellow));
-    set.emplace_back(QStringLiteral("Lamp_Off"), lamp(Black));
-    set.emplace_back(QStringLiteral("Switch_Off"), toggleSwitch(false));
-    set.emplace_back(QStringLiteral("Switch_On"), toggleSwitch(true));
-    set.emplace_back(QStringLiteral("Translator"), translator());
-    set.emplace_back(QStringLiteral("Switches"), switchRow());
-    set.emplace_back(QStringLiteral("TESTLAMP"), testLamp());
-    set.emplace_back(QStringLiteral("WEGLAMP"), allWhite());
-    set.emplace_back(QStringLiteral("PB_OPEN"), pushButton(false));
-    set.emplace_back(QStringLiteral("PB_CLOSED"), pushButton(true));
-    set.emplace_back(QStringLiteral("OSCILLATOR"), oscillator());
-    set.emplace_back(QStringLiteral("OSC_EMPTY"), allWhite());
-    set.emplace_back(QStringLiteral("INDEXER"), indexer());
-    set.emplace_back(QStringLiteral("IDX_EMPTY"), allWhite());
-    set.emplace_back(QStringLiteral("UNI_DRIVE"), uniDrive());
-    set.emplace_back(QStringLiteral("BIP_DRIVE"), bipDrive());
-    set.emplace_back(QStringLiteral("SW_SP_Open"), singleContact(false));
-    set.emplace_back(QStringLiteral("SW_SP_Closed"), singleContact(true));
+        set.emplace_back(pictureName(PicMot1 + k), rotor(k));
+    set.emplace_back(pictureName(PicLampOn), lamp(Yellow));
+    set.emplace_back(pictureName(PicLampOff), lamp(Black));
+    set.emplace_back(pictureName(PicSwitchOff), toggleSwitch(false));
+    set.emplace_back(pictureName(PicSwitchOn), toggleSwitch(true));
+    set.emplace_back(pictureName(PicTranslator), translator());
+    set.emplace_back(pictureName(PicSwitches), switchRow());
+    set.emplace_back(pictureName(PicTestLamp), testLamp());
+    set.emplace_back(pictureName(PicWegLamp), allWhite());
+    set.emplace_back(pictureName(PicPbOpen), pushButton(false));
+    set.emplace_back(pictureName(PicPbClosed), pushButton(true));
+    set.emplace_back(pictureName(PicOscillator), oscillator());
+    set.emplace_back(pictureName(PicOscEmpty), allWhite());
+    set.emplace_back(pictureName(PicIndexer), indexer());
+    set.emplace_back(pictureName(PicIdxEmpty), allWhite());
+    set.emplace_back(pictureName(PicUniDrive), uniDrive());
+    set.emplace_back(pictureName(PicBipDrive), bipDrive());
+    set.emplace_back(pictureName(PicContactOpen), singleContact(false));
+    set.emplace_back(pictureName(PicContactClosed), singleContact(true));
     return set;
 }
 

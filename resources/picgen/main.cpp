@@ -1,6 +1,9 @@
-// picgen: draws every picture of the program and writes them as PNG files.
+// picgen: draws every picture of the program, writes each as a PNG file and all of
+// them as one pack of raw pixels that the program embeds.
 //
-//   picgen <land mask file> <output folder>
+//   picgen <land mask file> <output folder> <pack file>
+#include "PictureNames.h"
+#include "PicturePack.h"
 #include "Pictures.h"
 
 #include <QDir>
@@ -8,11 +11,54 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <cstring>
+
+namespace {
+
+bool writePack(const std::vector<picgen::NamedPicture> &all, const QString &path)
+{
+    using namespace stepres::pack;
+    QByteArray out;
+    Header header{};
+    std::memcpy(header.magic, Magic, sizeof Magic);
+    header.count = std::uint32_t(all.size());
+    out.append(reinterpret_cast<const char *>(&header), sizeof header);
+
+    std::vector<Entry> entries(all.size());
+    std::uint32_t offset = sizeof(Header) + std::uint32_t(sizeof(Entry) * all.size());
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const QByteArray name = all[i].first.toLatin1();
+        const QImage &image = all[i].second;
+        if (name.size() >= NameSize || image.format() != QImage::Format_RGB32)
+            return false;
+        Entry &e = entries[i];
+        std::memcpy(e.name, name.constData(), std::size_t(name.size()));
+        offset = (offset + Alignment - 1) / Alignment * Alignment;
+        e.width = image.width();
+        e.height = image.height();
+        e.bytesPerLine = int(image.bytesPerLine());
+        e.format = int(image.format());
+        e.offset = offset;
+        e.size = std::uint32_t(image.sizeInBytes());
+        offset += e.size;
+    }
+    out.append(reinterpret_cast<const char *>(entries.data()),
+               qsizetype(sizeof(Entry) * entries.size()));
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        out.append(QByteArray(qsizetype(entries[i].offset) - out.size(), '\0'));
+        out.append(reinterpret_cast<const char *>(all[i].second.constBits()),
+                   qsizetype(entries[i].size));
+    }
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(out) == out.size();
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: picgen <landmask.txt> <output folder>\n");
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: picgen <landmask.txt> <output folder> <pack file>\n");
         return 2;
     }
     QFile maskFile(QString::fromLocal8Bit(argv[1]));
@@ -45,12 +91,29 @@ int main(int argc, char **argv)
     std::vector<picgen::NamedPicture> all = picgen::pictureSet();
     for (auto &p : picgen::otherPictures(mask))
         all.push_back(std::move(p));
+
+    // The pictures drawn must be the list of stored pictures, name for name.
+    const QStringList listed = stepcore::storedPictureNames();
+    QStringList drawn;
+    for (const auto &p : all)
+        drawn.append(p.first);
+    if (drawn != listed) {
+        std::fprintf(stderr, "picgen: the pictures drawn (%s) are not the list (%s)\n",
+                     qPrintable(drawn.join(QLatin1Char(' '))),
+                     qPrintable(listed.join(QLatin1Char(' '))));
+        return 1;
+    }
+
     for (const auto &[name, image] : all) {
         const QString path = out.filePath(name + QStringLiteral(".png"));
         if (!image.save(path, "PNG")) {
             std::fprintf(stderr, "picgen: cannot write %s\n", qPrintable(path));
             return 1;
         }
+    }
+    if (!writePack(all, QString::fromLocal8Bit(argv[3]))) {
+        std::fprintf(stderr, "picgen: cannot write %s\n", argv[3]);
+        return 1;
     }
     return 0;
 }

@@ -55,9 +55,10 @@ QProcessEnvironment E2eSession::childEnvironment() const
     env.remove(QStringLiteral("XAUTHORITY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env.insert(QStringLiteral("QT_ENABLE_HIGHDPI_SCALING"), QStringLiteral("0"));
-    env.remove(QStringLiteral("QT_SCALE_FACTOR"));
-    env.remove(QStringLiteral("QT_FONT_DPI"));
+    // The program sees the display's resolution as a user's would: no scaling forced.
+    for (const char *scaling : {"QT_ENABLE_HIGHDPI_SCALING", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
+                                "QT_SCALE_FACTOR_ROUNDING_POLICY", "QT_USE_PHYSICAL_DPI", "QT_FONT_DPI"})
+        env.remove(QLatin1String(scaling));
     env.insert(QStringLiteral("QT_ACCESSIBILITY"), QStringLiteral("0"));
     env.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
     return env;
@@ -84,7 +85,23 @@ void E2eSession::killChild(std::unique_ptr<QProcess> &process)
     process.reset();
 }
 
-bool E2eSession::startDisplay(int timeoutMs)
+bool E2eSession::setResolution(int dpi)
+{
+    bool ok = false;
+    if (dpi <= 0) {
+        runTool(QStringLiteral("xprop"),
+                {QStringLiteral("-root"), QStringLiteral("-remove"), QStringLiteral("RESOURCE_MANAGER")}, &ok);
+    } else {
+        runTool(QStringLiteral("xprop"),
+                {QStringLiteral("-root"), QStringLiteral("-f"), QStringLiteral("RESOURCE_MANAGER"),
+                 QStringLiteral("8s"), QStringLiteral("-set"), QStringLiteral("RESOURCE_MANAGER"),
+                 QStringLiteral("Xft.dpi:\t%1\n").arg(dpi)},
+                &ok);
+    }
+    return ok;
+}
+
+bool E2eSession::startDisplay(int timeoutMs, QSize screenSize)
 {
     QDeadlineTimer deadline(timeoutMs);
     // -displayfd 1: Xvfb picks a free display number and writes it to its standard output.
@@ -93,7 +110,9 @@ bool E2eSession::startDisplay(int timeoutMs)
     m_xvfb->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
     m_xvfb->start(QStringLiteral("Xvfb"),
                   {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                   QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-dpi"),
+                   QStringLiteral("0"),
+                   QStringLiteral("%1x%2x24").arg(screenSize.width()).arg(screenSize.height()),
+                   QStringLiteral("-dpi"),
                    QStringLiteral("96"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
                    QStringLiteral("-noreset")});
     if (!m_xvfb->waitForStarted(5000)) {
@@ -269,6 +288,28 @@ QRect E2eSession::clientWindowGeometry(unsigned long window)
     };
     return QRect(field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"),
                  field("Height"));
+}
+
+QRect E2eSession::settledClientGeometry(unsigned long window, int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    QRect previous;
+    QElapsedTimer steady;
+    while (true) {
+        const QRect now = clientWindowGeometry(window);
+        if (!now.isValid() || now != previous)
+            steady.invalidate();
+        else if (!steady.isValid())
+            steady.start();
+        if (steady.isValid() && steady.elapsed() >= SettleMs)
+            return now;
+        if (deadline.hasExpired()) {
+            m_error = QStringLiteral("window %1 did not stay put within %2 ms").arg(window).arg(timeoutMs);
+            return {};
+        }
+        previous = now;
+        pause(PollMs);
+    }
 }
 
 QMargins E2eSession::frameExtents(unsigned long window)

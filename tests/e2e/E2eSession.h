@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QProcess>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -29,13 +30,18 @@ public:
     E2eSession(const E2eSession &) = delete;
     E2eSession &operator=(const E2eSession &) = delete;
 
-    // Starts Xvfb on a free display and openbox, and waits until openbox manages the screen.
-    bool startDisplay(int timeoutMs = 10000);
+    // Starts Xvfb on a free display with a 24-bit screen of `screenSize` pixels and openbox,
+    // and waits until openbox manages the screen.
+    bool startDisplay(int timeoutMs = 10000, QSize screenSize = QSize(1024, 768));
+    // Sets the screen resolution that programs started from now on read (the X resource
+    // Xft.dpi on the root window), in pixels per inch; 0 removes it (96 then).
+    bool setResolution(int dpi);
     QString display() const { return m_display; }
 
     // Variables added to the environment of programs launched from now on (for instance a
     // private HOME); empty by default.
     void setProgramEnvironment(const QProcessEnvironment &extra) { m_programExtras = extra; }
+    QProcessEnvironment programEnvironment() const { return m_programExtras; }
     // Starts the program with `arguments` in `workingDirectory`.
     bool launch(const QString &program, const QStringList &arguments,
                 const QString &workingDirectory);
@@ -63,6 +69,9 @@ public:
     unsigned long mainWindow() const { return m_window; }
     // Screen rectangle of the X client window (inside the frame: menu bar and client area).
     QRect clientWindowGeometry(unsigned long window);
+    // The same, once the window has stayed put for a moment (a new window may still be
+    // placed by the program and the window manager); invalid on timeout.
+    QRect settledClientGeometry(unsigned long window, int timeoutMs);
     // Frame extents (left, top, right, bottom) the window manager put around the window.
     QMargins frameExtents(unsigned long window);
     // Screen rectangle of the frame: title bar and borders included.

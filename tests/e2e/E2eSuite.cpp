@@ -20,7 +20,7 @@ void E2eSuite::initTestCase()
 {
     QVERIFY2(QFile::exists(QStringLiteral(STEPMOTOR_BINARY)), STEPMOTOR_BINARY);
     m_session = std::make_unique<E2eSession>();
-    QVERIFY2(m_session->startDisplay(), qPrintable(failure()));
+    QVERIFY2(m_session->startDisplay(10000, m_screenSize), qPrintable(failure()));
 }
 
 void E2eSuite::init()

@@ -15,7 +15,10 @@ class E2eSuite : public QObject
 {
     Q_OBJECT
 protected:
-    explicit E2eSuite(const QString &name) : m_name(name) {}
+    explicit E2eSuite(const QString &name, QSize screenSize = QSize(1024, 768))
+        : m_name(name), m_screenSize(screenSize)
+    {
+    }
 
     static inline const QString MainTitle = QStringLiteral("Vivuvev Orova Ruvovavovevoz");
 
@@ -35,4 +38,5 @@ private slots:
 
 private:
     QString m_name;
+    QSize m_screenSize;
 };

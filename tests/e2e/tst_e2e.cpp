@@ -5,7 +5,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QtMath>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QtTest>
 
 #include <memory>
@@ -43,6 +47,8 @@ const QRect TitleRect(376, 0, 250, 36);
 const QRect ExplanationRect(376, 38, 225, 263);
 
 const QPoint PrevCentre(275 + 11, 390 + 11);
+// Inside the frame of the Prev button (23x22): its caption.
+const QRect PrevCaptionRect(275 + 4, 390 + 4, 23 - 8, 22 - 8);
 const QPoint NextCentre(338 + 11, 390 + 11);
 
 // Centres of the unipolar switch boxes 1..4 (26x28 each) and of the lamp switch.
@@ -123,6 +129,17 @@ int countIn(const QImage &screen, const QRect &rect, const std::function<bool(QR
     return e2e::countPixels(screen.copy(rect), predicate);
 }
 
+// The grey level of the darkest pixel in a rectangle of the screen.
+int darkestIn(const QImage &screen, const QRect &rect)
+{
+    int least = 255;
+    const QImage part = screen.copy(rect);
+    for (int y = 0; y < part.height(); ++y)
+        for (int x = 0; x < part.width(); ++x)
+            least = qMin(least, qGray(part.pixel(x, y)));
+    return least;
+}
+
 } // namespace
 
 class TestEndToEnd : public E2eSuite
@@ -136,6 +153,8 @@ private slots:
     void exitAsksFirst_data();
     void exitAsksFirst();
     void closeBoxEndsWithoutQuestion();
+    void startFailsWithMessage_data();
+    void startFailsWithMessage();
 
     void unipolarSceneShows();
     void unipolarSwitchesTurnRotor_data();
@@ -148,6 +167,10 @@ private slots:
     void translatorStepsOnePerPress();
     void oscillatorRunsAndStops();
     void indexerMovesSetDistance();
+    void indexerWarnsOncePerPress_data();
+    void indexerWarnsOncePerPress();
+    void keyboardAloneTurnsRotorEverywhere();
+    void screenReaderWorksCoilSwitch();
 
 private:
     // Chooses a demonstration with its menu key and waits until its scene is drawn.
@@ -346,6 +369,42 @@ void TestEndToEnd::closeBoxEndsWithoutQuestion()
                   : "the program still runs after its close button was clicked");
 }
 
+void TestEndToEnd::startFailsWithMessage_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("withDisplay");
+    QTest::newRow("-platform bogus") << QStringList{"-platform", "bogus"} << true;
+    QTest::newRow("no display") << QStringList{} << false;
+}
+
+// A platform plugin that cannot start: Qt's own message and status 1, no abort.
+void TestEndToEnd::startFailsWithMessage()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, withDisplay);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), m_home);
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), m_home + QStringLiteral("/.cache"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home + QStringLiteral("/.config"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    if (withDisplay) {
+        env.insert(QStringLiteral("DISPLAY"), m_session->display());
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    } else {
+        env.remove(QStringLiteral("DISPLAY"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    }
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.setWorkingDirectory(m_folder->path());
+    program.start(QStringLiteral(STEPMOTOR_BINARY), arguments);
+    QVERIFY2(program.waitForFinished(30000), "the program neither started nor ended");
+    const QString output = QString::fromLocal8Bit(program.readAllStandardError());
+    QVERIFY2(program.exitStatus() == QProcess::NormalExit, qPrintable(output));
+    QCOMPARE(program.exitCode(), 1);
+    QVERIFY2(output.contains(QStringLiteral("no Qt platform plugin could be initialized")), qPrintable(output));
+}
+
 // At start-up the unipolar demonstration shows: its title, and the rotor at rest pointing up.
 void TestEndToEnd::unipolarSceneShows()
 {
@@ -435,11 +494,16 @@ void TestEndToEnd::bipolarSceneShowsUpperContacts()
     }
 }
 
-// The menu keys, Next and Prev move between the unipolar and the bipolar scene.
+// The menu keys, Next and Prev move between the unipolar and the bipolar scene. Prev,
+// disabled in the first demonstration, shows a grey caption there and a black one after.
 void TestEndToEnd::menuAndButtonsMoveBetweenScenes()
 {
     QVERIFY2(start(), qPrintable(failure()));
     QVERIFY2(waitForRotor(0, 5000), "the start-up scene does not show");
+    const QRect prevCaption = PrevCaptionRect.translated(m_session->clientOrigin());
+    const int disabledInk = darkestIn(m_session->lastScreenshot(), prevCaption);
+    QVERIFY2(disabledInk > 100,
+             qPrintable(QStringLiteral("disabled Prev drawn at grey %1").arg(disabledInk)));
     const QImage unipolar = grabScene();
     QVERIFY2(m_session->key(QStringLiteral("alt+2")), qPrintable(failure()));
     QImage bipolar;
@@ -450,6 +514,9 @@ void TestEndToEnd::menuAndButtonsMoveBetweenScenes()
     QVERIFY2(waitForScene(unipolar, 3000), "Alt+1 does not bring back the unipolar scene");
     QVERIFY2(m_session->clickClient(NextCentre), qPrintable(failure()));
     QVERIFY2(waitForScene(bipolar, 3000), "Next does not show the bipolar scene");
+    QVERIFY2(m_session->waitUntil(
+                 [&](const QImage &screen) { return darkestIn(screen, prevCaption) < 40; }, 3000),
+             "enabled Prev does not show a black caption");
     QVERIFY2(m_session->clickClient(PrevCentre), qPrintable(failure()));
     QVERIFY2(waitForScene(unipolar, 3000), "Prev does not bring back the unipolar scene");
 }
@@ -599,6 +666,153 @@ void TestEndToEnd::indexerMovesSetDistance()
                  },
                  3000),
              "the readout does not show +010 after the second Start");
+}
+
+// With no distance set, the third P key press in the indexer shows the warning once:
+// closing it, by any of the usual keys, brings no second warning. The P key acts as one
+// click, also when the click opens a box while the key is being handled.
+void TestEndToEnd::indexerWarnsOncePerPress_data()
+{
+    QTest::addColumn<QString>("closeKey");
+    QTest::newRow("closed by Return") << QStringLiteral("Return");
+    QTest::newRow("closed by Space") << QStringLiteral("space");
+}
+
+void TestEndToEnd::indexerWarnsOncePerPress()
+{
+    QFETCH(QString, closeKey);
+    const QString warning = QStringLiteral("Message");
+    QVERIFY2(start({QStringLiteral("5")}), qPrintable(failure()));
+    for (int press = 1; press <= 3; ++press) {
+        QVERIFY2(!m_session->windowExists(warning),
+                 qPrintable(QStringLiteral("a warning is shown before press %1").arg(press)));
+        QVERIFY2(m_session->key(QStringLiteral("p")), qPrintable(failure()));
+    }
+    QVERIFY2(m_session->waitForWindow(warning, 5000), qPrintable(failure()));
+    QVERIFY2(m_session->keyToFocus(closeKey), qPrintable(failure()));
+    QVERIFY2(m_session->waitForWindowGone(warning, 5000), qPrintable(failure()));
+    // A second warning would come at once; give it a generous moment.
+    QElapsedTimer watch;
+    watch.start();
+    while (watch.elapsed() < 1000) {
+        QVERIFY2(!m_session->windowExists(warning), "closing the warning brought a second one");
+        QTest::qWait(100);
+    }
+    QVERIFY2(m_session->windowExists(MainTitle), "the main window is gone");
+}
+
+// Every demonstration works from the keyboard alone: the menu keys choose it, the digit
+// keys work the coil switches, D and H the translator's inputs, + and - the distance, and
+// P the push button, run switch or Start.
+void TestEndToEnd::keyboardAloneTurnsRotorEverywhere()
+{
+    QVERIFY2(start(), qPrintable(failure()));
+    QVERIFY2(waitForRotor(0, 5000), "the rotor does not start at index 0");
+    auto keys = [this](const QStringList &sequence) {
+        for (const QString &k : sequence) {
+            if (!m_session->key(k))
+                return false;
+        }
+        return true;
+    };
+    int seen = -2;
+    auto seenText = [&seen](const char *what) {
+        return QStringLiteral("%1: the rotor shows %2").arg(QLatin1String(what)).arg(seen);
+    };
+
+    // Unipolar: switch 1, then 2 as well: between them.
+    QVERIFY2(keys({QStringLiteral("1")}), qPrintable(failure()));
+    QVERIFY2(waitForRotor(2, 3000, &seen), qPrintable(seenText("unipolar, key 1")));
+    QVERIFY2(keys({QStringLiteral("2")}), qPrintable(failure()));
+    QVERIFY2(waitForRotor(3, 3000, &seen), qPrintable(seenText("unipolar, keys 1 and 2")));
+
+    // Bipolar: switch 2 alone points left.
+    QVERIFY2(switchDemo(QStringLiteral("alt+2")), qPrintable(failure()));
+    QVERIFY2(keys({QStringLiteral("2")}), qPrintable(failure()));
+    QVERIFY2(waitForRotor(6, 3000, &seen), qPrintable(seenText("bipolar, key 2")));
+
+    // Translator: backward (D), one press: from up to up-left.
+    QVERIFY2(switchDemo(QStringLiteral("alt+3")), qPrintable(failure()));
+    QVERIFY2(keys({QStringLiteral("d"), QStringLiteral("p")}), qPrintable(failure()));
+    QVERIFY2(waitForRotor(7, 3000, &seen), qPrintable(seenText("translator, D and P")));
+
+    // Oscillator: full steps (H) and run: the rotor passes odd positions only.
+    QVERIFY2(switchDemo(QStringLiteral("alt+4")), qPrintable(failure()));
+    QVERIFY2(keys({QStringLiteral("h"), QStringLiteral("p")}), qPrintable(failure()));
+    const QList<int> running = watchRotor(1000);
+    QVERIFY2(keys({QStringLiteral("p")}), qPrintable(failure()));
+    QSet<int> positions(running.begin(), running.end());
+    positions.remove(-1);
+    positions.remove(0); // where it stood until the first pulse
+    QVERIFY2(positions.size() >= 2, "the oscillator does not turn the rotor");
+    for (int p : positions)
+        QVERIFY2(p % 2 == 1, qPrintable(QStringLiteral("full steps passed position %1").arg(p)));
+
+    // Indexer: distance 02 with +, + then - and + again, and Start.
+    QVERIFY2(switchDemo(QStringLiteral("alt+5")), qPrintable(failure()));
+    QVERIFY2(keys({QStringLiteral("plus"), QStringLiteral("plus"), QStringLiteral("plus"),
+                   QStringLiteral("minus"), QStringLiteral("p")}),
+             qPrintable(failure()));
+    QVERIFY2(waitForRotor(2, 5000, &seen), qPrintable(seenText("indexer, distance 02")));
+}
+
+// A screen reader finds "Coil switch 1" in the tree the program offers through AT-SPI,
+// does its action, hears the switch close and the rotor's new description, and the rotor
+// turns on screen as after a click.
+void TestEndToEnd::screenReaderWorksCoilSwitch()
+{
+    // A session bus of our own; the accessibility bus is started on it when first asked for.
+    QProcess bus;
+    bus.setProcessChannelMode(QProcess::SeparateChannels);
+    bus.start(QStringLiteral("dbus-daemon"),
+              {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+    QVERIFY2(bus.waitForStarted(5000), "dbus-daemon does not start");
+    auto stopBus = qScopeGuard([&bus] {
+        bus.terminate();
+        if (!bus.waitForFinished(3000))
+            bus.kill();
+    });
+    QVERIFY2(bus.waitForReadyRead(5000), "dbus-daemon gives no address");
+    const QString address = QString::fromLocal8Bit(bus.readLine()).trimmed();
+    QVERIFY(!address.isEmpty());
+
+    QProcessEnvironment env = m_session->programEnvironment();
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
+    env.insert(QStringLiteral("QT_ACCESSIBILITY"), QStringLiteral("1"));
+    env.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+    m_session->setProgramEnvironment(env);
+    QVERIFY2(start(), qPrintable(failure()));
+    QVERIFY2(waitForRotor(0, 5000), "the rotor does not start at index 0");
+
+    QProcess reader;
+    QProcessEnvironment readerEnv = QProcessEnvironment::systemEnvironment();
+    readerEnv.insert(QStringLiteral("DISPLAY"), m_session->display());
+    readerEnv.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
+    reader.setProcessEnvironment(readerEnv);
+    reader.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral(STEPMOTOR_ATSPI_SCRIPT), QStringLiteral("stepmotor"),
+                  QStringLiteral("Coil switch 1"), QStringLiteral("15")});
+    QVERIFY2(reader.waitForFinished(30000), "the AT-SPI reader does not finish");
+    const QString tree = QString::fromUtf8(reader.readAllStandardOutput());
+    qInfo("%s", qPrintable(tree));
+    QVERIFY2(reader.exitStatus() == QProcess::NormalExit && reader.exitCode() == 0,
+             qPrintable(QString::fromUtf8(reader.readAllStandardError())));
+
+    // What the unipolar demonstration offers: the switches by name and state, the rotor and
+    // the lamp in words; not the circuit picture.
+    for (const char *expected :
+         {"check box 'Coil switch 1' [not checked]", "check box 'Coil switch 4' [not checked]",
+          "check box 'Lamp switch' [not checked]", "image 'Rotor' (rotor pointing up, position 1 of 8)",
+          "image 'Lamp' (lamp off)", "action: Toggle",
+          // After the action: the switch says it is closed, the rotor where it now points.
+          "event: object:state-changed:checked 'Coil switch 1'",
+          "event: object:property-change:accessible-description 'Rotor'"})
+        QVERIFY2(tree.contains(QLatin1String(expected)), expected);
+    QCOMPARE(tree.count(QStringLiteral("image '")), 2);
+
+    int seen = -2;
+    QVERIFY2(waitForRotor(2, 5000, &seen),
+             qPrintable(QStringLiteral("after the action the rotor shows %1, not 2").arg(seen)));
 }
 
 QTEST_GUILESS_MAIN(TestEndToEnd)

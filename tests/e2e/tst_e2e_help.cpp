@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <memory>
 
+#include <csignal>
+
 namespace {
 
 const QString HelpFile = QStringLiteral("RUDEVUREVUR.HLP");
@@ -113,6 +115,8 @@ private slots:
     void f1ThenOneClickReachesEachDemonstration();
     void aboutBoxGlobeTurnsAndCloses_data();
     void aboutBoxGlobeTurnsAndCloses();
+    void signalEndsAndCleansUp_data();
+    void signalEndsAndCleansUp();
 
 private:
     // The part of the viewer that its topic browser fills, on the screen.
@@ -136,6 +140,56 @@ private:
 
 
 
+
+void TestEndToEndHelp::signalEndsAndCleansUp_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGINT") << int(SIGINT);
+    QTest::newRow("SIGHUP") << int(SIGHUP);
+}
+
+// At start the program removes the help collections that ended runs left behind and keeps
+// those of runs still going. A signal ends it as a close does: the collection of its open
+// help viewer goes with it.
+void TestEndToEndHelp::signalEndsAndCleansUp()
+{
+    QFETCH(int, signal);
+    QDir cache(m_home + QStringLiteral("/.cache/Halvorn/stepmotor"));
+    // A process id that no process has any more.
+    QProcess ended;
+    ended.start(QStringLiteral("true"), {});
+    QVERIFY(ended.waitForStarted(10000));
+    const qint64 endedPid = ended.processId();
+    QVERIFY(ended.waitForFinished(10000));
+    const QString stale = QStringLiteral("help-%1-Ab3dEf").arg(endedPid);
+    const QString alive = QStringLiteral("help-%1-Ab3dEf").arg(QCoreApplication::applicationPid());
+    const QString older = QStringLiteral("help-Xy7zQw");
+    for (const QString &name : {stale, alive, older}) {
+        QVERIFY(cache.mkpath(name));
+        QFile collection(cache.filePath(name + QStringLiteral("/help.qhc")));
+        QVERIFY(collection.open(QIODevice::WriteOnly));
+        collection.write("left behind");
+    }
+
+    QVERIFY2(start(), qPrintable(failure()));
+    const QStringList helpFolders{QStringLiteral("help-*")};
+    QCOMPARE(cache.entryList(helpFolders, QDir::Dirs), QStringList{alive});
+
+    QVERIFY2(m_session->key(QStringLiteral("F1")), qPrintable(failure()));
+    QVERIFY2(m_session->waitForWindow(ViewerTitle, WindowTimeoutMs), qPrintable(failure()));
+    QCOMPARE(cache.entryList(helpFolders, QDir::Dirs).size(), 2);
+
+    bool ok = false;
+    const qint64 pid = m_session->runTool(QStringLiteral("xdotool"),
+                                          {QStringLiteral("getwindowpid"),
+                                           QString::number(m_session->mainWindow())},
+                                          &ok).trimmed().toLongLong(&ok);
+    QVERIFY2(ok && pid > 0, "the main window names no process");
+    QCOMPARE(::kill(pid_t(pid), signal), 0);
+    QVERIFY2(m_session->waitForProgramExit(WindowTimeoutMs), "the program still runs after the signal");
+    QCOMPARE(cache.entryList(helpFolders, QDir::Dirs), QStringList{alive});
+}
 
 QRect TestEndToEndHelp::topicRect(unsigned long viewer)
 {
@@ -411,8 +465,14 @@ void TestEndToEndHelp::f1ThenOneClickReachesEachDemonstration()
 void TestEndToEndHelp::aboutBoxGlobeTurnsAndCloses_data()
 {
     QTest::addColumn<AboutChosen>("chosen");
-    QTest::newRow("menu keys") << AboutChosen::ByKeys;
-    QTest::newRow("mouse clicks") << AboutChosen::ByMouse;
+    QTest::addColumn<QString>("closeKeys"); // empty: a click on Close
+    QTest::newRow("menu keys") << AboutChosen::ByKeys << QString();
+    QTest::newRow("mouse clicks") << AboutChosen::ByMouse << QString();
+    // The focused Close button takes Return and Space; Alt+C is its access key.
+    QTest::newRow("menu keys, closed by Return") << AboutChosen::ByKeys << QStringLiteral("Return");
+    QTest::newRow("menu keys, closed by Space") << AboutChosen::ByKeys << QStringLiteral("space");
+    QTest::newRow("menu keys, closed by Alt+C") << AboutChosen::ByKeys << QStringLiteral("alt+c");
+    QTest::newRow("menu keys, closed by Escape") << AboutChosen::ByKeys << QStringLiteral("Escape");
 }
 
 // "?" > "About" shows the about box, in which the globe turns; its Close button closes it
@@ -420,6 +480,7 @@ void TestEndToEndHelp::aboutBoxGlobeTurnsAndCloses_data()
 void TestEndToEndHelp::aboutBoxGlobeTurnsAndCloses()
 {
     QFETCH(AboutChosen, chosen);
+    QFETCH(QString, closeKeys);
     QVERIFY2(start(), qPrintable(failure()));
     QVERIFY2(!m_session->windowExists(AboutTitle), "an about box is shown before it is asked for");
 
@@ -434,7 +495,8 @@ void TestEndToEndHelp::aboutBoxGlobeTurnsAndCloses()
 
     const unsigned long box = m_session->waitForWindow(AboutTitle, WindowTimeoutMs);
     QVERIFY2(box, qPrintable(failure()));
-    const QRect client = m_session->clientWindowGeometry(box);
+    const QRect client = m_session->settledClientGeometry(box, WindowTimeoutMs);
+    QVERIFY2(client.isValid(), qPrintable(failure()));
     QCOMPARE(client.size(), AboutClientSize);
     const QRect globe = GlobeRect.translated(client.topLeft());
 
@@ -454,7 +516,10 @@ void TestEndToEndHelp::aboutBoxGlobeTurnsAndCloses()
         last.save(QDir::temp().filePath(QStringLiteral("tst_e2e_help-globe.png")));
     QVERIFY2(turning, qPrintable(QStringLiteral("%1 different globe frames seen").arg(frames.size())));
 
-    QVERIFY2(m_session->clickScreen(client.topLeft() + CloseButtonRect.center()), qPrintable(failure()));
+    if (closeKeys.isEmpty())
+        QVERIFY2(m_session->clickScreen(client.topLeft() + CloseButtonRect.center()), qPrintable(failure()));
+    else
+        QVERIFY2(m_session->keyToFocus(closeKeys), qPrintable(failure()));
     QVERIFY2(m_session->waitForWindowGone(AboutTitle, WindowTimeoutMs), qPrintable(failure()));
     QVERIFY2(!m_session->waitForProgramExit(700), "the program ended with the about box");
     QVERIFY2(m_session->windowExists(MainTitle), "the main window is gone");

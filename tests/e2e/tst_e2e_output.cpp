@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPrinterInfo>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <memory>
@@ -12,6 +14,7 @@
 namespace {
 
 const QString SaveTitle = QStringLiteral("Save As");
+const QString PrintTitle = QStringLiteral("Print");
 constexpr int DialogTimeoutMs = 10000;
 
 } // namespace
@@ -25,8 +28,11 @@ public:
 private slots:
     void saveAsBmpWritesWindowPicture_data();
     void saveAsBmpWritesWindowPicture();
+    void printWithoutPrinterReportsFailure();
 
 private:
+    // How many visible windows have exactly this title.
+    int windowsTitled(const QString &title);
 
 };
 
@@ -99,6 +105,41 @@ void TestEndToEndOutput::saveAsBmpWritesWindowPicture()
         onScreen.save(QDir::temp().filePath(QStringLiteral("e2e_output_screen.png")));
     }
     QVERIFY2(same, qPrintable(QStringLiteral("%1 pixels differ (pictures left in the temp folder)").arg(differing)));
+}
+
+int TestEndToEndOutput::windowsTitled(const QString &title)
+{
+    const QString ids = QString::fromLatin1(m_session->runTool(
+        QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                    QStringLiteral("--name"), QLatin1Char('^') + QRegularExpression::escape(title) + QLatin1Char('$')}));
+    return int(ids.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size());
+}
+
+// "&Print" > "&Print Demo" on a computer without a printer: the real print dialog, OK, and
+// then an error box (captioned with the window's title) says printing failed, instead of
+// nothing at all; the copy Test.bmp is written as always and the program goes on.
+void TestEndToEndOutput::printWithoutPrinterReportsFailure()
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        QSKIP("a printer is set up here: Print Demo would print a real page");
+    QVERIFY2(start(), qPrintable(failure()));
+    QTRY_COMPARE_WITH_TIMEOUT(m_session->outerGeometry(m_session->mainWindow()).size(), QSize(636, 480), 5000);
+    QCOMPARE(windowsTitled(MainTitle), 1);
+
+    QVERIFY2(m_session->key(QStringLiteral("alt+p")), qPrintable(failure()));
+    QTest::qWait(300);
+    QVERIFY2(m_session->keyToFocus(QStringLiteral("p")), qPrintable(failure()));
+    QVERIFY2(m_session->waitForWindow(PrintTitle, DialogTimeoutMs), qPrintable(failure()));
+    QTest::qWait(300);
+    QVERIFY2(m_session->keyToFocus(QStringLiteral("Return")), qPrintable(failure()));
+    QVERIFY2(m_session->waitForWindowGone(PrintTitle, DialogTimeoutMs), qPrintable(failure()));
+
+    // The error box carries the same title as the main window: a second window of it.
+    QTRY_COMPARE_WITH_TIMEOUT(windowsTitled(MainTitle), 2, DialogTimeoutMs);
+    QVERIFY(QFileInfo(m_folder->filePath(QStringLiteral("Test.bmp"))).size() > 54);
+    QVERIFY2(m_session->keyToFocus(QStringLiteral("Return")), qPrintable(failure()));
+    QTRY_COMPARE_WITH_TIMEOUT(windowsTitled(MainTitle), 1, DialogTimeoutMs);
+    QVERIFY2(m_session->programRunning(), "the program ended");
 }
 
 QTEST_GUILESS_MAIN(TestEndToEndOutput)

@@ -4,6 +4,7 @@
 #include "AboutPas.h"
 #include "Aboutvars.h"
 #include "PictureStore.h"
+#include "ScreenMetrics.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <malloc.h>
 
 namespace {
 
@@ -65,6 +67,7 @@ private slots:
     void aboutSetsTexts();
     void labelsShowTexts_data();
     void labelsShowTexts();
+    void design_data();
     void design();
     void controls_data();
     void controls();
@@ -72,13 +75,25 @@ private slots:
     void firstFrameIsW2After300ms();
     void frameOrderWrapsToW1();
     void newBoxEachTime();
+    void closeButtonEndsTheBox_data();
     void closeButtonEndsTheBox();
     void timerStaysStoppedUntilActivation();
+    void openingAgainKeepsNothing();
 
 private:
+    // A box created on a screen of `dpi` logical pixels per inch.
+    static std::unique_ptr<TAboutForm> boxAt(int dpi);
     // The five about texts as the program starts, before any About command.
     QStringList m_textsAtStart;
 };
+
+std::unique_ptr<TAboutForm> TestAboutBox::boxAt(int dpi)
+{
+    platform::setScreenOverride(platform::ScreenInfo{1024, dpi, dpi});
+    auto box = std::make_unique<TAboutForm>();
+    platform::setScreenOverride(std::nullopt);
+    return box;
+}
 
 void TestAboutBox::initTestCase()
 {
@@ -143,65 +158,102 @@ void TestAboutBox::labelsShowTexts()
         QVERIFY(width > 10);
 }
 
+// Designed at 96 pixels per inch; on a screen of another resolution the box's size and
+// fonts are scaled in proportion when it is created.
+void TestAboutBox::design_data()
+{
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("fontPixels");
+    QTest::newRow("96 ppi") << 96 << QSize(401, 222) << 11;
+    QTest::newRow("120 ppi") << 120 << QSize(501, 278) << 14;
+    QTest::newRow("144 ppi") << 144 << QSize(602, 333) << 17;
+}
+
 void TestAboutBox::design()
 {
-    TAboutForm box;
-    box.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&box));
-    QCOMPARE(box.windowTitle(), QStringLiteral("About this Program"));
-    QCOMPARE(box.size(), QSize(401, 222));
-    QCOMPARE(box.minimumSize(), box.maximumSize());
-    const Qt::WindowFlags flags = box.windowFlags();
+    QFETCH(int, dpi);
+    QFETCH(QSize, size);
+    QFETCH(int, fontPixels);
+    const auto box = boxAt(dpi);
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+    QCOMPARE(box->windowTitle(), QStringLiteral("About this Program"));
+    QCOMPARE(box->size(), size);
+    QCOMPARE(box->minimumSize(), box->maximumSize());
+    const Qt::WindowFlags flags = box->windowFlags();
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
                        | Qt::WindowContextHelpButtonHint)));
-    QCOMPARE(box.palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button));
-    QCOMPARE(box.font().family(), QStringLiteral("Liberation Sans"));
-    QCOMPARE(box.font().pixelSize(), 11);
-    QCOMPARE(box.focusWidget(), box.WorldButton);
-    QCOMPARE(box.Timer1->interval(), 300);
-    QCOMPARE(box.NextFrame, 1);
-    QCOMPARE(int(box.GlobeFrames.size()), 16);
-    QVERIFY(!box.Image2->pixmap().isNull());
+    // The box's colour is the button face (its top-right corner holds no control).
+    QCOMPARE(box->grab().toImage().pixelColor(box->width() - 4, 4), QApplication::palette().color(QPalette::Button));
+    for (QLabel *label : {box->Label1, box->Label2, box->Label3, box->Label4, box->Label5})
+        QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::black));
+    QCOMPARE(box->font().family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(box->font().pixelSize(), fontPixels);
+    QCOMPARE(box->focusWidget(), box->WorldButton);
+    QCOMPARE(box->Timer1->interval(), 300);
+    QCOMPARE(box->NextFrame, 1);
+    QCOMPARE(int(box->GlobeFrames.size()), 16);
+    QVERIFY(!box->Image2->pixmap().isNull());
 }
 
 void TestAboutBox::controls_data()
 {
     QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("dpi");
     QTest::addColumn<QPoint>("place");
     QTest::addColumn<QSize>("size");   // empty: sized to its text
     QTest::addColumn<int>("pixels");   // font pixel size, 0: the box's
     QTest::addColumn<bool>("bold");
     QTest::addColumn<bool>("italic");
-    QTest::newRow("Label3") << "Label3" << QPoint(12, 16) << QSize() << 23 << true << true;
-    QTest::newRow("Label4") << "Label4" << QPoint(24, 80) << QSize() << 0 << false << false;
-    QTest::newRow("Label5") << "Label5" << QPoint(25, 112) << QSize() << 0 << false << false;
-    QTest::newRow("Image2") << "Image2" << QPoint(264, 88) << QSize(115, 43) << 0 << false << false;
-    QTest::newRow("Label1") << "Label1" << QPoint(73, 142) << QSize() << 27 << true << true;
-    QTest::newRow("PaintBox1") << "PaintBox1" << QPoint(14, 151) << QSize(49, 49) << 0 << false << false;
-    QTest::newRow("Label2") << "Label2" << QPoint(76, 176) << QSize() << 16 << false << true;
-    QTest::newRow("WorldButton") << "WorldButton" << QPoint(315, 176) << QSize(69, 25) << 0 << false << false;
+    QTest::newRow("Label3") << "Label3" << 96 << QPoint(12, 16) << QSize() << 23 << true << true;
+    QTest::newRow("Label4") << "Label4" << 96 << QPoint(24, 80) << QSize() << 0 << false << false;
+    QTest::newRow("Label5") << "Label5" << 96 << QPoint(25, 112) << QSize() << 0 << false << false;
+    QTest::newRow("Image2") << "Image2" << 96 << QPoint(264, 88) << QSize(115, 43) << 0 << false << false;
+    QTest::newRow("Label1") << "Label1" << 96 << QPoint(73, 142) << QSize() << 27 << true << true;
+    QTest::newRow("PaintBox1") << "PaintBox1" << 96 << QPoint(14, 151) << QSize(49, 49) << 0 << false << false;
+    QTest::newRow("Label2") << "Label2" << 96 << QPoint(76, 176) << QSize() << 16 << false << true;
+    QTest::newRow("WorldButton") << "WorldButton" << 96 << QPoint(315, 176) << QSize(69, 25) << 0 << false << false;
+    // Scaled by 120/96, rounded to whole pixels.
+    QTest::newRow("Label3 at 120 ppi") << "Label3" << 120 << QPoint(15, 20) << QSize() << 29 << true << true;
+    QTest::newRow("Image2 at 120 ppi") << "Image2" << 120 << QPoint(330, 110) << QSize(144, 54) << 0 << false << false;
+    QTest::newRow("Label1 at 120 ppi") << "Label1" << 120 << QPoint(91, 178) << QSize() << 34 << true << true;
+    QTest::newRow("PaintBox1 at 120 ppi") << "PaintBox1" << 120 << QPoint(18, 189) << QSize(61, 61) << 0 << false << false;
+    QTest::newRow("Label2 at 120 ppi") << "Label2" << 120 << QPoint(95, 220) << QSize() << 20 << false << true;
+    QTest::newRow("WorldButton at 120 ppi") << "WorldButton" << 120 << QPoint(394, 220) << QSize(86, 31) << 0 << false << false;
+    // By 144/96.
+    QTest::newRow("Label4 at 144 ppi") << "Label4" << 144 << QPoint(36, 120) << QSize() << 0 << false << false;
+    QTest::newRow("WorldButton at 144 ppi") << "WorldButton" << 144 << QPoint(473, 264) << QSize(104, 38) << 0 << false << false;
 }
 
 void TestAboutBox::controls()
 {
     QFETCH(QString, name);
+    QFETCH(int, dpi);
     QFETCH(QPoint, place);
     QFETCH(QSize, size);
     QFETCH(int, pixels);
     QFETCH(bool, bold);
     QFETCH(bool, italic);
-    TAboutForm box;
-    auto *control = box.findChild<QWidget *>(name);
+    const auto box = boxAt(dpi);
+    auto *control = box->findChild<QWidget *>(name);
     QVERIFY(control);
     QCOMPARE(control->pos(), place);
     if (size.isValid())
         QCOMPARE(control->size(), size);
     const QFont font = control->font();
     QCOMPARE(font.family(), QStringLiteral("Liberation Sans"));
-    QCOMPARE(font.pixelSize(), pixels ? pixels : 11);
+    QCOMPARE(font.pixelSize(), pixels ? pixels : box->font().pixelSize());
     QCOMPARE(font.bold(), bold);
     QCOMPARE(font.italic(), italic);
+    // A label sized to its text grows with its font: the scaled one is wider.
+    if (!size.isValid() && dpi != 96 && !qobject_cast<QLabel *>(control)->text().trimmed().isEmpty()) {
+        const auto designBox = boxAt(96);
+        QVERIFY(control->width() > designBox->findChild<QWidget *>(name)->width());
+    }
+    if (name == QStringLiteral("WorldButton"))
+        QCOMPARE(box->WorldButton->textLeft(), qRound(5.0 * dpi / 96));
 }
 
 void TestAboutBox::closeButton()
@@ -287,14 +339,31 @@ void TestAboutBox::newBoxEachTime()
     QCOMPARE(firsts, (QList<int>{2, 2}));
 }
 
+// The focused Close button takes Space and Return; Alt+C is its access key; Escape closes
+// the box as its close box does.
+void TestAboutBox::closeButtonEndsTheBox_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("Space") << int(Qt::Key_Space) << Qt::KeyboardModifiers();
+    QTest::newRow("Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers();
+    QTest::newRow("Enter on the keypad") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier);
+    QTest::newRow("Alt+C") << int(Qt::Key_C) << Qt::KeyboardModifiers(Qt::AltModifier);
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << Qt::KeyboardModifiers();
+}
+
 void TestAboutBox::closeButtonEndsTheBox()
 {
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
     FormFixture f;
     auto form = f.shown();
     bool stillOpen = true;
     AboutRun run = runAbout(*form, [&](TAboutForm &box) {
         QCOMPARE(QApplication::focusWidget(), box.WorldButton);
-        QTest::keyClick(box.WorldButton, Qt::Key_Space);
+        QTest::keyClick(box.WorldButton, Qt::Key(key), modifiers);
+        // The access key presses the button visibly first: the click comes a moment later.
+        QTRY_VERIFY_WITH_TIMEOUT(!box.isVisible(), 2000);
         stillOpen = box.isVisible();
     });
     QVERIFY(run.ran);
@@ -311,6 +380,31 @@ void TestAboutBox::timerStaysStoppedUntilActivation()
     box.show();
     QVERIFY(QTest::qWaitForWindowActive(&box));
     QVERIFY(box.Timer1->isActive());
+}
+
+// Each About command's box goes whole: after a first few (the one-time caches of fonts,
+// styles and pictures), a hundred more leave the heap as it was.
+void TestAboutBox::openingAgainKeepsNothing()
+{
+    FormFixture f;
+    auto form = f.shown();
+    const auto heapInUse = [] {
+        const struct mallinfo2 m = mallinfo2();
+        return qint64(m.uordblks + m.hblkhd);
+    };
+    const auto openAndClose = [&](int times) {
+        for (int i = 0; i < times; ++i)
+            QVERIFY(runAbout(*form, [](TAboutForm &) {}).ran);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    openAndClose(10);
+    if (heapInUse() == 0)
+        QSKIP("the heap is not the C library's here (a sanitizer build): nothing to measure");
+    const qint64 before = heapInUse();
+    openAndClose(100);
+    const qint64 grown = heapInUse() - before;
+    qInfo("heap in use after 100 more about boxes: %+lld bytes", grown);
+    QVERIFY2(grown < 100 * 1024, qPrintable(QString::number(grown)));
 }
 
 QTEST_MAIN(TestAboutBox)

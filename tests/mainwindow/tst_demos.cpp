@@ -2,6 +2,8 @@
 #include "FormFixture.h"
 #include "TestFiles.h"
 
+#include "Explanation.h"
+
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -10,8 +12,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTimer>
 
+#include <ctime>
 #include <sys/stat.h>
 
 class TestDemos : public QObject
@@ -21,6 +26,8 @@ private slots:
     void nextAndPrev_data();
     void nextAndPrev();
     void walkThroughAll();
+    void disabledButtonLooksDisabled_data();
+    void disabledButtonLooksDisabled();
     void shortcuts_data();
     void shortcuts();
     void chosenAgainResets_data();
@@ -33,6 +40,7 @@ private slots:
     void explanationFiles();
     void explanationFileCannotBeRead();
     void explanationFromPipeCountsAsAbsent();
+    void hugeExplanationSetsUpAtOnce();
     void builtInLines();
     void bipolarSequenceTurnsOnce();
     void explanationStaysPassive_data();
@@ -87,6 +95,43 @@ void TestDemos::walkThroughAll()
     }
     QCOMPARE(back, (QStringList{"Indexer", "Oscillator", "Translator", "SwitchesB", "SwitchesU"}));
     QVERIFY(form->Next->isEnabled());
+}
+
+void TestDemos::disabledButtonLooksDisabled_data()
+{
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QString>("disabled");
+    QTest::addColumn<QString>("enabled");
+    QTest::newRow("first demonstration: Prev") << "1" << "Prev" << "Next";
+    QTest::newRow("last demonstration: Next") << "5" << "Next" << "Prev";
+}
+
+// A disabled button shows its caption greyed, as the style draws it; an enabled one in
+// the window's black.
+void TestDemos::disabledButtonLooksDisabled()
+{
+    QFETCH(QString, argument);
+    QFETCH(QString, disabled);
+    QFETCH(QString, enabled);
+    FormFixture f;
+    auto form = f.shown({argument});
+    auto *off = form->findChild<QPushButton *>(disabled);
+    auto *on = form->findChild<QPushButton *>(enabled);
+    QVERIFY(off && on);
+    QVERIFY(!off->isEnabled());
+    QVERIFY(on->isEnabled());
+    // The caption's darkest pixel, inside the button's frame.
+    auto darkest = [](QPushButton *b) {
+        const QImage face = b->grab().toImage().copy(b->rect().adjusted(4, 4, -4, -4));
+        int least = 255;
+        for (int y = 0; y < face.height(); ++y)
+            for (int x = 0; x < face.width(); ++x)
+                least = qMin(least, qGray(face.pixel(x, y)));
+        return least;
+    };
+    QVERIFY2(darkest(on) < 40, qPrintable(QString::number(darkest(on))));
+    QVERIFY2(darkest(off) > 100, qPrintable(QStringLiteral("the disabled caption is drawn at grey %1")
+                                                .arg(darkest(off))));
 }
 
 void TestDemos::shortcuts_data()
@@ -310,8 +355,8 @@ void TestDemos::scenes()
     QTRY_COMPARE(form->Memo1->width(), memo[4]);
 }
 
-// The file's text arrives in the window as decoded; long lines and large files are
-// decoded whole at the unit level (tst_explanation).
+// The file's text arrives in the window as decoded; long lines and large files are read
+// and decoded at the unit level (tst_explanation).
 void TestDemos::explanationFiles_data()
 {
     QTest::addColumn<QByteArray>("content");
@@ -322,6 +367,10 @@ void TestDemos::explanationFiles_data()
     QTest::newRow("CR only") << QByteArray("First\rSecond\rThird") << "First\nSecond\nThird";
     QTest::newRow("bytes above 127") << QByteArray("Caf\xe9 \x80 10\xb0") << QString::fromUtf8("Café € 10°");
     QTest::newRow("NUL bytes") << QByteArray("a\0b\nc", 5) << QString::fromUtf16(u"a\ufffdb\nc");
+    QTest::newRow("UTF-8 written on this system")
+        << QByteArray("Caf\xc3\xa9 \xe2\x82\xac 10\xc2\xb0\n") << QString::fromUtf8("Café € 10°");
+    QTest::newRow("UTF-8 with a byte order mark")
+        << QByteArray("\xef\xbb\xbf" "Caf\xc3\xa9\r\n") << QString::fromUtf8("Café");
     QTest::newRow("binary") << QByteArray("\x01\x02\xff\xfe\r\n\x7f", 7) << QString::fromUtf16(u"\u0001\u0002\u00ff\u00fe\n\u007f");
 }
 
@@ -333,7 +382,8 @@ void TestDemos::explanationFiles()
     folder.write("Translator.txt", content);
     FormFixture f;
     auto form = f.shown({"3"});
-    QCOMPARE(form->Memo1->toPlainText(), shown);
+    // Words too long for any width may carry invisible break opportunities.
+    QCOMPARE(form->Memo1->toPlainText().remove(QChar(0x200B)), shown);
     // The rest of the scene is as without the file.
     QCOMPARE(form->Label1->text(), QStringLiteral("Translator Demonstration "));
     QCOMPARE(form->Memo1->width(), 256);
@@ -382,6 +432,64 @@ void TestDemos::explanationFromPipeCountsAsAbsent()
     QVERIFY(form->Memo1->toPlainText().startsWith("An oscillator generates the pulses"));
     form->Translator1->trigger();
     QVERIFY(form->Memo1->toPlainText().startsWith("The translator \"translates\""));
+}
+
+namespace {
+
+qint64 statusKiB(const QByteArray &field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').front().toLongLong();
+    }
+    return -1;
+}
+
+double cpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+} // namespace
+
+// One unbreakable line of 5 MB: the set-up, the layout of the text and its drawing take
+// little time and memory, and the text wraps within the explanation's width.
+void TestDemos::hugeExplanationSetsUpAtOnce()
+{
+    WorkingFolder folder;
+    {
+        QFile f(folder.dir.filePath("Translator.txt"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        const QByteArray chunk(1024 * 1024, 'x');
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(f.write(chunk), chunk.size());
+    }
+    FormFixture f;
+    auto form = f.shown();
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+    clear.close();
+    const qint64 residentBefore = statusKiB("VmRSS");
+    const double cpuBefore = cpuSeconds();
+    form->Translator1->trigger();
+    const QImage drawn = form->Memo1->grab().toImage();
+    const double cpu = cpuSeconds() - cpuBefore;
+    const qint64 peakGrowthKiB = statusKiB("VmHWM") - residentBefore;
+    qInfo("set-up with 5 MB in one line: %.3f s of processor time, peak memory %lld KiB above the start",
+          cpu, peakGrowthKiB);
+
+    QCOMPARE(form->Memo1->toPlainText().remove(QChar(0x200B)), QString(stepcore::ExplanationReadLimit, 'x'));
+    QVERIFY(!drawn.isNull());
+    QCOMPARE(form->Memo1->document()->size().width(), qreal(form->Memo1->viewport()->width()));
+    QVERIFY(form->Memo1->document()->firstBlock().layout()->lineCount() > 1000);
+    QVERIFY2(cpu < 0.5, qPrintable(QString::number(cpu)));
+    QVERIFY2(peakGrowthKiB < 50 * 1024, qPrintable(QString::number(peakGrowthKiB)));
 }
 
 void TestDemos::builtInLines()

@@ -9,6 +9,9 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 quint32 u32(const QByteArray &d, int at) { return qFromLittleEndian<quint32>(d.constData() + at); }
@@ -44,6 +47,8 @@ private slots:
     void anyNameGetsBmp_data();
     void anyNameGetsBmp();
     void replacesExistingFile();
+    void replacingKeepsPermissions_data();
+    void replacingKeepsPermissions();
     void failureLeavesNothing_data();
     void failureLeavesNothing();
 
@@ -61,20 +66,30 @@ void TestBmpFile::headers_data()
 {
     QTest::addColumn<int>("displayDepth");
     QTest::addColumn<int>("bitsPerPixel");
+    QTest::addColumn<quint32>("compression");    // 0 BI_RGB, 3 BI_BITFIELDS
+    QTest::addColumn<QList<quint32>>("masks");   // red, green, blue after the header
+    QTest::addColumn<QImage::Format>("colours"); // what the display keeps of each colour
 
-    QTest::newRow("24-bit display") << 24 << 24;
+    QTest::newRow("24-bit display") << 24 << 24 << 0u << QList<quint32>() << QImage::Format_RGB32;
     // Qt writes true colour as 24 bits; a 32-bit display's fourth byte holds no colour.
-    QTest::newRow("32-bit display") << 32 << 24;
-    QTest::newRow("16-bit display") << 16 << 24;
-    QTest::newRow("256-colour display") << 8 << 8;
+    QTest::newRow("32-bit display") << 32 << 24 << 0u << QList<quint32>() << QImage::Format_RGB32;
+    QTest::newRow("16-bit display, five-six-five")
+        << 16 << 16 << 3u << QList<quint32>{0xF800, 0x07E0, 0x001F} << QImage::Format_RGB16;
+    QTest::newRow("15-bit display, five bits each")
+        << 15 << 16 << 0u << QList<quint32>() << QImage::Format_RGB555;
+    QTest::newRow("256-colour display") << 8 << 8 << 0u << QList<quint32>() << QImage::Format_RGB32;
 }
 
 // The file a Windows program expects: file header, 40-byte information header, the
-// colour table where there is one, then uncompressed rows; and it reads back unchanged.
+// colour masks or colour table where there are any, then uncompressed rows; and it reads
+// back with the colours the display showed.
 void TestBmpFile::headers()
 {
     QFETCH(int, displayDepth);
     QFETCH(int, bitsPerPixel);
+    QFETCH(quint32, compression);
+    QFETCH(QList<quint32>, masks);
+    QFETCH(QImage::Format, colours);
     const QImage picture = testPicture();
     const QString path = m_dir->filePath(QStringLiteral("p.bmp"));
 
@@ -89,14 +104,20 @@ void TestBmpFile::headers()
     QCOMPARE(qAbs(s32(d, 22)), picture.height());
     QCOMPARE(u16(d, 26), quint16(1));                   // planes
     QCOMPARE(int(u16(d, 28)), bitsPerPixel);
-    QCOMPARE(u32(d, 30), 0u);                           // BI_RGB: no compression
+    QCOMPARE(u32(d, 30), compression);                  // never compressed
+    QList<quint32> written;
+    for (int i = 0; i < masks.size(); ++i)
+        written << u32(d, 54 + 4 * i);
+    QCOMPARE(written, masks);
     const quint32 tableEntries = bitsPerPixel <= 8 ? (u32(d, 46) ? u32(d, 46) : 1u << bitsPerPixel) : 0;
-    QCOMPARE(u32(d, 10), 14 + 40 + 4 * tableEntries);   // where the rows start
+    QCOMPARE(u32(d, 10), 14 + 40 + 4 * (tableEntries + quint32(masks.size()))); // where the rows start
     const int rowBytes = ((picture.width() * bitsPerPixel + 31) / 32) * 4;
     QCOMPARE(quint32(d.size()), u32(d, 10) + quint32(rowBytes * picture.height()));
 
     const QImage back(path, "BMP");
-    QCOMPARE(back.convertToFormat(QImage::Format_RGB32), picture);
+    // Compared at the display's depth: readers widen five or six bits to eight in
+    // different ways, but the bits stored are the display's.
+    QCOMPARE(back.convertToFormat(colours), picture.convertToFormat(colours));
 }
 
 void TestBmpFile::anyNameGetsBmp_data()
@@ -132,6 +153,51 @@ void TestBmpFile::replacesExistingFile()
     QCOMPARE(entries(m_dir->path()), QStringList{QStringLiteral("old.bmp")});
 }
 
+void TestBmpFile::replacingKeepsPermissions_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("owner only") << 0600;
+    QTest::newRow("group may read") << 0640;
+    QTest::newRow("group may write, beyond the usual mask") << 0664;
+    QTest::newRow("executable") << 0755;
+    QTest::newRow("read-only") << 0444;
+}
+
+// A replaced file keeps its mode. A read-only file is replaced only by root, who may write
+// anything; others get the usual error and the file stays as it was.
+void TestBmpFile::replacingKeepsPermissions()
+{
+    QFETCH(int, mode);
+    const QString path = m_dir->filePath(QStringLiteral("old.bmp"));
+    const QByteArray native = QFile::encodeName(path);
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("old");
+    }
+    QCOMPARE(::chmod(native.constData(), mode_t(mode)), 0);
+    const bool writable = ::access(native.constData(), W_OK) == 0;
+
+    QString error;
+    try {
+        platform::writeBmpFile(path, testPicture(10, 10), 24);
+    } catch (const platform::AppError &e) {
+        error = e.text();
+    }
+
+    struct stat after {};
+    QCOMPARE(::stat(native.constData(), &after), 0);
+    QCOMPARE(int(after.st_mode & 07777), mode);
+    if (writable) {
+        QCOMPARE(error, QString());
+        QCOMPARE(QImage(path, "BMP").convertToFormat(QImage::Format_RGB32), testPicture(10, 10));
+    } else {
+        QCOMPARE(error, QStringLiteral("Cannot create file %1").arg(path));
+        QCOMPARE(readAll(path), QByteArray("old"));
+    }
+    QCOMPARE(entries(m_dir->path()), QStringList{QStringLiteral("old.bmp")});
+}
+
 void TestBmpFile::failureLeavesNothing_data()
 {
     QTest::addColumn<QString>("relativeName");
@@ -139,6 +205,10 @@ void TestBmpFile::failureLeavesNothing_data()
     QTest::newRow("inside a regular file") << QStringLiteral("plain.txt/x.bmp");
     // The data is written, but the finished file cannot be renamed over a folder.
     QTest::newRow("name of a folder") << QStringLiteral("folder");
+    // Not ours to replace: what is not a regular file, also behind a symbolic link.
+    QTest::newRow("FIFO") << QStringLiteral("fifo");
+    QTest::newRow("symbolic link to a FIFO") << QStringLiteral("link-to-fifo");
+    QTest::newRow("symbolic link to a link to a FIFO") << QStringLiteral("link-to-link");
 }
 
 void TestBmpFile::failureLeavesNothing()
@@ -150,6 +220,10 @@ void TestBmpFile::failureLeavesNothing()
         plain.write("keep me");
     }
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("folder")));
+    const QByteArray fifo = QFile::encodeName(m_dir->filePath(QStringLiteral("fifo")));
+    QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
+    QCOMPARE(::symlink("fifo", QFile::encodeName(m_dir->filePath(QStringLiteral("link-to-fifo"))).constData()), 0);
+    QCOMPARE(::symlink("link-to-fifo", QFile::encodeName(m_dir->filePath(QStringLiteral("link-to-link"))).constData()), 0);
     const QStringList before = entries(m_dir->path());
     const QString path = m_dir->filePath(relativeName);
 
@@ -164,6 +238,12 @@ void TestBmpFile::failureLeavesNothing()
     QCOMPARE(entries(m_dir->path()), before);
     QCOMPARE(readAll(m_dir->filePath(QStringLiteral("plain.txt"))), QByteArray("keep me"));
     QVERIFY(entries(m_dir->filePath(QStringLiteral("folder"))).isEmpty());
+    struct stat st {};
+    QCOMPARE(::lstat(fifo.constData(), &st), 0);
+    QVERIFY(S_ISFIFO(st.st_mode));
+    QCOMPARE(QFileInfo(m_dir->filePath(QStringLiteral("link-to-fifo"))).symLinkTarget(), QString::fromLatin1(fifo));
+    QCOMPARE(QFileInfo(m_dir->filePath(QStringLiteral("link-to-link"))).symLinkTarget(),
+             m_dir->filePath(QStringLiteral("link-to-fifo")));
 }
 
 QTEST_MAIN(TestBmpFile)

@@ -14,9 +14,13 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -74,7 +78,9 @@ private slots:
 
     void printWritesTestBmpAndOnePage();
     void cancelledPrintDoesNothing();
+    void unwritableTestBmpStopsPrint_data();
     void unwritableTestBmpStopsPrint();
+    void printerMissingShowsError();
 
 private:
     std::unique_ptr<TStepperMotorForm> makeWindow();
@@ -301,6 +307,8 @@ void TestOutput::unwritableFileShowsError_data()
     QTest::addColumn<QString>("name");
     QTest::newRow("folder that does not exist") << QStringLiteral("missing/x.bmp");
     QTest::newRow("inside a regular file") << QStringLiteral("plain.txt/x.bmp");
+    QTest::newRow("a FIFO") << QStringLiteral("fifo");
+    QTest::newRow("symbolic link to a FIFO") << QStringLiteral("link.bmp");
 }
 
 // The error box of the error convention names the file; nothing is left behind.
@@ -310,6 +318,9 @@ void TestOutput::unwritableFileShowsError()
     const auto form = makeWindow();
     QVERIFY(form);
     writeFile(m_dir->filePath(QStringLiteral("plain.txt")), "keep me");
+    const QByteArray fifo = QFile::encodeName(m_dir->filePath(QStringLiteral("fifo")));
+    QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
+    QCOMPARE(::symlink("fifo", QFile::encodeName(m_dir->filePath(QStringLiteral("link.bmp"))).constData()), 0);
     const QString path = m_dir->filePath(name);
     answerSave(name);
 
@@ -319,8 +330,12 @@ void TestOutput::unwritableFileShowsError()
     QCOMPARE(m_messages.at(0).text, QStringLiteral("Cannot create file %1.").arg(path));
     QCOMPARE(m_messages.at(0).caption, platform::applicationTitle());
     QCOMPARE(m_messages.at(0).icon, platform::MessageIcon::Error);
-    QCOMPARE(entries(m_dir->path()), QStringList{QStringLiteral("plain.txt")});
+    QCOMPARE(entries(m_dir->path()), (QStringList{QStringLiteral("link.bmp"), QStringLiteral("plain.txt")}));
     QCOMPARE(readAll(m_dir->filePath(QStringLiteral("plain.txt"))), QByteArray("keep me"));
+    struct stat st {};
+    QCOMPARE(::lstat(fifo.constData(), &st), 0);
+    QVERIFY(S_ISFIFO(st.st_mode));
+    QVERIFY(QFileInfo(m_dir->filePath(QStringLiteral("link.bmp"))).isSymLink());
 }
 
 void TestOutput::pictureIsClientArea_data()
@@ -396,11 +411,23 @@ void TestOutput::cancelledPrintDoesNothing()
 }
 
 // A folder named Test.bmp cannot be replaced by the file, even by an administrator.
+void TestOutput::unwritableTestBmpStopsPrint_data()
+{
+    QTest::addColumn<bool>("fifo");
+    QTest::newRow("a folder called Test.bmp") << false;
+    QTest::newRow("a FIFO called Test.bmp") << true;
+}
+
 void TestOutput::unwritableTestBmpStopsPrint()
 {
+    QFETCH(bool, fifo);
     const auto form = makeWindow();
     QVERIFY(form);
-    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("Test.bmp")));
+    const QByteArray testBmp = QFile::encodeName(m_dir->filePath(QStringLiteral("Test.bmp")));
+    if (fifo)
+        QCOMPARE(::mkfifo(testBmp.constData(), 0600), 0);
+    else
+        QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("Test.bmp")));
     QTemporaryDir out;
     const QString pdf = out.filePath(QStringLiteral("page.pdf"));
     answerPrint(pdf, true);
@@ -411,8 +438,39 @@ void TestOutput::unwritableTestBmpStopsPrint()
     QCOMPARE(m_messages.at(0).text, QStringLiteral("Cannot create file Test.bmp."));
     QCOMPARE(m_messages.at(0).icon, platform::MessageIcon::Error);
     QVERIFY(!QFile::exists(pdf));
-    QCOMPARE(entries(m_dir->path()), QStringList{QStringLiteral("Test.bmp")});
-    QVERIFY(entries(m_dir->filePath(QStringLiteral("Test.bmp"))).isEmpty());
+    struct stat st {};
+    QCOMPARE(::lstat(testBmp.constData(), &st), 0);
+    QVERIFY(fifo ? S_ISFIFO(st.st_mode) : S_ISDIR(st.st_mode));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{QStringLiteral("Test.bmp")});
+    if (!fifo)
+        QVERIFY(entries(m_dir->filePath(QStringLiteral("Test.bmp"))).isEmpty());
+}
+
+// A job that cannot be started (here: a printer that does not exist, as with no printer
+// set up at all) is reported in an error box saying why; the copy is written first.
+void TestOutput::printerMissingShowsError()
+{
+    const auto form = makeWindow();
+    QVERIFY(form);
+    const QString missing = QStringLiteral("stepmotor-test-no-such-printer");
+    platform::setPrintDialogHandler([missing](QPrinter &printer) {
+        printer.setPrinterName(missing);
+        return true;
+    });
+
+    form->PrintFrom1->trigger();
+
+    const QString why = QPrinterInfo::availablePrinterNames().isEmpty()
+                            ? QStringLiteral("no printer is set up on this computer")
+                            : QStringLiteral("the printer \"%1\" is not available").arg(missing);
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_messages.at(0).text, QStringLiteral("Printing failed: %1.").arg(why));
+    QCOMPARE(m_messages.at(0).caption, form->windowTitle());
+    QCOMPARE(m_messages.at(0).icon, platform::MessageIcon::Error);
+    QCOMPARE(m_messages.at(0).buttons, platform::MessageButtons::Ok);
+    const QImage copy(m_dir->filePath(QStringLiteral("Test.bmp")), "BMP");
+    QCOMPARE(rgb(copy), rgb(stepoutput::windowPicture(form->Client)));
 }
 
 QTEST_MAIN(TestOutput)

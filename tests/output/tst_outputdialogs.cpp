@@ -1,5 +1,6 @@
 #include "FileDialogs.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -12,12 +13,15 @@
 #include <QListView>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPageRanges>
 #include <QPrinter>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
+
+#include <malloc.h>
 
 namespace {
 
@@ -76,6 +80,7 @@ private slots:
     void savedName_data();
     void savedName();
     void cancelAnswersNotAccepted();
+    void openingAgainKeepsNothing();
     void previewShowsSelectedPicture();
 
     void printDialogOffersNoRangeSelectionOrFile();
@@ -304,6 +309,42 @@ void TestOutputDialogs::cancelAnswersNotAccepted()
     QVERIFY(answer.fileName.isEmpty());
 }
 
+// Each save dialog goes whole with what the style drew for it: after a first few (the
+// one-time caches of icons, fonts and the style), a hundred more cancelled ones leave the
+// heap much as it was. (Qt's file dialog itself keeps about 2.5 KB of each.)
+void TestOutputDialogs::openingAgainKeepsNothing()
+{
+    const platform::SavePictureRequest request{QStringLiteral("Indexer.BMP"), FileTypes, 0};
+    makeFile(QStringLiteral("picture.bmp"));
+    const auto heapInUse = [] {
+        const struct mallinfo2 m = mallinfo2();
+        return qint64(m.uordblks + m.hblkhd);
+    };
+    const auto openAndCancel = [&](int times) {
+        for (int i = 0; i < times; ++i) {
+            bool shown = false;
+            QTimer::singleShot(0, this, [&] {
+                auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+                shown = dialog && QTest::qWaitForWindowExposed(dialog);
+                if (dialog)
+                    dialog->reject();
+            });
+            QVERIFY(!platform::savePictureDialog(nullptr, request).accepted);
+            QVERIFY(shown);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTest::qWait(50);
+    };
+    openAndCancel(10);
+    if (heapInUse() == 0)
+        QSKIP("the heap is not the C library's here (a sanitizer build): nothing to measure");
+    const qint64 before = heapInUse();
+    openAndCancel(100);
+    const qint64 grown = heapInUse() - before;
+    qInfo("heap in use after 100 more save dialogs: %+lld bytes", grown);
+    QVERIFY2(grown < 512 * 1024, qPrintable(QString::number(grown)));
+}
+
 void TestOutputDialogs::previewShowsSelectedPicture()
 {
     QImage picture(300, 150, QImage::Format_RGB32);
@@ -338,9 +379,14 @@ void TestOutputDialogs::previewShowsSelectedPicture()
     QVERIFY(preview->pixmap().isNull());
 }
 
+// Checked on Qt's real dialog with its options shown ("Options >>"): the choice of a page
+// range or a page set is nowhere to be seen, and a printer that held a range comes back
+// with all pages.
 void TestOutputDialogs::printDialogOffersNoRangeSelectionOrFile()
 {
     QPrinter printer;
+    printer.setPrintRange(QPrinter::PageRange);
+    printer.setFromTo(2, 3);
     const auto dialog = platform::createPrintDialog(printer, nullptr);
 
     QVERIFY(!dialog->testOption(QAbstractPrintDialog::PrintToFile));
@@ -349,14 +395,30 @@ void TestOutputDialogs::printDialogOffersNoRangeSelectionOrFile()
     QVERIFY(!dialog->testOption(QAbstractPrintDialog::PrintCurrentPage));
     dialog->open();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    QAbstractButton *options = nullptr;
+    for (QAbstractButton *b : dialog->findChildren<QAbstractButton *>()) {
+        if (b->text().contains(QStringLiteral("Options")))
+            options = b;
+    }
+    QVERIFY(options);
+    options->click();
     const auto *copies = dialog->findChild<QSpinBox *>(QStringLiteral("copies"));
     QVERIFY(copies);
+    QTRY_VERIFY(copies->isVisible());
     QVERIFY(copies->isEnabled());
+    for (const char *name : {"gbPrintRange", "printAll", "printRange", "from", "to", "pagesRadioButton",
+                             "pagesLineEdit", "printCurrentPage", "printSelection", "pageSetCombo"}) {
+        const auto *w = dialog->findChild<QWidget *>(QLatin1String(name));
+        QVERIFY2(w, name);
+        QVERIFY2(!w->isVisible(), name);
+    }
     for (const QComboBox *printers : dialog->findChildren<QComboBox *>(QStringLiteral("printers"))) {
         for (const QString &entry : comboTexts(printers))
             QVERIFY2(!entry.contains(QStringLiteral("File"), Qt::CaseInsensitive), qPrintable(entry));
     }
-    dialog->reject();
+    dialog->accept();
+    QCOMPARE(printer.printRange(), QPrinter::AllPages);
+    QVERIFY(printer.pageRanges().isEmpty());
 }
 
 QTEST_MAIN(TestOutputDialogs)

@@ -1,0 +1,154 @@
+#!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The benchmark: builds the program and a bare Qt baseline (bench/) in Release, runs
+# both side by side under Xvfb, interleaved, and writes every figure's min / median /
+# max and the ratio of the medians to a file (build-bench/results.md by default).
+# It asserts nothing; it is not part of the test command.
+#
+#   scripts/bench.sh
+#
+# Settings (environment): BENCH_RUNS (wall-time and RSS runs, 30), BENCH_CG_RUNS
+# (callgrind runs to first paint, 3), BENCH_CG_TICKS (ticks under callgrind, 200),
+# BENCH_TICKS (ticks for the period, 1000), BENCH_PULSE_RUNS (3), BENCH_OUT (the file).
+set -euo pipefail
+
+root="$(cd "$(dirname "$0")/.." && pwd)"
+work="$root/build-bench"
+runs="${BENCH_RUNS:-30}"
+cg_runs="${BENCH_CG_RUNS:-3}"
+cg_ticks="${BENCH_CG_TICKS:-200}"
+ticks="${BENCH_TICKS:-1000}"
+pulse_runs="${BENCH_PULSE_RUNS:-3}"
+out="${BENCH_OUT:-$work/results.md}"
+
+# What the benchmark needs beyond the build tools: X DAMAGE headers for its watcher,
+# valgrind for the instruction counts, Xvfb and xdotool to run and drive the program.
+need=()
+dpkg -s libxcb-damage0-dev >/dev/null 2>&1 || need+=(libxcb-damage0-dev)
+command -v valgrind >/dev/null || need+=(valgrind)
+command -v Xvfb >/dev/null || need+=(xvfb)
+command -v xdotool >/dev/null || need+=(xdotool)
+if ((${#need[@]})); then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo=sudo
+  $sudo apt-get install -y --no-install-recommends "${need[@]}"
+fi
+
+mkdir -p "$work"
+cmake -S "$root" -B "$work/app" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$work/app" -j2 --target stepmotor
+cmake -S "$root/bench" -B "$work/bench" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$work/bench" -j2
+app="$work/app/app/stepmotor"
+bare="$work/bench/barewindow"
+xwatch="$work/bench/xwatch"
+
+# An X server of our own, no window manager: the first window drawn is the program's.
+display=:$((90 + RANDOM % 100))
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+home="$(mktemp -d)"
+trap 'kill "$xvfb" 2>/dev/null; rm -rf "$home"' EXIT
+export DISPLAY="$display" HOME="$home" QT_QPA_PLATFORM=xcb
+for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+cd "$home" # no explanation files here: every demonstration shows its built-in text
+
+raw="$work/raw.txt"
+: >"$raw"
+record() { # record <figure> <program> <value>
+  echo "$1 $2 $3" >>"$raw"
+}
+value() { # value <key> <xwatch output>
+  sed -n "s/^$1=//p" <<<"$2" | head -n1
+}
+
+echo "Start-up: $runs interleaved runs"
+for i in $(seq "$runs"); do
+  for who in app bare; do
+    if [ "$who" = app ]; then cmd=("$app"); else cmd=("$bare"); fi
+    r="$("$xwatch" --settle 1 -- "${cmd[@]}")"
+    record first_paint_s "$who" "$(value first_paint_s "$r")"
+    record rss_startup_mb "$who" "$(awk "BEGIN{print $(value peak_rss_kb "$r")/1024}")"
+  done
+  r="$("$xwatch" --then "xdotool key alt+1 sleep 0.3 key alt+2 sleep 0.3 key alt+3 sleep 0.3 key alt+4 sleep 0.3 key alt+5" --settle 1 -- "$app")"
+  record rss_all_demos_mb app "$(awk "BEGIN{print $(value peak_rss_kb "$r")/1024}")"
+done
+
+irtotal() { # the instruction count of one callgrind dump
+  sed -n 's/^summary: *\([0-9]*\).*/\1/p;s/^totals: *\([0-9]*\).*/\1/p' "$1" | head -n1
+}
+
+echo "Instructions to first paint: $cg_runs callgrind runs"
+for i in $(seq "$cg_runs"); do
+  for who in app bare; do
+    if [ "$who" = app ]; then cmd=("$app"); else cmd=("$bare"); fi
+    rm -rf "$work/cg" && mkdir -p "$work/cg"
+    "$xwatch" --timeout 300 -- valgrind --tool=callgrind --callgrind-out-file="$work/cg/out" \
+      '--dump-before=*BackingStore::flush*' "${cmd[@]}" >/dev/null 2>&1 || true
+    first="$(ls "$work"/cg/out.* 2>/dev/null | sort -t. -k2 -n | head -n1)"
+    [ -n "$first" ] && record instructions_first_paint_M "$who" \
+      "$(awk "BEGIN{print $(irtotal "$first")/1e6}")"
+  done
+done
+
+echo "Instructions per pulse: $cg_ticks ticks under callgrind"
+for who in app bare bare-opaque; do
+  case $who in
+    app) cmd=("$app" 4); then="xdotool key p"; tick='*Timer2Timer*' ;;
+    bare) cmd=("$bare" pulse); then="true"; tick='*Picture::tick*' ;;
+    bare-opaque) cmd=("$bare" pulse opaque); then="true"; tick='*Picture::tick*' ;;
+  esac
+  rm -rf "$work/cg" && mkdir -p "$work/cg"
+  "$xwatch" --timeout 600 --then "$then" --ticks "$cg_ticks" -- valgrind --tool=callgrind \
+    --callgrind-out-file="$work/cg/out" "--dump-before=$tick" "${cmd[@]}" >/dev/null 2>&1 || true
+  # Each dump holds what ran between two ticks: the tick, its repaint, the idle loop.
+  # Leave out the first ten (start-up, the switch, settling).
+  for f in $(ls "$work"/cg/out.* | sort -t. -k2 -n | tail -n +12); do
+    record instructions_per_pulse_k "$who" "$(awk "BEGIN{print $(irtotal "$f")/1e3}")"
+  done
+done
+rm -rf "$work/cg"
+
+echo "Pulses: $pulse_runs interleaved runs of $ticks ticks"
+for i in $(seq "$pulse_runs"); do
+  for who in app bare-opaque; do
+    if [ "$who" = app ]; then cmd=("$app" 4); then="xdotool key p"
+    else cmd=("$bare" pulse opaque); then="true"; fi
+    r="$("$xwatch" --timeout $((ticks / 10 + 120)) --then "$then" --ticks "$ticks" --nominal 75 -- "${cmd[@]}")"
+    record cpu_percent "$who" "$(value cpu_percent "$r")"
+    record period_ms "$who" "$(value period_ms_fit "$r")"
+    record period_median_ms "$who" "$(value period_ms_median "$r")"
+    record drift_ms_per_1000_ticks "$who" "$(value drift_ms_per_1000 "$r")"
+  done
+done
+
+python3 - "$raw" "$out" <<'PY'
+import statistics, sys, platform, os, subprocess
+rows = {}
+for line in open(sys.argv[1]):
+    parts = line.split()
+    if len(parts) == 3 and parts[2] not in ("", "nan"):
+        rows.setdefault(parts[0], {}).setdefault(parts[1], []).append(float(parts[2]))
+def cell(v):
+    if not v: return "–"
+    return f"{min(v):.4g} / {statistics.median(v):.4g} / {max(v):.4g} (n={len(v)})"
+cpu = subprocess.run(["sh", "-c", "grep -m1 'model name' /proc/cpuinfo | cut -d: -f2"],
+                     capture_output=True, text=True).stdout.strip()
+load = open("/proc/loadavg").read().split()[:3]
+lines = [f"Machine: {cpu}, {os.cpu_count()} cores, {platform.platform()}; "
+         f"load average at the end {' '.join(load)}", "",
+         "| figure | program min / median / max | bare min / median / max | bare opaque | ratio |",
+         "|---|---|---|---|---|"]
+for fig, by in rows.items():
+    app, bare, opq = by.get("app", []), by.get("bare", []), by.get("bare-opaque", [])
+    base = opq if fig in ("instructions_per_pulse_k", "cpu_percent") and opq else bare
+    if fig.startswith("rss"):
+        base = rows.get("rss_startup_mb", {}).get("bare", [])
+    ratio = (f"{statistics.median(app) / statistics.median(base):.2f}"
+             if app and base and statistics.median(base) > 0 and not fig.startswith(("drift", "period"))
+             else "–")
+    lines.append(f"| {fig} | {cell(app)} | {cell(bare)} | {cell(opq)} | {ratio} |")
+open(sys.argv[2], "w").write("\n".join(lines) + "\n")
+print("\n".join(lines))
+PY
+echo "Results: $out"
