@@ -132,6 +132,7 @@ std::vector<Scene> buildScenes()
 const Scene &scene(Demo demo)
 {
     static const std::vector<Scene> scenes = buildScenes();
+    Q_ASSERT(scenes.size() == DemoCount && scenes.at(static_cast<size_t>(demo)).demo == demo);
     return scenes.at(static_cast<size_t>(demo));
 }
 

@@ -77,15 +77,6 @@ TStepperMotorForm::~TStepperMotorForm()
 // ---------------------------------------------------------------------------------------
 // Wiring: every handler runs under the error guard.
 
-template <typename Sender, typename Signal, typename... Args>
-void TStepperMotorForm::connectGuarded(Sender *sender, Signal signal,
-                                       void (TStepperMotorForm::*handler)(QObject *, Args...))
-{
-    connect(sender, signal, this, [this, sender, handler](Args... args) {
-        guarded(this, [&] { (this->*handler)(sender, args...); });
-    });
-}
-
 void TStepperMotorForm::connectHandlers()
 {
     connectGuarded(Exit1, &QAction::triggered, &TStepperMotorForm::Exit1Click);
@@ -714,15 +705,15 @@ TStepperMotorForm::DemoCommand TStepperMotorForm::demoCommand(Demo demo)
 {
     switch (demo) {
     case Demo::SwitchesU:
-        return {&TStepperMotorForm::Switches1, &TStepperMotorForm::Switches1Click};
+        return {&TStepperMotorForm::Switches1, "Switches1", &TStepperMotorForm::Switches1Click};
     case Demo::SwitchesB:
-        return {&TStepperMotorForm::SwitchesBiPol1, &TStepperMotorForm::SwitchesBiPol1Click};
+        return {&TStepperMotorForm::SwitchesBiPol1, "SwitchesBiPol1", &TStepperMotorForm::SwitchesBiPol1Click};
     case Demo::Translator:
-        return {&TStepperMotorForm::Translator1, &TStepperMotorForm::Translator1Click};
+        return {&TStepperMotorForm::Translator1, "Translator1", &TStepperMotorForm::Translator1Click};
     case Demo::Oscillator:
-        return {&TStepperMotorForm::Oscillator1, &TStepperMotorForm::Oscillator1Click};
+        return {&TStepperMotorForm::Oscillator1, "Oscillator1", &TStepperMotorForm::Oscillator1Click};
     case Demo::Indexer:
-        return {&TStepperMotorForm::Indexer1, &TStepperMotorForm::Indexer1Click};
+        return {&TStepperMotorForm::Indexer1, "Indexer1", &TStepperMotorForm::Indexer1Click};
     }
     Q_UNREACHABLE();
 }

@@ -247,13 +247,10 @@ void TStepperMotorForm::buildMenu()
         QAction *a = item(N1, s.menuCaption, s.helpContext);
         a->setShortcut(QKeySequence(Qt::ALT | Qt::Key(Qt::Key_0 + s.menuDigit)));
         a->setShortcutContext(Qt::WindowShortcut);
-        this->*demoCommand(demo).item = a;
+        const DemoCommand command = demoCommand(demo);
+        a->setObjectName(QLatin1String(command.itemName));
+        this->*command.item = a;
     }
-    Switches1->setObjectName(QStringLiteral("Switches1"));
-    SwitchesBiPol1->setObjectName(QStringLiteral("SwitchesBiPol1"));
-    Translator1->setObjectName(QStringLiteral("Translator1"));
-    Oscillator1->setObjectName(QStringLiteral("Oscillator1"));
-    Indexer1->setObjectName(QStringLiteral("Indexer1"));
     addCoilSignalsItem();
 
     Print1 = bar->addMenu(QStringLiteral("&Print"));

@@ -20,8 +20,7 @@ void TStepperMotorForm::addCoilSignalsItem()
     CoilSignals1->setShortcutContext(Qt::WindowShortcut);
     CoilSignals1->setProperty(platform::HelpContextProperty, CoilSignalsHelpContext);
     N1->addAction(CoilSignals1);
-    connect(CoilSignals1, &QAction::triggered, this,
-            [this] { platform::guarded(this, [this] { CoilSignals1Click(CoilSignals1); }); });
+    connectGuarded(CoilSignals1, &QAction::triggered, &TStepperMotorForm::CoilSignals1Click);
 }
 
 void TStepperMotorForm::CoilSignals1Click(QObject *)

@@ -38,7 +38,7 @@ QString nameFilter(const FileType &type)
     return QStringLiteral("%1 (%2)").arg(type.description, patterns.join(QLatin1Char(' ')));
 }
 
-constexpr int kPreviewSize = 160;
+constexpr int PreviewSize = 160;
 
 void showPreview(QLabel *preview, const QString &path)
 {
@@ -62,7 +62,7 @@ void addPreview(QFileDialog *dialog)
     preview->setObjectName(QStringLiteral("picturePreview"));
     preview->setFrameShape(QFrame::StyledPanel);
     preview->setAlignment(Qt::AlignCenter);
-    preview->setFixedSize(kPreviewSize, kPreviewSize);
+    preview->setFixedSize(PreviewSize, PreviewSize);
     if (auto *grid = qobject_cast<QGridLayout *>(dialog->layout()))
         grid->addWidget(preview, 1, grid->columnCount(), 1, 1, Qt::AlignTop);
     else if (dialog->layout())

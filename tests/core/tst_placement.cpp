@@ -108,6 +108,9 @@ void TestPlacement::printEdges_data()
     QTest::newRow("600 dpi letter") << QList<int>{600, 600, 4800, 6600} << QList<int>{600, 300, 4500, 3300};
     QTest::newRow("odd values round toward zero") << QList<int>{301, 301, 2481, 3507} << QList<int>{301, 150, 2331, 1753};
     QTest::newRow("anisotropic") << QList<int>{300, 600, 2400, 6600} << QList<int>{300, 300, 2250, 3300};
+    QTest::newRow("300 dpi letter") << QList<int>{300, 300, 2550, 3300} << QList<int>{300, 150, 2400, 1650};
+    QTest::newRow("y resolution twice x") << QList<int>{600, 1200, 4800, 13200} << QList<int>{600, 600, 4500, 6600};
+    QTest::newRow("odd values, other resolutions") << QList<int>{301, 203, 2501, 3507} << QList<int>{301, 101, 2351, 1753};
 }
 
 void TestPlacement::printEdges()

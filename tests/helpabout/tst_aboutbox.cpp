@@ -83,6 +83,8 @@ private slots:
 private:
     // A box created on a screen of `dpi` logical pixels per inch.
     static std::unique_ptr<TAboutForm> boxAt(int dpi);
+    // The five about texts as the program starts, before any About command.
+    QStringList m_textsAtStart;
 };
 
 std::unique_ptr<TAboutForm> TestAboutBox::boxAt(int dpi)
@@ -95,6 +97,7 @@ std::unique_ptr<TAboutForm> TestAboutBox::boxAt(int dpi)
 
 void TestAboutBox::initTestCase()
 {
+    m_textsAtStart = {AboutCompany, AboutSlogan, AboutVersion, AboutCredits, AboutTitle};
     QStandardPaths::setTestModeEnabled(true);
     for (int n = 1; n <= 16; ++n) {
         if (stepres::loadPicture(QStringLiteral("W%1").arg(n)).isNull())
@@ -104,12 +107,10 @@ void TestAboutBox::initTestCase()
 
 void TestAboutBox::textsEmptyUntilFirstAbout()
 {
-    // Runs first: no About command has run in this program yet.
-    QVERIFY(AboutCompany.isEmpty());
-    QVERIFY(AboutSlogan.isEmpty());
-    QVERIFY(AboutVersion.isEmpty());
-    QVERIFY(AboutCredits.isEmpty());
-    QVERIFY(AboutTitle.isEmpty());
+    // Read before any test ran: no About command had run in this program yet.
+    QCOMPARE(m_textsAtStart.size(), 5);
+    for (const QString &text : m_textsAtStart)
+        QVERIFY(text.isEmpty());
 }
 
 void TestAboutBox::aboutSetsTexts()

@@ -64,22 +64,15 @@ void TestStartup::lifecycleOrder()
     QCOMPARE(int(form.Pictures.size()), 26);
 }
 
+// Every argument is judged at the unit level (tst_scenes); here a choice, the default and
+// a rejected argument reach the window.
 void TestStartup::commandLine_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("demo");
     QTest::newRow("none") << QStringList{} << "SwitchesU";
-    QTest::newRow("1") << QStringList{"1"} << "SwitchesU";
-    QTest::newRow("2") << QStringList{"2"} << "SwitchesB";
-    QTest::newRow("3") << QStringList{"3"} << "Translator";
-    QTest::newRow("4") << QStringList{"4"} << "Oscillator";
     QTest::newRow("5") << QStringList{"5"} << "Indexer";
-    QTest::newRow("6") << QStringList{"6"} << "SwitchesU";
-    QTest::newRow("0") << QStringList{"0"} << "SwitchesU";
     QTest::newRow("01") << QStringList{"01"} << "SwitchesU";
-    QTest::newRow("space 1") << QStringList{" 1"} << "SwitchesU";
-    QTest::newRow("one") << QStringList{"one"} << "SwitchesU";
-    QTest::newRow("two arguments") << QStringList{"3", "4"} << "SwitchesU";
 }
 
 void TestStartup::commandLine()

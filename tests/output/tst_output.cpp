@@ -62,8 +62,6 @@ private slots:
     void init();
     void cleanup();
 
-    void printEdges_data();
-    void printEdges();
     void pictureFillsPrintRect_data();
     void pictureFillsPrintRect();
 
@@ -146,35 +144,6 @@ void TestOutput::answerPrint(const QString &pdfPath, bool ok)
 
 // ---------------------------------------------------------------------------------------
 // The print rectangle.
-
-void TestOutput::printEdges_data()
-{
-    QTest::addColumn<int>("dpiX");
-    QTest::addColumn<int>("dpiY");
-    QTest::addColumn<int>("pageW");
-    QTest::addColumn<int>("pageH");
-    QTest::addColumn<QRect>("expected"); // left, top, right, bottom as QRect(QPoint, QPoint)
-
-    QTest::newRow("600 dpi, 4800 x 6600") << 600 << 600 << 4800 << 6600 << QRect(QPoint(600, 300), QPoint(4500, 3300));
-    QTest::newRow("300 dpi letter") << 300 << 300 << 2550 << 3300 << QRect(QPoint(300, 150), QPoint(2400, 1650));
-    QTest::newRow("different x and y resolution") << 600 << 1200 << 4800 << 13200
-                                                  << QRect(QPoint(600, 600), QPoint(4500, 6600));
-    QTest::newRow("odd values round halves down") << 301 << 203 << 2501 << 3507
-                                                  << QRect(QPoint(301, 101), QPoint(2351, 1753));
-}
-
-void TestOutput::printEdges()
-{
-    QFETCH(int, dpiX);
-    QFETCH(int, dpiY);
-    QFETCH(int, pageW);
-    QFETCH(int, pageH);
-    QFETCH(QRect, expected);
-
-    const stepcore::PrintEdges e = stepcore::printEdges(dpiX, dpiY, pageW, pageH);
-
-    QCOMPARE(QRect(QPoint(e.left, e.top), QPoint(e.right, e.bottom)), expected);
-}
 
 void TestOutput::pictureFillsPrintRect_data()
 {

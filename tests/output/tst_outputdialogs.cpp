@@ -25,7 +25,7 @@
 
 namespace {
 
-const QList<platform::FileType> kTypes = {
+const QList<platform::FileType> FileTypes = {
     {QStringLiteral("All (*.jpg;*.bmp;*.wmf)"), QStringLiteral("*.jpg;*.bmp;*.wmf")},
     {QStringLiteral("JPEG Image File (*.jpg)"), QStringLiteral("*.jpg")},
     {QStringLiteral("Bitmaps (*.bmp)"), QStringLiteral("*.bmp")},
@@ -154,14 +154,14 @@ void TestOutputDialogs::saveDialogOpens()
 {
     QFETCH(int, fileTypeIndex);
     QFETCH(QString, proposed);
-    const auto dialog = openDialog({proposed, kTypes, fileTypeIndex});
+    const auto dialog = openDialog({proposed, FileTypes, fileTypeIndex});
     QVERIFY(dialog);
 
     QVERIFY(dialog->testOption(QFileDialog::DontUseNativeDialog));
     const auto *combo = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
     QVERIFY(combo);
     QStringList descriptions;
-    for (const auto &t : kTypes)
+    for (const auto &t : FileTypes)
         descriptions << t.description;
     QCOMPARE(comboTexts(combo), descriptions);
     QCOMPARE(combo->currentIndex(), fileTypeIndex);
@@ -205,7 +205,7 @@ void TestOutputDialogs::fileTypeChangesListingNotName()
 
     for (const char *file : {"a.jpg", "b.bmp", "c.wmf", "d.txt"})
         makeFile(QString::fromLatin1(file));
-    const auto dialog = openDialog({QStringLiteral("Oscillator.BMP"), kTypes, fileTypeIndex});
+    const auto dialog = openDialog({QStringLiteral("Oscillator.BMP"), FileTypes, fileTypeIndex});
     QVERIFY(dialog);
     auto *combo = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
     auto *nameEdit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
@@ -265,12 +265,12 @@ void TestOutputDialogs::savedName()
     QFETCH(QString, typed);
     QFETCH(int, fileTypeIndex);
     makeFile(QStringLiteral("old.bmp"));
-    const platform::SavePictureRequest request{QStringLiteral("Indexer.BMP"), kTypes, fileTypeIndex};
+    const platform::SavePictureRequest request{QStringLiteral("Indexer.BMP"), FileTypes, fileTypeIndex};
     const auto dialog = openDialog(request);
     QVERIFY(dialog);
     QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
     const QStringList shown = QDir(m_dir->path())
-                                  .entryList(kTypes.at(fileTypeIndex).patterns.split(QLatin1Char(';')),
+                                  .entryList(FileTypes.at(fileTypeIndex).patterns.split(QLatin1Char(';')),
                                              QDir::Files, QDir::Name);
     QTRY_COMPARE(listed(*dialog), shown);
 
@@ -298,7 +298,7 @@ void TestOutputDialogs::savedName()
 
 void TestOutputDialogs::cancelAnswersNotAccepted()
 {
-    const platform::SavePictureRequest request{QStringLiteral("Indexer.BMP"), kTypes, 2};
+    const platform::SavePictureRequest request{QStringLiteral("Indexer.BMP"), FileTypes, 2};
     const auto dialog = openDialog(request);
     QVERIFY(dialog);
     QTest::keyClick(dialog.get(), Qt::Key_Escape);
@@ -314,7 +314,7 @@ void TestOutputDialogs::cancelAnswersNotAccepted()
 // heap much as it was. (Qt's file dialog itself keeps about 2.5 KB of each.)
 void TestOutputDialogs::openingAgainKeepsNothing()
 {
-    const platform::SavePictureRequest request{QStringLiteral("Indexer.BMP"), kTypes, 0};
+    const platform::SavePictureRequest request{QStringLiteral("Indexer.BMP"), FileTypes, 0};
     makeFile(QStringLiteral("picture.bmp"));
     const auto heapInUse = [] {
         const struct mallinfo2 m = mallinfo2();
@@ -351,7 +351,7 @@ void TestOutputDialogs::previewShowsSelectedPicture()
     picture.fill(Qt::red);
     QVERIFY(picture.save(m_dir->filePath(QStringLiteral("red.bmp")), "BMP"));
     makeFile(QStringLiteral("broken.jpg"), "not a picture");
-    const auto dialog = openDialog({QStringLiteral("Indexer.BMP"), kTypes, 0});
+    const auto dialog = openDialog({QStringLiteral("Indexer.BMP"), FileTypes, 0});
     QVERIFY(dialog);
     auto *preview = dialog->findChild<QLabel *>(QStringLiteral("picturePreview"));
     QVERIFY(preview);

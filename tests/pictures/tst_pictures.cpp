@@ -3,6 +3,7 @@
 // globe frames of the about box, the logo, the badge and the icon.
 #include "PictureNames.h"
 #include "PictureStore.h"
+#include "Scenes.h"
 
 #include <QRect>
 #include <QSet>
@@ -38,24 +39,28 @@ QImage picture(int index)
     return load(stepcore::pictureName(index));
 }
 
-// A picture drawn at `at`: the surface and the picture's rectangle on it.
-struct Placed
+// The circuit pictures a demonstration's set-up draws on the surface, in order: the
+// contacts it also draws there are left out, as the tests lay those over themselves.
+std::vector<stepcore::SurfaceDraw> circuitsOf(stepcore::Demo demo)
 {
-    QString name;
-    QPoint at;
-};
+    std::vector<stepcore::SurfaceDraw> circuits;
+    for (const stepcore::SurfaceDraw &d : stepcore::scene(demo).surface)
+        if (d.picture != stepcore::PicContactOpen && d.picture != stepcore::PicContactClosed)
+            circuits.push_back(d);
+    return circuits;
+}
 
 // The drawing surface Image2 with the circuit pictures drawn opaque, in order.
-QImage surface(const std::vector<Placed> &circuits)
+QImage surface(const std::vector<stepcore::SurfaceDraw> &circuits)
 {
     QImage s(457, 319, QImage::Format_RGB32);
     s.fill(White);
-    for (const Placed &p : circuits) {
-        const QImage pic = load(p.name);
+    for (const stepcore::SurfaceDraw &d : circuits) {
+        const QImage pic = picture(d.picture);
         for (int y = 0; y < pic.height(); ++y)
             for (int x = 0; x < pic.width(); ++x)
-                if (QRect(0, 0, 457, 319).contains(p.at.x() + x, p.at.y() + y))
-                    s.setPixel(p.at.x() + x, p.at.y() + y, px(pic, x, y));
+                if (QRect(0, 0, 457, 319).contains(d.x + x, d.y + y))
+                    s.setPixel(d.x + x, d.y + y, px(pic, x, y));
     }
     return s;
 }
@@ -134,11 +139,11 @@ const QRect ButtonBottom(0, 19, 5, 5);
 const QRect ContactUpper(6, 4, 5, 5);
 const QRect ContactLower(6, 23, 5, 5);
 
-const std::vector<Placed> Unipolar = {{"UNI_DRIVE", {0, 0}}, {"Switches", {4, 184}}, {"TESTLAMP", {288, 68}}};
-const std::vector<Placed> Bipolar = {{"BIP_DRIVE", {0, 0}}};
-const std::vector<Placed> TranslatorScene = {{"UNI_DRIVE", {0, 0}}, {"Translator", {4, 180}}};
-const std::vector<Placed> OscillatorScene = {{"UNI_DRIVE", {0, 0}}, {"Translator", {4, 180}}, {"OSCILLATOR", {300, 189}}};
-const std::vector<Placed> IndexerScene = {{"UNI_DRIVE", {0, 0}}, {"Translator", {4, 180}}, {"INDEXER", {300, 188}}};
+const std::vector<stepcore::SurfaceDraw> Unipolar = circuitsOf(stepcore::Demo::SwitchesU);
+const std::vector<stepcore::SurfaceDraw> Bipolar = circuitsOf(stepcore::Demo::SwitchesB);
+const std::vector<stepcore::SurfaceDraw> TranslatorScene = circuitsOf(stepcore::Demo::Translator);
+const std::vector<stepcore::SurfaceDraw> OscillatorScene = circuitsOf(stepcore::Demo::Oscillator);
+const std::vector<stepcore::SurfaceDraw> IndexerScene = circuitsOf(stepcore::Demo::Indexer);
 
 // Land pixels (green) of a globe frame.
 std::vector<std::vector<bool>> landOf(const QImage &frame)
@@ -152,7 +157,7 @@ std::vector<std::vector<bool>> landOf(const QImage &frame)
 
 } // namespace
 
-Q_DECLARE_METATYPE(std::vector<Placed>)
+Q_DECLARE_METATYPE(std::vector<stepcore::SurfaceDraw>)
 
 class TestPictures : public QObject
 {
@@ -459,7 +464,7 @@ void TestPictures::lampOnLightsOnlyTheBulb()
 
 void TestPictures::terminalsMeetWires_data()
 {
-    QTest::addColumn<std::vector<Placed>>("circuits");
+    QTest::addColumn<std::vector<stepcore::SurfaceDraw>>("circuits");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QPoint>("at");
     QTest::addColumn<QRect>("visible");
@@ -517,7 +522,7 @@ void TestPictures::terminalsMeetWires_data()
 // the terminal meets a wire of the circuit beneath and stays visible over it.
 void TestPictures::terminalsMeetWires()
 {
-    QFETCH(std::vector<Placed>, circuits);
+    QFETCH(std::vector<stepcore::SurfaceDraw>, circuits);
     QFETCH(QString, name);
     QFETCH(QPoint, at);
     QFETCH(QRect, visible);
