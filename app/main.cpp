@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Help.h"
 #include "HelpCache.h"
 #include "StepMot01.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's design: every control with its place, size, font, colour, cursor and
 // hint, the stacking and tab order, and the menu. Kept in one place; the handlers live in
 // StepMot01.cpp.

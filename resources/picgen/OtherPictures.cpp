@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The about box's globe frames, the main window's logo, the about box's
 // badge and the program icon.
 #include "Pictures.h"

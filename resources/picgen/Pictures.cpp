@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture set of the main window: rotor, lamp, switches, push button,
 // single contact and the circuit diagrams they are laid over.
 #include "Pictures.h"

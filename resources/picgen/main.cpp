@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // picgen: draws every picture of the program, writes each as a PNG file and all of
 // them as one pack of raw pixels that the program embeds.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // End-to-end tests: the real program, in its own X display with a real window manager,
 // driven by real mouse clicks and key presses and checked through screenshots.
 

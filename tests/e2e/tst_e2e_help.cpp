@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // End-to-end: the help viewer opened with F1, and the about box from the "?" menu, in the
 // real program under its own X display, driven with real key presses and mouse clicks.
 

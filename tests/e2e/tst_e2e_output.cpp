@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // End-to-end: Save as BMP through the real save dialog, with real key presses, in the
 // real program under its own X display.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help file as built, and the help commands as the viewer carries them out.
 #include "Help.h"
 #include "FileDialogs.h"

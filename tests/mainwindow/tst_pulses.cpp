@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Step pulses: the translator's push button, the oscillator's run switch, the P key, and
 // the indexer's distance switch, start button, counted moves and software limits.
 #include "FormFixture.h"

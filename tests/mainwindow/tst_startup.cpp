@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, the window's design, the coil switches, the lamp, the layout and Exit.
 #include "FormFixture.h"
 #include "Help.h"

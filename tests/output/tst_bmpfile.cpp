@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "BmpFile.h"
 #include "ErrorGuard.h"
 #include "TestFiles.h"

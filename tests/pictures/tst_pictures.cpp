@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures stored with the program: the 26 of the main window's picture
 // set with the sizes, colours and connection points the circuits rely on, the
 // globe frames of the about box, the logo, the badge and the icon.
