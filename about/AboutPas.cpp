@@ -60,8 +60,7 @@ void setCaption(QLabel *label, const QString &text)
 // ---------------------------------------------------------------------------------------
 
 TPaintBox::TPaintBox(QWidget *parent) : QWidget(parent)
-{
-}
+{}
 
 void TPaintBox::Draw(int x, int y, const QImage &picture)
 {
@@ -83,8 +82,7 @@ void TPaintBox::paintEvent(QPaintEvent *)
 
 TLeftAlignedButton::TLeftAlignedButton(const QString &caption, int textLeft, QWidget *parent)
     : QPushButton(caption, parent), m_textLeft(textLeft)
-{
-}
+{}
 
 void TLeftAlignedButton::paintEvent(QPaintEvent *)
 {
@@ -99,8 +97,8 @@ void TLeftAlignedButton::paintEvent(QPaintEvent *)
     if (isDown() || isChecked())
         textRect.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
                            style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
-    painter.drawItemText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
-                         palette(), isEnabled(), caption, QPalette::ButtonText);
+    painter.drawItemText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, palette(),
+                         isEnabled(), caption, QPalette::ButtonText);
 }
 
 void TLeftAlignedButton::setTextLeft(int textLeft)
@@ -112,9 +110,8 @@ void TLeftAlignedButton::setTextLeft(int textLeft)
 // ---------------------------------------------------------------------------------------
 
 TAboutForm::TAboutForm(QWidget *owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                         | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
-                         | Qt::MSWindowsFixedSizeDialogHint)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     buildDesign();
     FormCreate(this);
@@ -253,12 +250,10 @@ void TAboutForm::FormDestroy(QObject *)
 }
 
 void TAboutForm::Label5MouseDown(QObject *)
-{
-}
+{}
 
 void TAboutForm::Image2MouseUp(QObject *)
-{
-}
+{}
 
 bool TAboutForm::event(QEvent *event)
 {

@@ -71,8 +71,8 @@ std::optional<BoxMeaning> boxMeaning(Demo demo, Box box)
 
 QString rotorWords(int index)
 {
-    static const char *const Directions[8] = {"up", "up-right", "right", "down-right",
-                                              "down", "down-left", "left", "up-left"};
+    static const char *const Directions[8] = {"up",   "up-right",  "right", "down-right",
+                                              "down", "down-left", "left",  "up-left"};
     if (index < 0 || index > 7)
         return QStringLiteral("rotor");
     return QStringLiteral("rotor pointing %1, position %2 of 8")

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-
-
 namespace stepcore {
 
 // Where the window picture goes on the printed page, in printer pixels from the

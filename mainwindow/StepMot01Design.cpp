@@ -204,9 +204,9 @@ void TStepperMotorForm::buildDesign()
     Prev->raise();
 
     // Tab order: the distance buttons, then Prev, then Next.
-    for (QWidget *w : {static_cast<QWidget *>(Button2), static_cast<QWidget *>(Button1),
-                       static_cast<QWidget *>(Button4), static_cast<QWidget *>(Button3),
-                       static_cast<QWidget *>(Prev), static_cast<QWidget *>(Next)})
+    for (QWidget *w :
+         {static_cast<QWidget *>(Button2), static_cast<QWidget *>(Button1), static_cast<QWidget *>(Button4),
+          static_cast<QWidget *>(Button3), static_cast<QWidget *>(Prev), static_cast<QWidget *>(Next)})
         w->setFocusPolicy(Qt::StrongFocus);
     setTabOrder(Button2, Button1);
     setTabOrder(Button1, Button4);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "StepMot01.h"
 #include "StepMot01Output.h"
+#include "StepMot01.h"
 
 #include "BmpFile.h"
 #include "ErrorGuard.h"

@@ -40,7 +40,8 @@ void TStepperMotorForm::CoilSignals1Click(QObject *)
 void TStepperMotorForm::recordSwitches(QObject *sender)
 {
     const stepcore::SignalMode mode = m_signals.mode();
-    if (switchNumber(sender) == 0 || (mode != stepcore::SignalMode::Unipolar && mode != stepcore::SignalMode::Bipolar))
+    if (switchNumber(sender) == 0 ||
+        (mode != stepcore::SignalMode::Unipolar && mode != stepcore::SignalMode::Bipolar))
         return;
     m_signals.switchesChanged(SwitchBits);
     if (m_coilSignals)

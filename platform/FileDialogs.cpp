@@ -4,12 +4,12 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFileDialog>
-#include <QPixmapCache>
 #include <QGridLayout>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPageRanges>
+#include <QPixmapCache>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -85,9 +85,7 @@ void addPreview(QFileDialog *dialog)
 class NameKeeper final : public QObject
 {
 public:
-    NameKeeper(QFileDialog *dialog, QLineEdit *name)
-        : QObject(dialog)
-        , m_name(name)
+    NameKeeper(QFileDialog *dialog, QLineEdit *name) : QObject(dialog), m_name(name)
     {
         QCoreApplication::instance()->installEventFilter(this);
         connect(dialog, &QFileDialog::filterSelected, this, [this] { restore(); });
@@ -137,10 +135,7 @@ void keepNameOnTypeChange(QFileDialog *dialog)
 class PrintDialogWithoutRange final : public QPrintDialog
 {
 public:
-    PrintDialogWithoutRange(QPrinter &printer, QWidget *parent)
-        : QPrintDialog(&printer, parent)
-    {
-    }
+    PrintDialogWithoutRange(QPrinter &printer, QWidget *parent) : QPrintDialog(&printer, parent) {}
 
     void setVisible(bool visible) override
     {

@@ -15,10 +15,10 @@ namespace platform {
 class HelpViewer;
 
 // The help commands, with the numbers of the classic help interface.
-constexpr unsigned HELP_CONTEXT = 1;    // show the topic of a context number (Data)
-constexpr unsigned HELP_QUIT = 2;       // the viewer is no longer needed
-constexpr unsigned HELP_FORCEFILE = 9;  // make sure the viewer shows the help file
-constexpr unsigned HELP_FINDER = 11;    // show the contents
+constexpr unsigned HELP_CONTEXT = 1;     // show the topic of a context number (Data)
+constexpr unsigned HELP_QUIT = 2;        // the viewer is no longer needed
+constexpr unsigned HELP_FORCEFILE = 9;   // make sure the viewer shows the help file
+constexpr unsigned HELP_FINDER = 11;     // show the contents
 constexpr unsigned HELP_COMMAND = 0x102; // run the macro at Data (zero-terminated)
 
 // The name of the program's help file, and the setting that names its folder.
@@ -27,10 +27,10 @@ inline constexpr char HelpFolderKey[] = "Help/Folder";
 
 // One request to the help viewer, as the seam sees it.
 struct HelpRequest {
-    QString file;       // the help file the request is for
+    QString file; // the help file the request is for
     unsigned command = 0;
     quintptr data = 0;
-    QString macro;      // HELP_COMMAND only: the macro text found at data
+    QString macro; // HELP_COMMAND only: the macro text found at data
 };
 
 // Hands Command and Data to the help viewer for the application's help file. Returns false

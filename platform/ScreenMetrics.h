@@ -6,9 +6,9 @@
 namespace platform {
 
 struct ScreenInfo {
-    int width = 0;    // primary screen width in pixels
-    int dpiX = 96;    // logical pixels per inch, horizontally
-    int dpiY = 96;    // logical pixels per inch, vertically
+    int width = 0; // primary screen width in pixels
+    int dpiX = 96; // logical pixels per inch, horizontally
+    int dpiY = 96; // logical pixels per inch, vertically
 };
 
 // The primary screen as the program sees it.

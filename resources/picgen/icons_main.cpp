@@ -23,8 +23,7 @@ int main(int argc, char **argv)
     for (const int size : picgen::desktopIconSizes()) {
         const QString folder = QStringLiteral("%1x%1/apps").arg(size);
         if (!out.mkpath(folder)) {
-            std::fprintf(stderr, "picgen_icons: cannot create %s\n",
-                         qPrintable(out.filePath(folder)));
+            std::fprintf(stderr, "picgen_icons: cannot create %s\n", qPrintable(out.filePath(folder)));
             return 1;
         }
         const QString path = out.filePath(folder + QLatin1Char('/') + name + QStringLiteral(".png"));

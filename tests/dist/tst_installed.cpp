@@ -51,8 +51,8 @@ bool TestInstalled::install(const QString &destdir, const QString &prefix, QStri
     cmake.setProcessEnvironment(env);
     cmake.setProcessChannelMode(QProcess::MergedChannels);
     cmake.start(QStringLiteral(STEPMOTOR_CMAKE),
-                {QStringLiteral("--install"), QStringLiteral(STEPMOTOR_BUILD_DIR),
-                 QStringLiteral("--prefix"), prefix});
+                {QStringLiteral("--install"), QStringLiteral(STEPMOTOR_BUILD_DIR), QStringLiteral("--prefix"),
+                 prefix});
     const bool done = cmake.waitForFinished(120000);
     *log = QString::fromLocal8Bit(cmake.readAll());
     return done && cmake.exitStatus() == QProcess::NormalExit && cmake.exitCode() == 0;
@@ -80,8 +80,10 @@ void TestInstalled::installedProgramFindsItsHelp()
     const QString program = root + QStringLiteral("/bin/stepmotor");
     const QString installedHelp = root + QStringLiteral("/share/stepmotor/") + HelpFile;
     QVERIFY2(QFileInfo(program).isExecutable(), qPrintable(program + QStringLiteral(" is not installed")));
-    QVERIFY2(QFileInfo(installedHelp).isFile(), qPrintable(installedHelp + QStringLiteral(" is not installed")));
-    QVERIFY2(!QFile::exists(root + QStringLiteral("/bin/") + HelpFile), "the help file lies beside the program");
+    QVERIFY2(QFileInfo(installedHelp).isFile(),
+             qPrintable(installedHelp + QStringLiteral(" is not installed")));
+    QVERIFY2(!QFile::exists(root + QStringLiteral("/bin/") + HelpFile),
+             "the help file lies beside the program");
     if (!helpInstalled)
         QVERIFY(QFile::remove(installedHelp));
 

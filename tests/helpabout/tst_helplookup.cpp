@@ -52,17 +52,16 @@ void TestHelpLookup::lookupOrder_data()
     QTest::addColumn<Place>("expected");
 
     using P = QList<Place>;
-    QTest::newRow("setting, file there") << true << P{Place::Setting, Place::Beside, Place::Installed}
-                                         << Place::Setting;
+    QTest::newRow("setting, file there")
+        << true << P{Place::Setting, Place::Beside, Place::Installed} << Place::Setting;
     // The user's setting is taken as it is: the viewer then says the file is not there.
-    QTest::newRow("setting, file elsewhere only") << true << P{Place::Beside, Place::Installed}
-                                                  << Place::Setting;
+    QTest::newRow("setting, file elsewhere only")
+        << true << P{Place::Beside, Place::Installed} << Place::Setting;
     QTest::newRow("no setting, beside the program and installed")
         << false << P{Place::Beside, Place::Installed} << Place::Beside;
     QTest::newRow("no setting, beside the program only") << false << P{Place::Beside} << Place::Beside;
     QTest::newRow("no setting, installed only") << false << P{Place::Installed} << Place::Installed;
-    QTest::newRow("no setting, only in the setting's folder")
-        << false << P{Place::Setting} << Place::Beside;
+    QTest::newRow("no setting, only in the setting's folder") << false << P{Place::Setting} << Place::Beside;
     QTest::newRow("no setting, nowhere: named beside the program") << false << P{} << Place::Beside;
 }
 
@@ -92,8 +91,7 @@ void TestHelpLookup::lookupOrder()
 
     const QString setting = settingSet ? folderOf(Place::Setting) : QString();
     const QString found = locateHelpFile(setting, bin);
-    QCOMPARE(QDir::cleanPath(found),
-             QDir(folderOf(expected)).filePath(QLatin1String(HelpFileName)));
+    QCOMPARE(QDir::cleanPath(found), QDir(folderOf(expected)).filePath(QLatin1String(HelpFileName)));
 }
 
 QTEST_GUILESS_MAIN(TestHelpLookup)

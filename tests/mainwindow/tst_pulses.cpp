@@ -389,7 +389,7 @@ void TestPulses::softwareLimits()
     QVERIFY(form->LimitReached);
     QVERIFY(!form->Timer1->isActive());
     QCOMPARE(form->StepsToGo, distance - readouts.size() - 1); // the rest are dropped
-    QCOMPARE(rotorShown(*form), rotorBefore); // not redrawn on that pulse
+    QCOMPARE(rotorShown(*form), rotorBefore);                  // not redrawn on that pulse
     QCOMPARE(form->RotorIndex, rotorBefore);
 }
 

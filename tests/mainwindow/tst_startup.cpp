@@ -207,8 +207,8 @@ void TestStartup::hintsOnlyWhereNamed()
             withHints << w->objectName() + "=" + w->toolTip();
     }
     withHints.sort();
-    QCOMPARE(withHints, (QStringList{"BCDSwitch=Set Move Distance", "Counter=Position Readout",
-                                     "Next=Next", "Prev=Previous"}));
+    QCOMPARE(withHints, (QStringList{"BCDSwitch=Set Move Distance", "Counter=Position Readout", "Next=Next",
+                                     "Prev=Previous"}));
 }
 
 void TestStartup::menu_data()
@@ -217,17 +217,39 @@ void TestStartup::menu_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("shortcut");
     QTest::addColumn<int>("helpContext");
-    QTest::newRow("Exit1") << "Exit1" << "&Exit" << "" << 0;
-    QTest::newRow("Switches1") << "Switches1" << "Switches (&Uni Polair)" << "Alt+1" << 100;
-    QTest::newRow("SwitchesBiPol1") << "SwitchesBiPol1" << "Switches (&Bi Polair)" << "Alt+2" << 150;
-    QTest::newRow("Translator1") << "Translator1" << "&Translator" << "Alt+3" << 200;
-    QTest::newRow("Oscillator1") << "Oscillator1" << "&Oscillator" << "Alt+4" << 300;
-    QTest::newRow("Indexer1") << "Indexer1" << "&Indexer" << "Alt+5" << 400;
-    QTest::newRow("SaveasBMP1") << "SaveasBMP1" << "&Save as BMP" << "" << 0;
-    QTest::newRow("PrintFrom1") << "PrintFrom1" << "&Print Demo" << "" << 0;
-    QTest::newRow("Index1") << "Index1" << "&Contents" << "" << 0;
-    QTest::newRow("Help1") << "Help1" << "&Index" << "" << 0;
-    QTest::newRow("About1") << "About1" << "&About" << "" << 0;
+    QTest::newRow("Exit1") << "Exit1"
+                           << "&Exit"
+                           << "" << 0;
+    QTest::newRow("Switches1") << "Switches1"
+                               << "Switches (&Uni Polair)"
+                               << "Alt+1" << 100;
+    QTest::newRow("SwitchesBiPol1") << "SwitchesBiPol1"
+                                    << "Switches (&Bi Polair)"
+                                    << "Alt+2" << 150;
+    QTest::newRow("Translator1") << "Translator1"
+                                 << "&Translator"
+                                 << "Alt+3" << 200;
+    QTest::newRow("Oscillator1") << "Oscillator1"
+                                 << "&Oscillator"
+                                 << "Alt+4" << 300;
+    QTest::newRow("Indexer1") << "Indexer1"
+                              << "&Indexer"
+                              << "Alt+5" << 400;
+    QTest::newRow("SaveasBMP1") << "SaveasBMP1"
+                                << "&Save as BMP"
+                                << "" << 0;
+    QTest::newRow("PrintFrom1") << "PrintFrom1"
+                                << "&Print Demo"
+                                << "" << 0;
+    QTest::newRow("Index1") << "Index1"
+                            << "&Contents"
+                            << "" << 0;
+    QTest::newRow("Help1") << "Help1"
+                           << "&Index"
+                           << "" << 0;
+    QTest::newRow("About1") << "About1"
+                            << "&About"
+                            << "" << 0;
 }
 
 void TestStartup::menu()
@@ -279,7 +301,8 @@ void TestStartup::switchClicks()
     QFETCH(int, beeps);
     FormFixture f;
     auto form = f.shown(arguments);
-    platform::ImageControl *const boxes[] = {form->SwitchBox1, form->SwitchBox2, form->SwitchBox3, form->SwitchBox4};
+    platform::ImageControl *const boxes[] = {form->SwitchBox1, form->SwitchBox2, form->SwitchBox3,
+                                             form->SwitchBox4};
     for (int n : clicks)
         click(boxes[n - 1]);
     QCOMPARE(form->SwitchBits, bits);
@@ -335,7 +358,8 @@ void TestStartup::directionSwitchClearsLatch()
     QFETCH(QList<int>, clicks);
     FormFixture f;
     auto form = f.shown(arguments);
-    platform::ImageControl *const boxes[] = {form->SwitchBox1, form->SwitchBox2, form->SwitchBox3, form->SwitchBox4};
+    platform::ImageControl *const boxes[] = {form->SwitchBox1, form->SwitchBox2, form->SwitchBox3,
+                                             form->SwitchBox4};
     for (int n : clicks) {
         form->LimitReached = true;
         click(boxes[n - 1]);
@@ -414,7 +438,7 @@ void TestStartup::layoutFollowsSize()
     auto form = f.shown();
     form->resize(size - (form->outerSize() - form->size()));
     QTRY_COMPARE(form->outerSize(), size);
-    const QList<int> got{form->Prev->x(), form->Prev->y(), form->Next->x(), form->Image4->x(),
+    const QList<int> got{form->Prev->x(),      form->Prev->y(),   form->Next->x(),  form->Image4->x(),
                          form->Memo1->width(), form->Label1->x(), form->Panel1->y()};
     QCOMPARE(got, expected);
     QCOMPARE(form->Next->y(), form->Prev->y());

@@ -4,8 +4,8 @@
 #include "FileDialogs.h"
 #include "Messages.h"
 #include "PrintRect.h"
-#include "StepMot01.h"
 #include "SeamGuard.h"
+#include "StepMot01.h"
 #include "StepMot01Output.h"
 #include "TestFiles.h"
 
@@ -42,7 +42,10 @@ int pdfPages(const QByteArray &pdf)
     return n;
 }
 
-QImage rgb(const QImage &image) { return image.convertToFormat(QImage::Format_RGB32); }
+QImage rgb(const QImage &image)
+{
+    return image.convertToFormat(QImage::Format_RGB32);
+}
 
 // A page-like device of the given pixels per inch and printable size.
 QImage page(int dpiX, int dpiY, int width, int height)
@@ -321,7 +324,8 @@ void TestOutput::unwritableFileShowsError()
     writeFile(m_dir->filePath(QStringLiteral("plain.txt")), "keep me");
     const QByteArray fifo = QFile::encodeName(m_dir->filePath(QStringLiteral("fifo")));
     QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
-    QCOMPARE(::symlink("fifo", QFile::encodeName(m_dir->filePath(QStringLiteral("link.bmp"))).constData()), 0);
+    QCOMPARE(::symlink("fifo", QFile::encodeName(m_dir->filePath(QStringLiteral("link.bmp"))).constData()),
+             0);
     const QString path = m_dir->filePath(name);
     answerSave(name);
 
@@ -442,8 +446,9 @@ void TestOutput::unwritableTestBmpStopsPrint()
     struct stat st {};
     QCOMPARE(::lstat(testBmp.constData(), &st), 0);
     QVERIFY(fifo ? S_ISFIFO(st.st_mode) : S_ISDIR(st.st_mode));
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden),
-             QStringList{QStringLiteral("Test.bmp")});
+    QCOMPARE(
+        QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden),
+        QStringList{QStringLiteral("Test.bmp")});
     if (!fifo)
         QVERIFY(entries(m_dir->filePath(QStringLiteral("Test.bmp"))).isEmpty());
 }

@@ -13,8 +13,8 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
-#include <QPrintDialog>
 #include <QPageRanges>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -63,10 +63,10 @@ class TestOutputDialogs : public QObject
 public:
     // How the user picks an entry of the file-type list.
     enum class Choice {
-        DownKey,     // Down on the closed list: the next entry
-        ListKeys,    // F4 opens the list, Down moves to the next entry, Return takes it
-        ListClick,   // F4 opens the list, a click on the entry takes it
-        ListAgain,   // F4 opens the list, Return takes the entry already selected
+        DownKey,   // Down on the closed list: the next entry
+        ListKeys,  // F4 opens the list, Down moves to the next entry, Return takes it
+        ListClick, // F4 opens the list, a click on the entry takes it
+        ListAgain, // F4 opens the list, Return takes the entry already selected
     };
     Q_ENUM(Choice)
 
@@ -184,10 +184,12 @@ void TestOutputDialogs::fileTypeChangesListingNotName_data()
         << 1 << QStringLiteral("Motor.wmf") << Choice::ListKeys << 2 << QStringLiteral("Motor.wmf")
         << QStringList{"b.bmp"};
     QTest::newRow("clicked in the open list, proposed name")
-        << 3 << QString() << Choice::ListClick << 1 << QStringLiteral("Oscillator.BMP") << QStringList{"a.jpg"};
+        << 3 << QString() << Choice::ListClick << 1 << QStringLiteral("Oscillator.BMP")
+        << QStringList{"a.jpg"};
     // The list's index does not change, but Qt's dialog still applies the entry.
     QTest::newRow("selected entry taken again, proposed name")
-        << 1 << QString() << Choice::ListAgain << 1 << QStringLiteral("Oscillator.BMP") << QStringList{"a.jpg"};
+        << 1 << QString() << Choice::ListAgain << 1 << QStringLiteral("Oscillator.BMP")
+        << QStringList{"a.jpg"};
     QTest::newRow("selected entry taken again, typed name")
         << 3 << QStringLiteral("Motor.BMP") << Choice::ListAgain << 3 << QStringLiteral("Motor.BMP")
         << QStringList{"c.wmf"};
@@ -270,9 +272,9 @@ void TestOutputDialogs::savedName()
     const auto dialog = openDialog(request);
     QVERIFY(dialog);
     QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
-    const QStringList shown = QDir(m_dir->path())
-                                  .entryList(FileTypes.at(fileTypeIndex).patterns.split(QLatin1Char(';')),
-                                             QDir::Files, QDir::Name);
+    const QStringList shown =
+        QDir(m_dir->path())
+            .entryList(FileTypes.at(fileTypeIndex).patterns.split(QLatin1Char(';')), QDir::Files, QDir::Name);
     QTRY_COMPARE(listed(*dialog), shown);
 
     auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));

@@ -40,8 +40,9 @@ void TestDesktopIcons::everySizeIsDrawn()
     QCOMPARE(QSet<QString>(folders.begin(), folders.end()),
              (QSet<QString>{"16x16", "22x22", "32x32", "48x48", "64x64", "128x128", "256x256"}));
     for (const QString &folder : folders)
-        QCOMPARE(QDir(IconFolder + QLatin1Char('/') + folder + QStringLiteral("/apps")).entryList(QDir::Files),
-                 QStringList{IconName});
+        QCOMPARE(
+            QDir(IconFolder + QLatin1Char('/') + folder + QStringLiteral("/apps")).entryList(QDir::Files),
+            QStringList{IconName});
 }
 
 void TestDesktopIcons::iconIsCrispAndOfTheDesign_data()
@@ -108,7 +109,9 @@ void TestDesktopIcons::iconIsCrispAndOfTheDesign()
         const double share = count.value(colour) / double(size * size);
         QVERIFY2(qAbs(share - designShare) < designShare * 0.5,
                  qPrintable(QStringLiteral("colour #%1 covers %2 of the icon, %3 of the design")
-                                .arg(colour, 8, 16).arg(share).arg(designShare)));
+                                .arg(colour, 8, 16)
+                                .arg(share)
+                                .arg(designShare)));
     }
 }
 

@@ -200,19 +200,18 @@ void TestPictures::pictureSet_data()
     QTest::addColumn<int>("index");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<bool>("blank");
-    const struct
-    {
+    const struct {
         int index;
         int w, h;
         bool blank;
     } rows[] = {
-        {0, 58, 58, false},   {1, 58, 58, false},   {2, 58, 58, false},   {3, 58, 58, false},
-        {4, 58, 58, false},   {5, 58, 58, false},   {6, 58, 58, false},   {7, 58, 58, false},
-        {8, 38, 52, false},   {9, 38, 52, false},   {10, 23, 28, false},  {11, 23, 28, false},
-        {12, 360, 148, false}, {13, 300, 150, false}, {14, 80, 250, false}, {15, 10, 10, true},
-        {16, 23, 24, false},  {17, 23, 24, false},  {18, 100, 130, false}, {19, 10, 10, true},
-        {20, 140, 140, false}, {21, 10, 10, true},  {22, 450, 320, false}, {23, 450, 320, false},
-        {24, 25, 32, false},  {25, 25, 32, false},
+        {0, 58, 58, false},    {1, 58, 58, false},    {2, 58, 58, false},    {3, 58, 58, false},
+        {4, 58, 58, false},    {5, 58, 58, false},    {6, 58, 58, false},    {7, 58, 58, false},
+        {8, 38, 52, false},    {9, 38, 52, false},    {10, 23, 28, false},   {11, 23, 28, false},
+        {12, 360, 148, false}, {13, 300, 150, false}, {14, 80, 250, false},  {15, 10, 10, true},
+        {16, 23, 24, false},   {17, 23, 24, false},   {18, 100, 130, false}, {19, 10, 10, true},
+        {20, 140, 140, false}, {21, 10, 10, true},    {22, 450, 320, false}, {23, 450, 320, false},
+        {24, 25, 32, false},   {25, 25, 32, false},
     };
     for (const auto &r : rows)
         QTest::newRow(qPrintable(stepcore::pictureName(r.index))) << r.index << QSize(r.w, r.h) << r.blank;
@@ -248,12 +247,18 @@ void TestPictures::loadingIgnoresCase_data()
 {
     QTest::addColumn<QString>("asked");
     QTest::addColumn<QString>("stored");
-    QTest::newRow("mot1") << "mot1" << "MOT1";
-    QTest::newRow("lamp_on") << "lamp_on" << "Lamp_On";
-    QTest::newRow("LAMP_OFF") << "LAMP_OFF" << "Lamp_Off";
-    QTest::newRow("sw_sp_closed") << "sw_sp_closed" << "SW_SP_Closed";
-    QTest::newRow("w12") << "w12" << "W12";
-    QTest::newRow("mainicon") << "MainIcon" << "MAINICON";
+    QTest::newRow("mot1") << "mot1"
+                          << "MOT1";
+    QTest::newRow("lamp_on") << "lamp_on"
+                             << "Lamp_On";
+    QTest::newRow("LAMP_OFF") << "LAMP_OFF"
+                              << "Lamp_Off";
+    QTest::newRow("sw_sp_closed") << "sw_sp_closed"
+                                  << "SW_SP_Closed";
+    QTest::newRow("w12") << "w12"
+                         << "W12";
+    QTest::newRow("mainicon") << "MainIcon"
+                              << "MAINICON";
 }
 
 void TestPictures::loadingIgnoresCase()
@@ -297,11 +302,14 @@ void TestPictures::terminalSquares()
     QVERIFY(allOf(img, square, Blue));
     // A 5 x 5 square: the pixels just outside its sides are not blue.
     for (int i = 0; i < 5; ++i) {
-        const QPoint outside[] = {{square.left() - 1, square.top() + i}, {square.right() + 1, square.top() + i},
-                                  {square.left() + i, square.top() - 1}, {square.left() + i, square.bottom() + 1}};
+        const QPoint outside[] = {{square.left() - 1, square.top() + i},
+                                  {square.right() + 1, square.top() + i},
+                                  {square.left() + i, square.top() - 1},
+                                  {square.left() + i, square.bottom() + 1}};
         for (const QPoint &p : outside)
             if (img.rect().contains(p))
-                QVERIFY2(px(img, p.x(), p.y()) != Blue, qPrintable(QStringLiteral("blue at (%1,%2)").arg(p.x()).arg(p.y())));
+                QVERIFY2(px(img, p.x(), p.y()) != Blue,
+                         qPrintable(QStringLiteral("blue at (%1,%2)").arg(p.x()).arg(p.y())));
     }
 }
 
@@ -475,47 +483,64 @@ void TestPictures::terminalsMeetWires_data()
     const QRect whole(0, 0, 25, 32);
     const QRect box(0, 0, 25, 27); // a 26 x 28 switch box from (1,1)
     const QRect none;
-    const struct
-    {
+    const struct {
         const char *what;
         QPoint at;
-    } coilSwitches[] = {{"switch 4", {74, 201}}, {"switch 3", {135, 201}}, {"switch 2", {195, 201}},
-                        {"switch 1", {256, 201}}, {"lamp switch", {335, 201}}};
+    } coilSwitches[] = {{"switch 4", {74, 201}},
+                        {"switch 3", {135, 201}},
+                        {"switch 2", {195, 201}},
+                        {"switch 1", {256, 201}},
+                        {"lamp switch", {335, 201}}};
     for (const auto &s : coilSwitches)
         for (const char *n : {"Switch_On", "Switch_Off"}) {
-            QTest::addRow("unipolar %s %s top left", s.what, n) << Unipolar << n << s.at << box << SwitchTopLeft << SwitchTopRight;
-            QTest::addRow("unipolar %s %s bottom", s.what, n) << Unipolar << n << s.at << box << SwitchBottom << none;
+            QTest::addRow("unipolar %s %s top left", s.what, n)
+                << Unipolar << n << s.at << box << SwitchTopLeft << SwitchTopRight;
+            QTest::addRow("unipolar %s %s bottom", s.what, n)
+                << Unipolar << n << s.at << box << SwitchBottom << none;
         }
-    const struct
-    {
+    const struct {
         const char *what;
         QPoint upper, lower;
-    } columns[] = {{"column 4", {81, 213}, {81, 254}}, {"column 3", {129, 213}, {129, 254}},
-                   {"column 2", {202, 213}, {202, 254}}, {"column 1", {250, 213}, {250, 254}}};
+    } columns[] = {{"column 4", {81, 213}, {81, 254}},
+                   {"column 3", {129, 213}, {129, 254}},
+                   {"column 2", {202, 213}, {202, 254}},
+                   {"column 1", {250, 213}, {250, 254}}};
     // A contact's ends: the top of its upper stub and the bottom of its lower
     // stub, or in a box the last row that shows.
     const QRect top(8, 0, 1, 1), bottom(8, 31, 1, 1), lowestShown(6, 26, 5, 1);
     for (const auto &c : columns)
         for (const char *n : {"SW_SP_Open", "SW_SP_Closed"}) {
-            QTest::addRow("bipolar %s upper %s top", c.what, n) << Bipolar << n << c.upper << whole << top << none;
-            QTest::addRow("bipolar %s upper %s bottom", c.what, n) << Bipolar << n << c.upper << whole << bottom << none;
-            QTest::addRow("bipolar %s lower %s top", c.what, n) << Bipolar << n << c.lower << box << top << none;
-            QTest::addRow("bipolar %s lower %s bottom", c.what, n) << Bipolar << n << c.lower << box << lowestShown << none;
+            QTest::addRow("bipolar %s upper %s top", c.what, n)
+                << Bipolar << n << c.upper << whole << top << none;
+            QTest::addRow("bipolar %s upper %s bottom", c.what, n)
+                << Bipolar << n << c.upper << whole << bottom << none;
+            QTest::addRow("bipolar %s lower %s top", c.what, n)
+                << Bipolar << n << c.lower << box << top << none;
+            QTest::addRow("bipolar %s lower %s bottom", c.what, n)
+                << Bipolar << n << c.lower << box << lowestShown << none;
         }
     for (const char *n : {"Switch_On", "Switch_Off"}) {
         for (QPoint at : {QPoint(74, 271), QPoint(134, 271)}) {
-            QTest::addRow("translator switch at %d %s top left", at.x(), n) << TranslatorScene << n << at << box << SwitchTopLeft << SwitchTopRight;
-            QTest::addRow("translator switch at %d %s bottom", at.x(), n) << TranslatorScene << n << at << box << SwitchBottom << none;
+            QTest::addRow("translator switch at %d %s top left", at.x(), n)
+                << TranslatorScene << n << at << box << SwitchTopLeft << SwitchTopRight;
+            QTest::addRow("translator switch at %d %s bottom", at.x(), n)
+                << TranslatorScene << n << at << box << SwitchBottom << none;
         }
-        QTest::addRow("oscillator run switch %s top left", n) << OscillatorScene << n << QPoint(358, 271) << box << SwitchTopLeft << SwitchTopRight;
-        QTest::addRow("oscillator run switch %s bottom", n) << OscillatorScene << n << QPoint(358, 271) << box << SwitchBottom << none;
+        QTest::addRow("oscillator run switch %s top left", n)
+            << OscillatorScene << n << QPoint(358, 271) << box << SwitchTopLeft << SwitchTopRight;
+        QTest::addRow("oscillator run switch %s bottom", n)
+            << OscillatorScene << n << QPoint(358, 271) << box << SwitchBottom << none;
     }
     const QRect buttonBox(0, 0, 25, 32); // 26 x 33 from (1,1)
     for (const char *n : {"PB_OPEN", "PB_CLOSED"}) {
-        QTest::addRow("translator push button %s top", n) << TranslatorScene << n << QPoint(324, 215) << buttonBox << ButtonTop << none;
-        QTest::addRow("translator push button %s bottom", n) << TranslatorScene << n << QPoint(324, 215) << buttonBox << ButtonBottom << none;
-        QTest::addRow("indexer start button %s top", n) << IndexerScene << n << QPoint(375, 272) << buttonBox << ButtonTop << none;
-        QTest::addRow("indexer start button %s bottom", n) << IndexerScene << n << QPoint(375, 272) << buttonBox << ButtonBottom << none;
+        QTest::addRow("translator push button %s top", n)
+            << TranslatorScene << n << QPoint(324, 215) << buttonBox << ButtonTop << none;
+        QTest::addRow("translator push button %s bottom", n)
+            << TranslatorScene << n << QPoint(324, 215) << buttonBox << ButtonBottom << none;
+        QTest::addRow("indexer start button %s top", n)
+            << IndexerScene << n << QPoint(375, 272) << buttonBox << ButtonTop << none;
+        QTest::addRow("indexer start button %s bottom", n)
+            << IndexerScene << n << QPoint(375, 272) << buttonBox << ButtonBottom << none;
     }
 }
 
