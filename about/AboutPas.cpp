@@ -2,6 +2,7 @@
 #include "AboutPas.h"
 
 #include "Aboutvars.h"
+#include "PictureNames.h"
 #include "PictureStore.h"
 #include "ScreenMetrics.h"
 #include "WindowPlacement.h"
@@ -213,9 +214,9 @@ void TAboutForm::FormCreate(QObject *)
 
     NextFrame = 1;
 
-    GlobeFrames.reserve(16);
-    for (int n = 1; n <= 16; ++n)
-        GlobeFrames.push_back(stepres::loadPicture(QStringLiteral("W%1").arg(n)));
+    GlobeFrames.reserve(stepcore::GlobeFrameCount);
+    for (int n = 1; n <= stepcore::GlobeFrameCount; ++n)
+        GlobeFrames.push_back(stepres::loadPicture(stepcore::globeFrameName(n)));
 }
 
 void TAboutForm::FormActivate(QObject *)
@@ -228,7 +229,7 @@ void TAboutForm::FormActivate(QObject *)
 
 void TAboutForm::Timer1Timer(QObject *)
 {
-    const int i = NextFrame % 16;
+    const int i = NextFrame % stepcore::GlobeFrameCount;
     NextFrame = i + 1;
     PaintBox1->Draw(1, 1, GlobeFrames[static_cast<std::size_t>(i)]);
     m_shownFrame = i;

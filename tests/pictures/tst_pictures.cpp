@@ -140,12 +140,6 @@ const QRect ButtonBottom(0, 19, 5, 5);
 const QRect ContactUpper(6, 4, 5, 5);
 const QRect ContactLower(6, 23, 5, 5);
 
-const std::vector<stepcore::SurfaceDraw> Unipolar = circuitsOf(stepcore::Demo::SwitchesU);
-const std::vector<stepcore::SurfaceDraw> Bipolar = circuitsOf(stepcore::Demo::SwitchesB);
-const std::vector<stepcore::SurfaceDraw> TranslatorScene = circuitsOf(stepcore::Demo::Translator);
-const std::vector<stepcore::SurfaceDraw> OscillatorScene = circuitsOf(stepcore::Demo::Oscillator);
-const std::vector<stepcore::SurfaceDraw> IndexerScene = circuitsOf(stepcore::Demo::Indexer);
-
 // Land pixels (green) of a globe frame.
 std::vector<std::vector<bool>> landOf(const QImage &frame)
 {
@@ -481,66 +475,67 @@ void TestPictures::terminalsMeetWires_data()
     QTest::addColumn<QRect>("unwired");
 
     const QRect whole(0, 0, 25, 32);
-    const QRect box(0, 0, 25, 27); // a 26 x 28 switch box from (1,1)
+    const QRect box(0, 0, 25, 27);       // a 26 x 28 switch box from (1,1)
+    const QRect buttonBox(0, 0, 25, 32); // 26 x 33 from (1,1)
     const QRect none;
-    const struct {
-        const char *what;
-        QPoint at;
-    } coilSwitches[] = {{"switch 4", {74, 201}},
-                        {"switch 3", {135, 201}},
-                        {"switch 2", {195, 201}},
-                        {"switch 1", {256, 201}},
-                        {"lamp switch", {335, 201}}};
-    for (const auto &s : coilSwitches)
-        for (const char *n : {"Switch_On", "Switch_Off"}) {
-            QTest::addRow("unipolar %s %s top left", s.what, n)
-                << Unipolar << n << s.at << box << SwitchTopLeft << SwitchTopRight;
-            QTest::addRow("unipolar %s %s bottom", s.what, n)
-                << Unipolar << n << s.at << box << SwitchBottom << none;
-        }
-    const struct {
-        const char *what;
-        QPoint upper, lower;
-    } columns[] = {{"column 4", {81, 213}, {81, 254}},
-                   {"column 3", {129, 213}, {129, 254}},
-                   {"column 2", {202, 213}, {202, 254}},
-                   {"column 1", {250, 213}, {250, 254}}};
     // A contact's ends: the top of its upper stub and the bottom of its lower
     // stub, or in a box the last row that shows.
     const QRect top(8, 0, 1, 1), bottom(8, 31, 1, 1), lowestShown(6, 26, 5, 1);
-    for (const auto &c : columns)
-        for (const char *n : {"SW_SP_Open", "SW_SP_Closed"}) {
-            QTest::addRow("bipolar %s upper %s top", c.what, n)
-                << Bipolar << n << c.upper << whole << top << none;
-            QTest::addRow("bipolar %s upper %s bottom", c.what, n)
-                << Bipolar << n << c.upper << whole << bottom << none;
-            QTest::addRow("bipolar %s lower %s top", c.what, n)
-                << Bipolar << n << c.lower << box << top << none;
-            QTest::addRow("bipolar %s lower %s bottom", c.what, n)
-                << Bipolar << n << c.lower << box << lowestShown << none;
+    using stepcore::Demo;
+    for (Demo demo : {Demo::SwitchesU, Demo::SwitchesB, Demo::Translator, Demo::Oscillator, Demo::Indexer}) {
+        const stepcore::Scene &scene = stepcore::scene(demo);
+        const std::vector<stepcore::SurfaceDraw> circuits = circuitsOf(demo);
+        const QByteArray demoName = scene.name.toLatin1();
+        // Contacts drawn on the surface itself show whole.
+        for (const stepcore::SurfaceDraw &d : scene.surface) {
+            if (d.picture != stepcore::PicContactOpen)
+                continue;
+            const QPoint at(d.x, d.y);
+            for (const char *n : {"SW_SP_Open", "SW_SP_Closed"}) {
+                QTest::addRow("%s contact at %d,%d %s top", demoName.constData(), at.x(), at.y(), n)
+                    << circuits << n << at << whole << top << none;
+                QTest::addRow("%s contact at %d,%d %s bottom", demoName.constData(), at.x(), at.y(), n)
+                    << circuits << n << at << whole << bottom << none;
+            }
         }
-    for (const char *n : {"Switch_On", "Switch_Off"}) {
-        for (QPoint at : {QPoint(74, 271), QPoint(134, 271)}) {
-            QTest::addRow("translator switch at %d %s top left", at.x(), n)
-                << TranslatorScene << n << at << box << SwitchTopLeft << SwitchTopRight;
-            QTest::addRow("translator switch at %d %s bottom", at.x(), n)
-                << TranslatorScene << n << at << box << SwitchBottom << none;
+        // A box shows its picture from (1,1) of the place the set-up gives it.
+        for (const stepcore::BoxSetup &b : scene.boxes) {
+            if (!b.place)
+                continue;
+            const QPoint at = *b.place + QPoint(1, 1);
+            const QByteArray where = QByteArray::number(at.x()) + ',' + QByteArray::number(at.y());
+            switch (b.picture) {
+            case stepcore::PicSwitchOff:
+                for (const char *n : {"Switch_On", "Switch_Off"}) {
+                    QTest::addRow("%s switch at %s %s top left", demoName.constData(), where.constData(), n)
+                        << circuits << n << at << box << SwitchTopLeft << SwitchTopRight;
+                    QTest::addRow("%s switch at %s %s bottom", demoName.constData(), where.constData(), n)
+                        << circuits << n << at << box << SwitchBottom << none;
+                }
+                break;
+            case stepcore::PicContactOpen:
+                for (const char *n : {"SW_SP_Open", "SW_SP_Closed"}) {
+                    QTest::addRow("%s contact box at %s %s top", demoName.constData(), where.constData(), n)
+                        << circuits << n << at << box << top << none;
+                    QTest::addRow("%s contact box at %s %s bottom", demoName.constData(), where.constData(),
+                                  n)
+                        << circuits << n << at << box << lowestShown << none;
+                }
+                break;
+            case stepcore::PicPbOpen:
+                for (const char *n : {"PB_OPEN", "PB_CLOSED"}) {
+                    QTest::addRow("%s button at %s %s top", demoName.constData(), where.constData(), n)
+                        << circuits << n << at << buttonBox << ButtonTop << none;
+                    QTest::addRow("%s button at %s %s bottom", demoName.constData(), where.constData(), n)
+                        << circuits << n << at << buttonBox << ButtonBottom << none;
+                }
+                break;
+            default:
+                QFAIL(qPrintable(QStringLiteral("%1: a placed box with picture %2 has no terminals to check")
+                                     .arg(scene.name)
+                                     .arg(b.picture)));
+            }
         }
-        QTest::addRow("oscillator run switch %s top left", n)
-            << OscillatorScene << n << QPoint(358, 271) << box << SwitchTopLeft << SwitchTopRight;
-        QTest::addRow("oscillator run switch %s bottom", n)
-            << OscillatorScene << n << QPoint(358, 271) << box << SwitchBottom << none;
-    }
-    const QRect buttonBox(0, 0, 25, 32); // 26 x 33 from (1,1)
-    for (const char *n : {"PB_OPEN", "PB_CLOSED"}) {
-        QTest::addRow("translator push button %s top", n)
-            << TranslatorScene << n << QPoint(324, 215) << buttonBox << ButtonTop << none;
-        QTest::addRow("translator push button %s bottom", n)
-            << TranslatorScene << n << QPoint(324, 215) << buttonBox << ButtonBottom << none;
-        QTest::addRow("indexer start button %s top", n)
-            << IndexerScene << n << QPoint(375, 272) << buttonBox << ButtonTop << none;
-        QTest::addRow("indexer start button %s bottom", n)
-            << IndexerScene << n << QPoint(375, 272) << buttonBox << ButtonBottom << none;
     }
 }
 
