@@ -314,7 +314,11 @@ void TestOutputDialogs::cancelAnswersNotAccepted()
 
 // Each save dialog goes whole with what the style drew for it: after a first few (the
 // one-time caches of icons, fonts and the style), a hundred more cancelled ones leave the
-// heap much as it was. (Qt's file dialog itself keeps about 2.5 KB of each.)
+// heap much as it was. Qt's own file dialog, shown and closed with nothing of ours added,
+// keeps about 2.5 KB of each, and that does not level off (the same per opening up to a
+// thousand): blocks allocated while its list and tool buttons paint their icons
+// (QPixmapIconEngine::scaledPixmap, QPixmapCache::insert), which clearing the pixmap cache
+// does not give back. The bound lets that through and catches anything of ours.
 void TestOutputDialogs::openingAgainKeepsNothing()
 {
     const platform::SavePictureRequest request{QStringLiteral("Indexer.BMP"), FileTypes, 0};
