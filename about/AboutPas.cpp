@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "AboutPas.h"
 
 #include "Aboutvars.h"
+#include "PictureNames.h"
 #include "PictureStore.h"
 #include "ScreenMetrics.h"
 #include "WindowPlacement.h"
@@ -59,8 +61,7 @@ void setCaption(QLabel *label, const QString &text)
 // ---------------------------------------------------------------------------------------
 
 TPaintBox::TPaintBox(QWidget *parent) : QWidget(parent)
-{
-}
+{}
 
 void TPaintBox::Draw(int x, int y, const QImage &picture)
 {
@@ -82,8 +83,7 @@ void TPaintBox::paintEvent(QPaintEvent *)
 
 TLeftAlignedButton::TLeftAlignedButton(const QString &caption, int textLeft, QWidget *parent)
     : QPushButton(caption, parent), m_textLeft(textLeft)
-{
-}
+{}
 
 void TLeftAlignedButton::paintEvent(QPaintEvent *)
 {
@@ -98,8 +98,8 @@ void TLeftAlignedButton::paintEvent(QPaintEvent *)
     if (isDown() || isChecked())
         textRect.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
                            style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
-    painter.drawItemText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
-                         palette(), isEnabled(), caption, QPalette::ButtonText);
+    painter.drawItemText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, palette(),
+                         isEnabled(), caption, QPalette::ButtonText);
 }
 
 void TLeftAlignedButton::setTextLeft(int textLeft)
@@ -111,9 +111,8 @@ void TLeftAlignedButton::setTextLeft(int textLeft)
 // ---------------------------------------------------------------------------------------
 
 TAboutForm::TAboutForm(QWidget *owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                         | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
-                         | Qt::MSWindowsFixedSizeDialogHint)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     buildDesign();
     FormCreate(this);
@@ -215,9 +214,9 @@ void TAboutForm::FormCreate(QObject *)
 
     NextFrame = 1;
 
-    GlobeFrames.reserve(16);
-    for (int n = 1; n <= 16; ++n)
-        GlobeFrames.push_back(stepres::loadPicture(QStringLiteral("W%1").arg(n)));
+    GlobeFrames.reserve(stepcore::GlobeFrameCount);
+    for (int n = 1; n <= stepcore::GlobeFrameCount; ++n)
+        GlobeFrames.push_back(stepres::loadPicture(stepcore::globeFrameName(n)));
 }
 
 void TAboutForm::FormActivate(QObject *)
@@ -230,7 +229,7 @@ void TAboutForm::FormActivate(QObject *)
 
 void TAboutForm::Timer1Timer(QObject *)
 {
-    const int i = NextFrame % 16;
+    const int i = NextFrame % stepcore::GlobeFrameCount;
     NextFrame = i + 1;
     PaintBox1->Draw(1, 1, GlobeFrames[static_cast<std::size_t>(i)]);
     m_shownFrame = i;
@@ -252,12 +251,10 @@ void TAboutForm::FormDestroy(QObject *)
 }
 
 void TAboutForm::Label5MouseDown(QObject *)
-{
-}
+{}
 
 void TAboutForm::Image2MouseUp(QObject *)
-{
-}
+{}
 
 bool TAboutForm::event(QEvent *event)
 {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Help.h"
 #include "HelpCache.h"
 #include "StepMot01.h"
@@ -17,7 +18,9 @@ int main(int argc, char *argv[])
     platform::exitOnStartFailure(false);
     QApplication::setApplicationName(QStringLiteral("stepmotor"));
     QApplication::setOrganizationName(QStringLiteral("Halvorn"));
-    QApplication::setApplicationVersion(QStringLiteral("1.10"));
+    QApplication::setApplicationVersion(QStringLiteral(STEPMOTOR_VERSION));
+    // The installed desktop entry, so that the desktop ties the window to its menu entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral(STEPMOTOR_APP_ID));
     // Ended by a signal, the program closes as usual; what killed runs left is removed.
     platform::quitOnTerminationSignals();
     platform::removeStaleHelpCaches();

@@ -77,15 +77,26 @@ int main(int argc, char **argv)
     double settle = 0, gapMs = 20, timeout = 120, nominal = 0;
     int i = 1;
     for (; i < argc; ++i) {
-        if (!strcmp(argv[i], "--") ) { ++i; break; }
-        if (i + 1 >= argc) break;
-        if (!strcmp(argv[i], "--then")) then = argv[++i];
-        else if (!strcmp(argv[i], "--ticks")) ticks = atoi(argv[++i]);
-        else if (!strcmp(argv[i], "--settle")) settle = atof(argv[++i]);
-        else if (!strcmp(argv[i], "--gap")) gapMs = atof(argv[++i]);
-        else if (!strcmp(argv[i], "--timeout")) timeout = atof(argv[++i]);
-        else if (!strcmp(argv[i], "--nominal")) nominal = atof(argv[++i]);
-        else break;
+        if (!strcmp(argv[i], "--")) {
+            ++i;
+            break;
+        }
+        if (i + 1 >= argc)
+            break;
+        if (!strcmp(argv[i], "--then"))
+            then = argv[++i];
+        else if (!strcmp(argv[i], "--ticks"))
+            ticks = atoi(argv[++i]);
+        else if (!strcmp(argv[i], "--settle"))
+            settle = atof(argv[++i]);
+        else if (!strcmp(argv[i], "--gap"))
+            gapMs = atof(argv[++i]);
+        else if (!strcmp(argv[i], "--timeout"))
+            timeout = atof(argv[++i]);
+        else if (!strcmp(argv[i], "--nominal"))
+            nominal = atof(argv[++i]);
+        else
+            break;
     }
     if (i >= argc) {
         fprintf(stderr, "usage: xwatch [--then CMD] [--ticks N] [--settle S] [--gap MS] "

@@ -75,8 +75,8 @@ QString rotorWords(int index)
 {
     // Built once: every pulse asks for the words of the rotor it has drawn.
     static const std::array<QString, 8> Words = [] {
-        static const char *const Directions[8] = {"up", "up-right", "right", "down-right",
-                                                  "down", "down-left", "left", "up-left"};
+        static const char *const Directions[8] = {"up",   "up-right",  "right", "down-right",
+                                                  "down", "down-left", "left",  "up-left"};
         std::array<QString, 8> words;
         for (int k = 0; k < 8; ++k)
             words[size_t(k)] = QStringLiteral("rotor pointing %1, position %2 of 8")

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>
@@ -18,9 +19,9 @@ QString positionReadout(int position);
 
 // What one press of the start button asks for, in the order it happens.
 struct StartDecision {
-    bool stopTimer = false;  // a move was under way and stops at once
-    bool startTimer = false; // a move of the set distance starts
-    bool showLimitMessage = false;    // refused: the limit latch is set (M1)
+    bool stopTimer = false;             // a move was under way and stops at once
+    bool startTimer = false;            // a move of the set distance starts
+    bool showLimitMessage = false;      // refused: the limit latch is set (M1)
     bool showNoDistanceMessage = false; // the third or later press without a distance (M2)
 };
 

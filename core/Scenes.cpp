@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Scenes.h"
 
 #include "PictureNames.h"
@@ -13,20 +14,27 @@ std::vector<Scene> buildScenes()
     s.push_back(Scene{
         Demo::SwitchesU,
         QStringLiteral("SwitchesU"),
-        1, QStringLiteral("Switches (&Uni Polair)"), 100,
+        1,
+        QStringLiteral("Switches (&Uni Polair)"),
+        100,
         QStringLiteral("Stepper Motor, Unipolar "),
-        375, 200, 290,
+        375,
+        200,
+        290,
         QStringLiteral("UniSwitch.txt"),
         {
-            QStringLiteral("The current in the Unipolar Stepping Motor goes only through one or two of the coils. Half of the motor windings are not used. The advantage is a very simple driver; it can be controlled by four outputs of a PLC."),
+            QStringLiteral(
+                "The current in the Unipolar Stepping Motor goes only through one or two of the coils. Half of the motor windings are not used. The advantage is a very simple driver; it can be controlled by four outputs of a PLC."),
             QStringLiteral(" "),
-            QStringLiteral("Disadvantages are the low performance. The motor in this demo is the most elementary stepping motor in the world."),
+            QStringLiteral(
+                "Disadvantages are the low performance. The motor in this demo is the most elementary stepping motor in the world."),
             QStringLiteral(" "),
             QStringLiteral("You can make it by placing four little electromagnets around a compass."),
             QStringLiteral(" "),
             QStringLiteral("The lamp is only for checking if the 12 Volt is present..."),
         },
-        Caret::AtEnd, IndexerControls::Hidden,
+        Caret::AtEnd,
+        IndexerControls::Hidden,
         {{PicUniDrive, 0, 0}, {PicTestLamp, 288, 68}, {PicSwitches, 4, 184}},
         {{Box::Lamp, PicLampOff, std::nullopt},
          {Box::Switch1, PicSwitchOff, QPoint(255, 200)},
@@ -39,20 +47,29 @@ std::vector<Scene> buildScenes()
     s.push_back(Scene{
         Demo::SwitchesB,
         QStringLiteral("SwitchesB"),
-        2, QStringLiteral("Switches (&Bi Polair)"), 150,
+        2,
+        QStringLiteral("Switches (&Bi Polair)"),
+        150,
         QStringLiteral("Stepper Motor, Bipolar "),
-        320, 250, 310,
+        320,
+        250,
+        310,
         QStringLiteral("BIPSwitch.txt"),
         {
-            QStringLiteral("All present day stepping motors are Bipolar. The current in the coil does not go only in one direction as with the unipolar motor, but the current in the coil changes direction."),
+            QStringLiteral(
+                "All present day stepping motors are Bipolar. The current in the coil does not go only in one direction as with the unipolar motor, but the current in the coil changes direction."),
             QStringLiteral(" "),
-            QStringLiteral("With this method all of the coils can be energized and then they pull or push the magnet from the rotor. This makes the Bipolar stepping motor more powerful then the unipolar."),
+            QStringLiteral(
+                "With this method all of the coils can be energized and then they pull or push the magnet from the rotor. This makes the Bipolar stepping motor more powerful then the unipolar."),
             QStringLiteral(" "),
-            QStringLiteral("Switching the windings on and off by hand is not so easy anymore. In this demo it is already very difficult to rotate the rotor."),
+            QStringLiteral(
+                "Switching the windings on and off by hand is not so easy anymore. In this demo it is already very difficult to rotate the rotor."),
             QStringLiteral(" "),
-            QStringLiteral("However, with the modern electronics, controlling a stepping motor is an easy job. The sequence for one turn is: 1,3,1,2,3,4,2,1,4,1"),
+            QStringLiteral(
+                "However, with the modern electronics, controlling a stepping motor is an easy job. The sequence for one turn is: 1,3,1,2,3,4,2,1,4,1"),
         },
-        Caret::AtEnd, IndexerControls::Hidden,
+        Caret::AtEnd,
+        IndexerControls::Hidden,
         {{PicBipDrive, 0, 0},
          {PicContactOpen, 250, 213},
          {PicContactOpen, 202, 213},
@@ -67,19 +84,28 @@ std::vector<Scene> buildScenes()
     s.push_back(Scene{
         Demo::Translator,
         QStringLiteral("Translator"),
-        3, QStringLiteral("&Translator"), 200,
+        3,
+        QStringLiteral("&Translator"),
+        200,
         QStringLiteral("Translator Demonstration "),
-        355, 220, 300,
+        355,
+        220,
+        300,
         QStringLiteral("Translator.txt"),
         {
-            QStringLiteral("The translator \"translates\" the incoming pulses in the four signals for the stepping motor."),
+            QStringLiteral(
+                "The translator \"translates\" the incoming pulses in the four signals for the stepping motor."),
             QStringLiteral(" "),
-            QStringLiteral("In general it contains also the power section. Many translators can not run only in full or half step, but also in Microstep."),
+            QStringLiteral(
+                "In general it contains also the power section. Many translators can not run only in full or half step, but also in Microstep."),
             QStringLiteral(" "),
-            QStringLiteral("In Microstep Mode the current in the coils is not switched on and off, but it follows a sine wave. Though one winding there is a sine and through the other a cosine."),
-            QStringLiteral("This gives a very smooth running of the motor. In this Demo there is only full and half step and an input to change the direction of the motor. Press the push button to make a step."),
+            QStringLiteral(
+                "In Microstep Mode the current in the coils is not switched on and off, but it follows a sine wave. Though one winding there is a sine and through the other a cosine."),
+            QStringLiteral(
+                "This gives a very smooth running of the motor. In this Demo there is only full and half step and an input to change the direction of the motor. Press the push button to make a step."),
         },
-        Caret::AtEnd, IndexerControls::Hidden,
+        Caret::AtEnd,
+        IndexerControls::Hidden,
         {{PicUniDrive, 0, 0}, {PicTranslator, 4, 180}},
         {{Box::Switch1, PicSwitchOff, QPoint(133, 270)},
          {Box::Switch2, PicSwitchOff, QPoint(73, 270)},
@@ -89,15 +115,22 @@ std::vector<Scene> buildScenes()
     s.push_back(Scene{
         Demo::Oscillator,
         QStringLiteral("Oscillator"),
-        4, QStringLiteral("&Oscillator"), 300,
+        4,
+        QStringLiteral("&Oscillator"),
+        300,
         QStringLiteral("Oscillator Demonstration "),
-        325, 260, 180,
+        325,
+        260,
+        180,
         QStringLiteral("Oscillator.txt"),
         {
-            QStringLiteral("An oscillator generates the pulses for a translator. You can change the speed and the direction.When the speed is high, the oscillator does also the acceleration and deceleration. Due too the inertia of the system a stepping motor can not start at high speed. "),
-            QStringLiteral("It starts at the base speed then it accelerates to the high speed and when it has to stop, it decelerates to the base speed and then it stops. Play with the three switches to control the oscillator."),
+            QStringLiteral(
+                "An oscillator generates the pulses for a translator. You can change the speed and the direction.When the speed is high, the oscillator does also the acceleration and deceleration. Due too the inertia of the system a stepping motor can not start at high speed. "),
+            QStringLiteral(
+                "It starts at the base speed then it accelerates to the high speed and when it has to stop, it decelerates to the base speed and then it stops. Play with the three switches to control the oscillator."),
         },
-        Caret::AtEnd, IndexerControls::Hidden,
+        Caret::AtEnd,
+        IndexerControls::Hidden,
         {{PicUniDrive, 0, 0}, {PicTranslator, 4, 180}, {PicOscillator, 300, 189}},
         {{Box::Switch1, PicSwitchOff, QPoint(133, 270)},
          {Box::Switch2, PicSwitchOff, QPoint(73, 270)},
@@ -107,17 +140,25 @@ std::vector<Scene> buildScenes()
     s.push_back(Scene{
         Demo::Indexer,
         QStringLiteral("Indexer"),
-        5, QStringLiteral("&Indexer"), 400,
+        5,
+        QStringLiteral("&Indexer"),
+        400,
         QStringLiteral("Indexer Demonstration "),
-        310, 270, 190,
+        310,
+        270,
+        190,
         QStringLiteral("Indexer.txt"),
         {
-            QStringLiteral("For positioning control we need an exact number of pulses. This can be done with an indexer. Also the ramping is done automatically."),
-            QStringLiteral("An indexer, that can only make one single move like this one in the demo, is rare to be found anymore."),
+            QStringLiteral(
+                "For positioning control we need an exact number of pulses. This can be done with an indexer. Also the ramping is done automatically."),
+            QStringLiteral(
+                "An indexer, that can only make one single move like this one in the demo, is rare to be found anymore."),
             QStringLiteral(" "),
-            QStringLiteral("Now we have the \"Motion Controller\", which can not only go to many positions, but it can also react on inputs and switch on and off outputs. Use the BCD switches to set the move distance."),
+            QStringLiteral(
+                "Now we have the \"Motion Controller\", which can not only go to many positions, but it can also react on inputs and switch on and off outputs. Use the BCD switches to set the move distance."),
         },
-        Caret::AtStart, IndexerControls::Shown,
+        Caret::AtStart,
+        IndexerControls::Shown,
         {{PicUniDrive, 0, 0}, {PicTranslator, 4, 180}, {PicIndexer, 300, 188}},
         {{Box::Switch1, PicSwitchOff, QPoint(133, 270)},
          {Box::Switch2, PicSwitchOff, QPoint(73, 270)},
@@ -132,6 +173,7 @@ std::vector<Scene> buildScenes()
 const Scene &scene(Demo demo)
 {
     static const std::vector<Scene> scenes = buildScenes();
+    Q_ASSERT(scenes.size() == DemoCount && scenes.at(static_cast<size_t>(demo)).demo == demo);
     return scenes.at(static_cast<size_t>(demo));
 }
 

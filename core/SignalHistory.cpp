@@ -116,8 +116,8 @@ std::vector<SignalRow> SignalHistory::rows() const
     case SignalMode::Pulses:
         return {R::Clock, R::Direction, R::StepMode, R::Coil1, R::Coil2, R::Coil3, R::Coil4, R::Rotor};
     case SignalMode::Indexer:
-        return {R::Clock, R::Direction, R::StepMode, R::Coil1, R::Coil2, R::Coil3, R::Coil4, R::Rotor,
-                R::Position};
+        return {R::Clock, R::Direction, R::StepMode, R::Coil1,   R::Coil2,
+                R::Coil3, R::Coil4,     R::Rotor,    R::Position};
     }
     return {};
 }

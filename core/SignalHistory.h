@@ -25,10 +25,10 @@ enum class SignalRow {
     Coil2,
     Coil3,
     Coil4,
-    CoilA,     // bipolar: current through the horizontal pair (+, 0, -, or shorted)
-    CoilB,     // bipolar: current through the vertical pair
-    Rotor,     // rotor position 0..7
-    Position,  // indexer position count
+    CoilA,    // bipolar: current through the horizontal pair (+, 0, -, or shorted)
+    CoilB,    // bipolar: current through the vertical pair
+    Rotor,    // rotor position 0..7
+    Position, // indexer position count
 };
 
 enum class ColumnMark : unsigned char {
@@ -95,7 +95,7 @@ private:
     SignalColumn &append();
 
     std::array<SignalColumn, Capacity> m_ring{};
-    int m_head = 0;  // index of the oldest column in the ring
+    int m_head = 0; // index of the oldest column in the ring
     int m_count = 0;
     int m_steps = 0; // steps since the reset
     int m_rotor = 0;

@@ -67,7 +67,8 @@ void text(QPainter &p, const QRect &box, Qt::Alignment align, const QString &s)
     }();
     Q_UNUSED(clearedAtExit);
     const QFont font = p.font();
-    const QString key = QString::number(font.pixelSize()) + (font.bold() ? QLatin1Char('b') : QLatin1Char('n')) + s;
+    const QString key =
+        QString::number(font.pixelSize()) + (font.bold() ? QLatin1Char('b') : QLatin1Char('n')) + s;
     auto it = cache.find(key);
     if (it == cache.end()) {
         QStaticText prepared(s);
@@ -128,7 +129,8 @@ void paintValues(QPainter &p, const SignalHistory &history, SignalRow row, const
         QString label = QString::number(value);
         if (row == SignalRow::Position && value > 0)
             label.prepend(QLatin1Char('+'));
-        coilsignals::text(p, QRect(col.left(), rowArea.top(), ColumnWidth, rowArea.height()), Qt::AlignCenter, label);
+        coilsignals::text(p, QRect(col.left(), rowArea.top(), ColumnWidth, rowArea.height()), Qt::AlignCenter,
+                          label);
     }
 }
 
@@ -143,8 +145,8 @@ QSize diagramSize(const SignalHistory &history)
 
 QRect rowRect(int row)
 {
-    return QRect(columnsLeft(), Margin + HeaderHeight + row * RowHeight, SignalHistory::Capacity * ColumnWidth,
-                 RowHeight);
+    return QRect(columnsLeft(), Margin + HeaderHeight + row * RowHeight,
+                 SignalHistory::Capacity * ColumnWidth, RowHeight);
 }
 
 QRect columnRect(const SignalHistory &history, int i)

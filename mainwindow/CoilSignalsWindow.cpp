@@ -10,9 +10,9 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
-#include <QCloseEvent>
 #include <QFileInfo>
 #include <QHelpEvent>
 #include <QMenuBar>
@@ -169,7 +169,8 @@ void CoilSignalsWindow::saveAs()
     platform::SavePictureRequest request;
     request.fileTypes = diagramFileTypes();
     request.fileTypeIndex = qBound(0, settings.value(QLatin1String(FileTypeKey)).toInt(), 1);
-    request.fileName = request.fileTypeIndex == 1 ? QStringLiteral("CoilSignals.svg") : QStringLiteral("CoilSignals.png");
+    request.fileName =
+        request.fileTypeIndex == 1 ? QStringLiteral("CoilSignals.svg") : QStringLiteral("CoilSignals.png");
     const platform::SavePictureAnswer answer = platform::savePictureDialog(this, request);
     if (!answer.accepted || answer.fileName.isEmpty())
         return;
@@ -192,7 +193,8 @@ void CoilSignalsWindow::saveAs()
         written = picture(devicePixelRatioF()).save(fileName, "PNG");
     }
     if (!written)
-        throw platform::AppError(QStringLiteral("Cannot write the file %1").arg(QDir::toNativeSeparators(fileName)));
+        throw platform::AppError(
+            QStringLiteral("Cannot write the file %1").arg(QDir::toNativeSeparators(fileName)));
 }
 
 void CoilSignalsWindow::copy()
@@ -203,15 +205,18 @@ void CoilSignalsWindow::copy()
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
-QPoint CoilSignalsWindow::besidePosition(const QRect &mainFrame, const QSize &frameSize, const QRect &available)
+QPoint CoilSignalsWindow::besidePosition(const QRect &mainFrame, const QSize &frameSize,
+                                         const QRect &available)
 {
     constexpr int Gap = 8;
-    const int top = qBound(available.top(), mainFrame.top(), qMax(available.top(), available.bottom() + 1 - frameSize.height()));
+    const int top = qBound(available.top(), mainFrame.top(),
+                           qMax(available.top(), available.bottom() + 1 - frameSize.height()));
     if (mainFrame.right() + 1 + Gap + frameSize.width() <= available.right() + 1)
         return QPoint(mainFrame.right() + 1 + Gap, top);
     if (mainFrame.left() - Gap - frameSize.width() >= available.left())
         return QPoint(mainFrame.left() - Gap - frameSize.width(), top);
-    const int left = qBound(available.left(), mainFrame.left(), qMax(available.left(), available.right() + 1 - frameSize.width()));
+    const int left = qBound(available.left(), mainFrame.left(),
+                            qMax(available.left(), available.right() + 1 - frameSize.width()));
     if (mainFrame.bottom() + 1 + Gap + frameSize.height() <= available.bottom() + 1)
         return QPoint(left, mainFrame.bottom() + 1 + Gap);
     return QPoint(left, qMax(available.top(), available.bottom() + 1 - frameSize.height()));

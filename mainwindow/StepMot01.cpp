@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "StepMot01.h"
 
 #include "ErrorGuard.h"
@@ -77,15 +78,6 @@ TStepperMotorForm::~TStepperMotorForm()
 // ---------------------------------------------------------------------------------------
 // Wiring: every handler runs under the error guard.
 
-template <typename Sender, typename Signal, typename... Args>
-void TStepperMotorForm::connectGuarded(Sender *sender, Signal signal,
-                                       void (TStepperMotorForm::*handler)(QObject *, Args...))
-{
-    connect(sender, signal, this, [this, sender, handler](Args... args) {
-        guarded(this, [&] { (this->*handler)(sender, args...); });
-    });
-}
-
 void TStepperMotorForm::connectHandlers()
 {
     connectGuarded(Exit1, &QAction::triggered, &TStepperMotorForm::Exit1Click);
@@ -108,7 +100,8 @@ void TStepperMotorForm::connectHandlers()
 
     for (platform::ImageControl *box : {SwitchBox1, SwitchBox2, SwitchBox3, SwitchBox4})
         connectGuarded(box, &platform::ImageControl::clicked, &TStepperMotorForm::SetSwitches);
-    connectGuarded(LampSwitchBox, &platform::ImageControl::mouseDown, &TStepperMotorForm::LampSwitchBoxMouseDown);
+    connectGuarded(LampSwitchBox, &platform::ImageControl::mouseDown,
+                   &TStepperMotorForm::LampSwitchBoxMouseDown);
     connectGuarded(LampSwitchBox, &platform::ImageControl::clicked, &TStepperMotorForm::LampSwitchBoxClick);
     connectGuarded(LampSwitchBox, &platform::ImageControl::mouseUp, &TStepperMotorForm::LampSwitchBoxMouseUp);
 
@@ -325,7 +318,8 @@ QPoint TStepperMotorForm::centredFramePosition() const
         return pos();
     const QRect area = screen->availableGeometry();
     const QSize outer = m_fittedToFrame ? DesignOuterSize : outerSize();
-    return QPoint(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
+    return QPoint(area.x() + (area.width() - outer.width()) / 2,
+                  area.y() + (area.height() - outer.height()) / 2);
 }
 
 // Places the window, frame included, in the middle of the desktop.
@@ -349,9 +343,9 @@ void TStepperMotorForm::moveEvent(QMoveEvent *event)
 
 void TStepperMotorForm::focusFirstControl()
 {
-    for (QWidget *w : {static_cast<QWidget *>(Button2), static_cast<QWidget *>(Button1),
-                       static_cast<QWidget *>(Button4), static_cast<QWidget *>(Button3),
-                       static_cast<QWidget *>(Prev), static_cast<QWidget *>(Next)}) {
+    for (QWidget *w :
+         {static_cast<QWidget *>(Button2), static_cast<QWidget *>(Button1), static_cast<QWidget *>(Button4),
+          static_cast<QWidget *>(Button3), static_cast<QWidget *>(Prev), static_cast<QWidget *>(Next)}) {
         if (w->isVisibleTo(this) && w->isEnabled()) {
             w->setFocus(Qt::ActiveWindowFocusReason);
             return;
@@ -532,14 +526,16 @@ void TStepperMotorForm::Timer2Timer(QObject *)
         LimitReached = state.limitReached;
         if (pulse.limit == stepcore::LimitHit::Max) {
             Timer1->stop();
-            showIndexerMessage(QStringLiteral("The maximum positive position was reached. The motor can not go \r\n"
-                                              "further. Please change the direction tomove back."),
-                               QStringLiteral("Software Limit "), true);
+            showIndexerMessage(
+                QStringLiteral("The maximum positive position was reached. The motor can not go \r\n"
+                               "further. Please change the direction tomove back."),
+                QStringLiteral("Software Limit "), true);
         } else if (pulse.limit == stepcore::LimitHit::Min) {
             Timer1->stop();
-            showIndexerMessage(QStringLiteral("The maximum negative position was reached. The motor can not go \r\n"
-                                              "further. Please change the direction to move back."),
-                               QStringLiteral("Software Limit "), true);
+            showIndexerMessage(
+                QStringLiteral("The maximum negative position was reached. The motor can not go \r\n"
+                               "further. Please change the direction to move back."),
+                QStringLiteral("Software Limit "), true);
         }
         Counter->setText(stepcore::positionReadout(Position));
         if (pulse.moveOver) {
@@ -645,7 +641,8 @@ void TStepperMotorForm::LoadExplanation(const QString &FileName, const QStringLi
                                      : stepcore::readExplanationFile(file.filePath(), content);
             if (!read)
                 return;
-            Memo1->setPlainText(stepcore::breakLongWords(stepcore::explanationLines(content).join(QLatin1Char('\n'))));
+            Memo1->setPlainText(
+                stepcore::breakLongWords(stepcore::explanationLines(content).join(QLatin1Char('\n'))));
             return;
         }
         for (const QString &line : Lines)
@@ -714,15 +711,16 @@ TStepperMotorForm::DemoCommand TStepperMotorForm::demoCommand(Demo demo)
 {
     switch (demo) {
     case Demo::SwitchesU:
-        return {&TStepperMotorForm::Switches1, &TStepperMotorForm::Switches1Click};
+        return {&TStepperMotorForm::Switches1, "Switches1", &TStepperMotorForm::Switches1Click};
     case Demo::SwitchesB:
-        return {&TStepperMotorForm::SwitchesBiPol1, &TStepperMotorForm::SwitchesBiPol1Click};
+        return {&TStepperMotorForm::SwitchesBiPol1, "SwitchesBiPol1",
+                &TStepperMotorForm::SwitchesBiPol1Click};
     case Demo::Translator:
-        return {&TStepperMotorForm::Translator1, &TStepperMotorForm::Translator1Click};
+        return {&TStepperMotorForm::Translator1, "Translator1", &TStepperMotorForm::Translator1Click};
     case Demo::Oscillator:
-        return {&TStepperMotorForm::Oscillator1, &TStepperMotorForm::Oscillator1Click};
+        return {&TStepperMotorForm::Oscillator1, "Oscillator1", &TStepperMotorForm::Oscillator1Click};
     case Demo::Indexer:
-        return {&TStepperMotorForm::Indexer1, &TStepperMotorForm::Indexer1Click};
+        return {&TStepperMotorForm::Indexer1, "Indexer1", &TStepperMotorForm::Indexer1Click};
     }
     Q_UNREACHABLE();
 }

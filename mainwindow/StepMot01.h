@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ErrorGuard.h"
 #include "Scenes.h"
 #include "SignalHistory.h"
 
@@ -175,13 +177,19 @@ private:
     // A demonstration's item in the "&Demonstration" menu and the handler that sets it up.
     struct DemoCommand {
         QAction *TStepperMotorForm::*item;
+        const char *itemName;
         void (TStepperMotorForm::*click)(QObject *);
     };
     static DemoCommand demoCommand(stepcore::Demo demo);
     // Connects `signal` of `sender` to `handler`, which runs under the error guard and is
     // given the sender first, then the signal's arguments it takes.
     template <typename Sender, typename Signal, typename... Args>
-    void connectGuarded(Sender *sender, Signal signal, void (TStepperMotorForm::*handler)(QObject *, Args...));
+    void connectGuarded(Sender *sender, Signal signal, void (TStepperMotorForm::*handler)(QObject *, Args...))
+    {
+        connect(sender, signal, this, [this, sender, handler](Args... args) {
+            platform::guarded(this, [&] { (this->*handler)(sender, args...); });
+        });
+    }
     platform::ImageControl *boxControl(stepcore::Box box) const;
     int switchNumber(QObject *sender) const;
     const QImage &picture(int index) const;

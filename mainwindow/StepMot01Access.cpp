@@ -33,8 +33,8 @@ Facts::Role factsRole(stepcore::BoxRole role)
 void TStepperMotorForm::installAccessibility()
 {
     const std::pair<platform::ImageControl *, stepcore::Box> boxes[] = {
-        {SwitchBox1, stepcore::Box::Switch1}, {SwitchBox2, stepcore::Box::Switch2},
-        {SwitchBox3, stepcore::Box::Switch3}, {SwitchBox4, stepcore::Box::Switch4},
+        {SwitchBox1, stepcore::Box::Switch1},       {SwitchBox2, stepcore::Box::Switch2},
+        {SwitchBox3, stepcore::Box::Switch3},       {SwitchBox4, stepcore::Box::Switch4},
         {LampSwitchBox, stepcore::Box::LampSwitch}, {LampPaintBox, stepcore::Box::Lamp}};
     for (const auto &[control, box] : boxes)
         control->setAccessibleProvider([this, box = box] { return boxFacts(box); });
@@ -58,7 +58,8 @@ Facts TStepperMotorForm::boxFacts(stepcore::Box box) const
 {
     Facts facts;
     const std::optional<Demo> demo = currentDemo();
-    const std::optional<stepcore::BoxMeaning> meaning = demo ? stepcore::boxMeaning(*demo, box) : std::nullopt;
+    const std::optional<stepcore::BoxMeaning> meaning =
+        demo ? stepcore::boxMeaning(*demo, box) : std::nullopt;
     if (!meaning)
         return facts;
     facts.role = factsRole(meaning->role);

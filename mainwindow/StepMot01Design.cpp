@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's design: every control with its place, size, font, colour, cursor and
 // hint, the stacking and tab order, and the menu. Kept in one place; the handlers live in
 // StepMot01.cpp.
@@ -203,9 +204,9 @@ void TStepperMotorForm::buildDesign()
     Prev->raise();
 
     // Tab order: the distance buttons, then Prev, then Next.
-    for (QWidget *w : {static_cast<QWidget *>(Button2), static_cast<QWidget *>(Button1),
-                       static_cast<QWidget *>(Button4), static_cast<QWidget *>(Button3),
-                       static_cast<QWidget *>(Prev), static_cast<QWidget *>(Next)})
+    for (QWidget *w :
+         {static_cast<QWidget *>(Button2), static_cast<QWidget *>(Button1), static_cast<QWidget *>(Button4),
+          static_cast<QWidget *>(Button3), static_cast<QWidget *>(Prev), static_cast<QWidget *>(Next)})
         w->setFocusPolicy(Qt::StrongFocus);
     setTabOrder(Button2, Button1);
     setTabOrder(Button1, Button4);
@@ -247,13 +248,10 @@ void TStepperMotorForm::buildMenu()
         QAction *a = item(N1, s.menuCaption, s.helpContext);
         a->setShortcut(QKeySequence(Qt::ALT | Qt::Key(Qt::Key_0 + s.menuDigit)));
         a->setShortcutContext(Qt::WindowShortcut);
-        this->*demoCommand(demo).item = a;
+        const DemoCommand command = demoCommand(demo);
+        a->setObjectName(QLatin1String(command.itemName));
+        this->*command.item = a;
     }
-    Switches1->setObjectName(QStringLiteral("Switches1"));
-    SwitchesBiPol1->setObjectName(QStringLiteral("SwitchesBiPol1"));
-    Translator1->setObjectName(QStringLiteral("Translator1"));
-    Oscillator1->setObjectName(QStringLiteral("Oscillator1"));
-    Indexer1->setObjectName(QStringLiteral("Indexer1"));
     addCoilSignalsItem();
 
     Print1 = bar->addMenu(QStringLiteral("&Print"));

@@ -1,5 +1,6 @@
-#include "StepMot01.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "StepMot01Output.h"
+#include "StepMot01.h"
 
 #include "BmpFile.h"
 #include "ErrorGuard.h"
@@ -17,10 +18,10 @@ namespace {
 
 // What the two dialogs keep between commands, held on the window that shows them: the
 // file-type entry of the last confirmed save, and the printer chosen last.
-const char *const kSavePictureFileType = "SavePictureDialog1.fileType";
-const char *const kPrintDialogPrinter = "PrintDialog1.printer";
+const char *const SavePictureFileTypeProperty = "SavePictureDialog1.fileType";
+const char *const PrintDialogPrinterProperty = "PrintDialog1.printer";
 
-const QString kPrintCopyName = QStringLiteral("Test.bmp");
+const QString PrintCopyName = QStringLiteral("Test.bmp");
 
 // Why a print job could not be started on `printer`.
 QString printFailureReason(const QPrinter &printer)
@@ -76,12 +77,12 @@ void TStepperMotorForm::SaveasBMP1Click(QObject *)
     platform::SavePictureRequest request;
     request.fileName = DemoName + QStringLiteral(".BMP");
     request.fileTypes = stepoutput::pictureFileTypes();
-    request.fileTypeIndex = property(kSavePictureFileType).toInt();
+    request.fileTypeIndex = property(SavePictureFileTypeProperty).toInt();
 
     const platform::SavePictureAnswer answer = platform::savePictureDialog(this, request);
     if (!answer.accepted)
         return;
-    setProperty(kSavePictureFileType, answer.fileTypeIndex);
+    setProperty(SavePictureFileTypeProperty, answer.fileTypeIndex);
 
     const QImage picture = stepoutput::windowPicture(Client);
     platform::writeBmpFile(answer.fileName, picture, platform::displayColourDepth(this));
@@ -90,16 +91,16 @@ void TStepperMotorForm::SaveasBMP1Click(QObject *)
 void TStepperMotorForm::PrintFrom1Click(QObject *)
 {
     QPrinter printer(QPrinter::HighResolution);
-    const QString lastPrinter = property(kPrintDialogPrinter).toString();
+    const QString lastPrinter = property(PrintDialogPrinterProperty).toString();
     if (!lastPrinter.isEmpty())
         printer.setPrinterName(lastPrinter);
     if (!platform::printDialog(this, printer))
         return;
     if (printer.outputFormat() == QPrinter::NativeFormat)
-        setProperty(kPrintDialogPrinter, printer.printerName());
+        setProperty(PrintDialogPrinterProperty, printer.printerName());
 
     const QImage picture = stepoutput::windowPicture(Client);
-    platform::writeBmpFile(kPrintCopyName, picture, platform::displayColourDepth(this));
+    platform::writeBmpFile(PrintCopyName, picture, platform::displayColourDepth(this));
 
     // A job that cannot even be started would otherwise end silently, as if printed.
     QPainter painter;

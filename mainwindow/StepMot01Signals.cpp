@@ -20,8 +20,7 @@ void TStepperMotorForm::addCoilSignalsItem()
     CoilSignals1->setShortcutContext(Qt::WindowShortcut);
     CoilSignals1->setProperty(platform::HelpContextProperty, CoilSignalsHelpContext);
     N1->addAction(CoilSignals1);
-    connect(CoilSignals1, &QAction::triggered, this,
-            [this] { platform::guarded(this, [this] { CoilSignals1Click(CoilSignals1); }); });
+    connectGuarded(CoilSignals1, &QAction::triggered, &TStepperMotorForm::CoilSignals1Click);
 }
 
 void TStepperMotorForm::CoilSignals1Click(QObject *)
@@ -41,7 +40,8 @@ void TStepperMotorForm::CoilSignals1Click(QObject *)
 void TStepperMotorForm::recordSwitches(QObject *sender)
 {
     const stepcore::SignalMode mode = m_signals.mode();
-    if (switchNumber(sender) == 0 || (mode != stepcore::SignalMode::Unipolar && mode != stepcore::SignalMode::Bipolar))
+    if (switchNumber(sender) == 0 ||
+        (mode != stepcore::SignalMode::Unipolar && mode != stepcore::SignalMode::Bipolar))
         return;
     m_signals.switchesChanged(SwitchBits);
     if (m_coilSignals)

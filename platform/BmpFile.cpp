@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "BmpFile.h"
 
 #include "Bmp16.h"
@@ -59,7 +60,6 @@ void writeBmpFile(const QString &fileName, const QImage &picture, int colourDept
         }
         const int ownerKept = ::fchown(file.handle(), existing.st_uid, existing.st_gid);
         Q_UNUSED(ownerKept) // only root may give the file back to another owner
-
     }
     const QImage stored = pictureAtDepth(picture, colourDepth);
     // Qt's writer stores 8 and 24 bits per pixel but not 16: those are written by ours.

@@ -1,14 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "FileDialogs.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFileDialog>
-#include <QPixmapCache>
 #include <QGridLayout>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPageRanges>
+#include <QPixmapCache>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -38,7 +39,7 @@ QString nameFilter(const FileType &type)
     return QStringLiteral("%1 (%2)").arg(type.description, patterns.join(QLatin1Char(' ')));
 }
 
-constexpr int kPreviewSize = 160;
+constexpr int PreviewSize = 160;
 
 void showPreview(QLabel *preview, const QString &path)
 {
@@ -62,7 +63,7 @@ void addPreview(QFileDialog *dialog)
     preview->setObjectName(QStringLiteral("picturePreview"));
     preview->setFrameShape(QFrame::StyledPanel);
     preview->setAlignment(Qt::AlignCenter);
-    preview->setFixedSize(kPreviewSize, kPreviewSize);
+    preview->setFixedSize(PreviewSize, PreviewSize);
     if (auto *grid = qobject_cast<QGridLayout *>(dialog->layout()))
         grid->addWidget(preview, 1, grid->columnCount(), 1, 1, Qt::AlignTop);
     else if (dialog->layout())
@@ -84,9 +85,7 @@ void addPreview(QFileDialog *dialog)
 class NameKeeper final : public QObject
 {
 public:
-    NameKeeper(QFileDialog *dialog, QLineEdit *name)
-        : QObject(dialog)
-        , m_name(name)
+    NameKeeper(QFileDialog *dialog, QLineEdit *name) : QObject(dialog), m_name(name)
     {
         QCoreApplication::instance()->installEventFilter(this);
         connect(dialog, &QFileDialog::filterSelected, this, [this] { restore(); });
@@ -136,10 +135,7 @@ void keepNameOnTypeChange(QFileDialog *dialog)
 class PrintDialogWithoutRange final : public QPrintDialog
 {
 public:
-    PrintDialogWithoutRange(QPrinter &printer, QWidget *parent)
-        : QPrintDialog(&printer, parent)
-    {
-    }
+    PrintDialogWithoutRange(QPrinter &printer, QWidget *parent) : QPrintDialog(&printer, parent) {}
 
     void setVisible(bool visible) override
     {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QList>
@@ -30,8 +31,8 @@ struct SavePictureRequest {
 // How the user closed it.
 struct SavePictureAnswer {
     bool accepted = false;
-    QString fileName;       // the file chosen, exactly as chosen: no extension added
-    int fileTypeIndex = 0;  // the file-type entry selected when the dialog was closed
+    QString fileName;      // the file chosen, exactly as chosen: no extension added
+    int fileTypeIndex = 0; // the file-type entry selected when the dialog was closed
 };
 
 // Builds, without showing it, Qt's own save dialog (never the desktop's, so it looks and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Help.h"
 
 #include "HelpViewer.h"
@@ -6,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -181,12 +183,29 @@ bool HelpContext(int Context)
     return HelpCommand(HELP_CONTEXT, static_cast<quintptr>(static_cast<unsigned>(Context)));
 }
 
+QString installedShareFolder(const QString &programFolder)
+{
+    return QDir::cleanPath(QDir(programFolder).filePath(QStringLiteral(STEPMOTOR_SHARE_FROM_BIN)));
+}
+
+QString locateHelpFile(const QString &folderSetting, const QString &programFolder)
+{
+    const QString name = QLatin1String(HelpFileName);
+    if (!folderSetting.isEmpty())
+        return QDir(folderSetting).filePath(name);
+    const QString beside = QDir(programFolder).filePath(name);
+    if (QFileInfo(beside).isFile())
+        return beside;
+    const QString installed = QDir(installedShareFolder(programFolder)).filePath(name);
+    if (QFileInfo(installed).isFile())
+        return installed;
+    return beside;
+}
+
 QString defaultHelpFile()
 {
-    QString folder = QSettings().value(QLatin1String(HelpFolderKey)).toString();
-    if (folder.isEmpty())
-        folder = QCoreApplication::applicationDirPath();
-    return QDir(folder).filePath(QLatin1String(HelpFileName));
+    return locateHelpFile(QSettings().value(QLatin1String(HelpFolderKey)).toString(),
+                          QCoreApplication::applicationDirPath());
 }
 
 QString helpFile()

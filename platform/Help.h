@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>
@@ -14,10 +15,10 @@ namespace platform {
 class HelpViewer;
 
 // The help commands, with the numbers of the classic help interface.
-constexpr unsigned HELP_CONTEXT = 1;    // show the topic of a context number (Data)
-constexpr unsigned HELP_QUIT = 2;       // the viewer is no longer needed
-constexpr unsigned HELP_FORCEFILE = 9;  // make sure the viewer shows the help file
-constexpr unsigned HELP_FINDER = 11;    // show the contents
+constexpr unsigned HELP_CONTEXT = 1;     // show the topic of a context number (Data)
+constexpr unsigned HELP_QUIT = 2;        // the viewer is no longer needed
+constexpr unsigned HELP_FORCEFILE = 9;   // make sure the viewer shows the help file
+constexpr unsigned HELP_FINDER = 11;     // show the contents
 constexpr unsigned HELP_COMMAND = 0x102; // run the macro at Data (zero-terminated)
 
 // The name of the program's help file, and the setting that names its folder.
@@ -26,10 +27,10 @@ inline constexpr char HelpFolderKey[] = "Help/Folder";
 
 // One request to the help viewer, as the seam sees it.
 struct HelpRequest {
-    QString file;       // the help file the request is for
+    QString file; // the help file the request is for
     unsigned command = 0;
     quintptr data = 0;
-    QString macro;      // HELP_COMMAND only: the macro text found at data
+    QString macro; // HELP_COMMAND only: the macro text found at data
 };
 
 // Hands Command and Data to the help viewer for the application's help file. Returns false
@@ -41,10 +42,21 @@ bool HelpCommand(unsigned Command, quintptr Data);
 bool HelpContext(int Context);
 
 // The application's help file. Until one is set, it is RUDEVUREVUR.HLP in the folder of the
-// setting "Help/Folder", or in the program's own folder when that setting is empty.
+// setting "Help/Folder", or, when that setting is empty, the one found by locateHelpFile
+// from the program's own folder.
 QString helpFile();
 void setHelpFile(const QString &path);
 QString defaultHelpFile();
+
+// Where an installed copy keeps its shared files, the help file among them, relative to the
+// folder of the program (bin/../share/stepmotor).
+QString installedShareFolder(const QString &programFolder);
+
+// The help file for a folder setting and the program's folder: in the folder of the setting
+// when it is set, found there or not. Otherwise beside the program, else in the installed
+// share folder; when it is in neither, the path beside the program, which the viewer then
+// reports as not found.
+QString locateHelpFile(const QString &folderSetting, const QString &programFolder);
 
 // The window that owns the viewer (the viewer stays on top of it and closes with it).
 void setHelpOwner(QWidget *owner);

@@ -34,9 +34,8 @@ QString helpCacheLocation()
 std::unique_ptr<QTemporaryDir> makeHelpCacheFolder(const QString &location)
 {
     QDir().mkpath(location);
-    return std::make_unique<QTemporaryDir>(
-        QDir(location).filePath(FolderPrefix + QString::number(QCoreApplication::applicationPid()) +
-                                QStringLiteral("-XXXXXX")));
+    return std::make_unique<QTemporaryDir>(QDir(location).filePath(
+        FolderPrefix + QString::number(QCoreApplication::applicationPid()) + QStringLiteral("-XXXXXX")));
 }
 
 int removeStaleHelpCaches(const QString &location)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "HelpViewer.h"
 
 #include "FileDialogs.h"
@@ -103,15 +104,13 @@ public:
         const int whole = int(std::floor(ratio + 0.01));
         if (picture.isNull() || whole <= 1)
             return picture;
-        picture = picture.scaled(picture.size() * whole, Qt::IgnoreAspectRatio,
-                                 Qt::FastTransformation);
+        picture = picture.scaled(picture.size() * whole, Qt::IgnoreAspectRatio, Qt::FastTransformation);
         picture.setDevicePixelRatio(whole);
         return picture;
     }
 };
 
-HelpViewer::HelpViewer(QWidget *owner)
-    : QWidget(owner, Qt::Window)
+HelpViewer::HelpViewer(QWidget *owner) : QWidget(owner, Qt::Window)
 {
     setObjectName(QStringLiteral("HelpViewer"));
     setWindowTitle(tr("Help"));
@@ -120,9 +119,8 @@ HelpViewer::HelpViewer(QWidget *owner)
     // The collection file that the help engine keeps: a private folder in the cache, removed
     // with the viewer, so that several copies of the program never share one.
     m_collectionDir = makeHelpCacheFolder();
-    const QString collection = m_collectionDir->isValid()
-        ? m_collectionDir->filePath(QStringLiteral("help.qhc"))
-        : QString();
+    const QString collection =
+        m_collectionDir->isValid() ? m_collectionDir->filePath(QStringLiteral("help.qhc")) : QString();
     m_engine = new QHelpEngine(collection, this);
     m_engine->setUsesFilterEngine(true);
     m_engine->setReadOnly(false);
@@ -181,7 +179,7 @@ HelpViewer::HelpViewer(QWidget *owner)
     splitter->addWidget(topicPane);
     splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({ 280, 600 });
+    splitter->setSizes({280, 600});
 
     buildToolBar();
 
@@ -246,7 +244,7 @@ HelpViewer::HelpViewer(QWidget *owner)
         const QList<int> sizes = splitter->sizes();
         if (sizes.size() == 2 && wanted > sizes.at(0)) {
             const int total = sizes.at(0) + sizes.at(1);
-            splitter->setSizes({ wanted, qMax(total - wanted, 300) });
+            splitter->setSizes({wanted, qMax(total - wanted, 300)});
         }
     });
 
@@ -275,18 +273,18 @@ void HelpViewer::buildToolBar()
         action->setShortcuts(keys);
         action->setShortcutContext(Qt::WindowShortcut);
         if (!keys.isEmpty())
-            action->setToolTip(QStringLiteral("%1 (%2)").arg(QString(text).remove(QLatin1Char('&')),
-                                                             keys.first().toString(QKeySequence::NativeText)));
+            action->setToolTip(QStringLiteral("%1 (%2)").arg(
+                QString(text).remove(QLatin1Char('&')), keys.first().toString(QKeySequence::NativeText)));
         m_actions[int(which)] = action;
         return action;
     };
 
     QAction *back = add(Action::Back, QStyle::SP_ArrowBack, tr("Back"),
-                        { QKeySequence(Qt::ALT | Qt::Key_Left) }, QStringLiteral("go-previous"));
+                        {QKeySequence(Qt::ALT | Qt::Key_Left)}, QStringLiteral("go-previous"));
     QAction *forward = add(Action::Forward, QStyle::SP_ArrowForward, tr("Forward"),
-                           { QKeySequence(Qt::ALT | Qt::Key_Right) }, QStringLiteral("go-next"));
+                           {QKeySequence(Qt::ALT | Qt::Key_Right)}, QStringLiteral("go-next"));
     QAction *home = add(Action::Home, QStyle::SP_DirHomeIcon, tr("Home"),
-                        { QKeySequence(Qt::ALT | Qt::Key_Home) }, QStringLiteral("go-home"));
+                        {QKeySequence(Qt::ALT | Qt::Key_Home)}, QStringLiteral("go-home"));
     back->setEnabled(false);
     forward->setEnabled(false);
     connect(back, &QAction::triggered, m_browser, &QTextBrowser::backward);
@@ -300,19 +298,19 @@ void HelpViewer::buildToolBar()
     m_toolBar->addSeparator();
 
     QAction *zoomIn = add(Action::ZoomIn, QStyle::SP_ArrowUp, tr("Zoom in"),
-                          { QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal) },
+                          {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
                           QStringLiteral("zoom-in"));
     QAction *zoomOut = add(Action::ZoomOut, QStyle::SP_ArrowDown, tr("Zoom out"),
-                           { QKeySequence(Qt::CTRL | Qt::Key_Minus) }, QStringLiteral("zoom-out"));
+                           {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, QStringLiteral("zoom-out"));
     QAction *zoomNormal = add(Action::ZoomNormal, QStyle::SP_BrowserReload, tr("Normal size"),
-                              { QKeySequence(Qt::CTRL | Qt::Key_0) }, QStringLiteral("zoom-original"));
+                              {QKeySequence(Qt::CTRL | Qt::Key_0)}, QStringLiteral("zoom-original"));
     connect(zoomIn, &QAction::triggered, this, [this] { setZoom(m_zoom + 1); });
     connect(zoomOut, &QAction::triggered, this, [this] { setZoom(m_zoom - 1); });
     connect(zoomNormal, &QAction::triggered, this, [this] { setZoom(0); });
     m_toolBar->addSeparator();
 
     QAction *find = add(Action::Find, QStyle::SP_FileDialogContentsView, tr("Find"),
-                        { QKeySequence(Qt::CTRL | Qt::Key_F) }, QStringLiteral("edit-find"));
+                        {QKeySequence(Qt::CTRL | Qt::Key_F)}, QStringLiteral("edit-find"));
     connect(find, &QAction::triggered, this, [this] {
         m_findBar->show();
         const QString selected = m_browser->textCursor().selectedText();
@@ -322,7 +320,7 @@ void HelpViewer::buildToolBar()
         m_findField->selectAll();
     });
     QAction *print = add(Action::Print, QStyle::SP_DialogSaveButton, tr("Print…"),
-                         { QKeySequence(Qt::CTRL | Qt::Key_P) }, QStringLiteral("document-print"));
+                         {QKeySequence(Qt::CTRL | Qt::Key_P)}, QStringLiteral("document-print"));
     connect(print, &QAction::triggered, this, [this] {
         QPrinter printer(QPrinter::HighResolution);
         printer.setDocName(windowTitle());
@@ -399,12 +397,10 @@ QWidget *HelpViewer::buildSearchPage()
     layout->addWidget(m_searchStatus);
     layout->addWidget(search->resultWidget(), 1);
 
-    connect(query, &QHelpSearchQueryWidget::search, this, [this, search, query] {
-        search->search(query->searchInput());
-    });
-    connect(search, &QHelpSearchEngine::indexingStarted, this, [this] {
-        m_searchStatus->setText(tr("Preparing the search…"));
-    });
+    connect(query, &QHelpSearchQueryWidget::search, this,
+            [this, search, query] { search->search(query->searchInput()); });
+    connect(search, &QHelpSearchEngine::indexingStarted, this,
+            [this] { m_searchStatus->setText(tr("Preparing the search…")); });
     connect(search, &QHelpSearchEngine::indexingFinished, m_searchStatus, &QLabel::clear);
     connect(search, &QHelpSearchEngine::searchingFinished, this, [this, search](int count) {
         m_searchStatus->setText(count == 0 && !search->searchInput().trimmed().isEmpty()
@@ -457,7 +453,8 @@ bool HelpViewer::openFile(const QString &path)
     }
     if (!m_collectionDir->isValid()) {
         showProblem(tr("The help file \"%1\" cannot be opened: there is no writable cache "
-                       "folder for the viewer.").arg(file));
+                       "folder for the viewer.")
+                        .arg(file));
         return false;
     }
     if (!m_engine->registerDocumentation(file)) {
@@ -600,8 +597,7 @@ void HelpViewer::showProblem(const QString &text)
 {
     m_problem = text;
     m_topic = QUrl();
-    m_browser->setHtml(QStringLiteral("<h2>%1</h2><p>%2</p>")
-                           .arg(escaped(tr("Help")), escaped(text)));
+    m_browser->setHtml(QStringLiteral("<h2>%1</h2><p>%2</p>").arg(escaped(tr("Help")), escaped(text)));
 }
 
 void HelpViewer::setZoom(int steps)
@@ -659,10 +655,10 @@ bool HelpViewer::isFindBarVisible() const
 void HelpViewer::updateIndexStatus()
 {
     const QString typed = m_search->text().trimmed();
-    const bool empty = !typed.isEmpty() && m_indexReady &&
-                       m_engine->indexWidget()->model()->rowCount() == 0;
+    const bool empty = !typed.isEmpty() && m_indexReady && m_engine->indexWidget()->model()->rowCount() == 0;
     m_indexStatus->setText(empty ? tr("No index entry contains \u201c%1\u201d. Try the Search tab "
-                                      "to look through the text of every topic.").arg(typed)
+                                      "to look through the text of every topic.")
+                                       .arg(typed)
                                  : QString());
     m_indexStatus->setVisible(empty);
 }
@@ -686,8 +682,7 @@ void HelpViewer::placeBeside(const QWidget *owner)
     const QRect area = screen->availableGeometry();
     const QRect beside = window->frameGeometry();
     // The viewer's frame is taken to be as thick as the owner's.
-    const QMargins frame(window->geometry().left() - beside.left(),
-                         window->geometry().top() - beside.top(),
+    const QMargins frame(window->geometry().left() - beside.left(), window->geometry().top() - beside.top(),
                          beside.right() - window->geometry().right(),
                          beside.bottom() - window->geometry().bottom());
     QSize outer = size().grownBy(frame).boundedTo(area.size());

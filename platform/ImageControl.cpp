@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ImageControl.h"
 
 #include "ImageControlAccessible.h"
@@ -99,8 +100,8 @@ void ImageControl::draw(const QImage &picture, int x, int y)
             uchar *const bits = m_bitmap.bits();
             for (int row = target.top(); row <= target.bottom(); ++row)
                 std::memmove(bits + row * m_bitmap.bytesPerLine() + target.left() * pixelBytes,
-                            picture.constScanLine(row - y) + (target.left() - x) * pixelBytes,
-                            size_t(rowBytes));
+                             picture.constScanLine(row - y) + (target.left() - x) * pixelBytes,
+                             size_t(rowBytes));
         }
     } else {
         QPainter p(&m_bitmap);
@@ -150,8 +151,7 @@ void ImageControl::bitmapChanged()
 // itself, so Qt need not paint what lies beneath it first.
 void ImageControl::updateOpaque()
 {
-    const bool covers = !m_bitmap.isNull() && m_bitmap.width() >= width()
-        && m_bitmap.height() >= height();
+    const bool covers = !m_bitmap.isNull() && m_bitmap.width() >= width() && m_bitmap.height() >= height();
     setAttribute(Qt::WA_OpaquePaintEvent, covers && !m_transparent);
 }
 

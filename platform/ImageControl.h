@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QImage>
@@ -47,8 +48,8 @@ public:
         enum class Role { Decoration, Switch, PushButton, Indicator };
         Role role = Role::Decoration;
         QString name;
-        QString description; // for an indicator: its state in words
-        QString key;         // the key that works the control, if any
+        QString description;  // for an indicator: its state in words
+        QString key;          // the key that works the control, if any
         bool checked = false; // a switch: closed
     };
     using AccessibleProvider = std::function<AccessibleFacts()>;

@@ -27,7 +27,8 @@ QAccessibleInterface *factory(const QString &className, QObject *object)
 
 } // namespace
 
-ImageControlAccessible::ImageControlAccessible(ImageControl *control) : QAccessibleWidget(control) {}
+ImageControlAccessible::ImageControlAccessible(ImageControl *control) : QAccessibleWidget(control)
+{}
 
 ImageControl *ImageControlAccessible::control() const
 {
@@ -104,7 +105,8 @@ QStringList ImageControlAccessible::keyBindingsForAction(const QString &actionNa
     return {facts.key};
 }
 
-ImageContainerAccessible::ImageContainerAccessible(QWidget *widget) : QAccessibleWidget(widget) {}
+ImageContainerAccessible::ImageContainerAccessible(QWidget *widget) : QAccessibleWidget(widget)
+{}
 
 QList<QAccessibleInterface *> ImageContainerAccessible::shownChildren() const
 {

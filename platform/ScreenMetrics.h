@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <optional>
@@ -5,9 +6,9 @@
 namespace platform {
 
 struct ScreenInfo {
-    int width = 0;    // primary screen width in pixels
-    int dpiX = 96;    // logical pixels per inch, horizontally
-    int dpiY = 96;    // logical pixels per inch, vertically
+    int width = 0; // primary screen width in pixels
+    int dpiX = 96; // logical pixels per inch, horizontally
+    int dpiY = 96; // logical pixels per inch, vertically
 };
 
 // The primary screen as the program sees it.

@@ -55,7 +55,8 @@ void quitOnTerminationSignals()
         signalSockets[0] = signalSockets[1] = -1;
         return;
     }
-    auto *notifier = new QSocketNotifier(signalSockets[1], QSocketNotifier::Read, QCoreApplication::instance());
+    auto *notifier =
+        new QSocketNotifier(signalSockets[1], QSocketNotifier::Read, QCoreApplication::instance());
     QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] {
         unsigned char number = 0;
         if (::read(signalSockets[1], &number, 1) == 1)

@@ -15,15 +15,13 @@ constexpr char Magic[8] = {'S', 'T', 'P', 'P', 'I', 'C', 'S', '1'};
 constexpr int NameSize = 24; // a name is NUL-padded; at most NameSize - 1 characters
 constexpr std::uint32_t Alignment = 16;
 
-struct Header
-{
+struct Header {
     char magic[8];
     std::uint32_t count;
     std::uint32_t reserved;
 };
 
-struct Entry
-{
+struct Entry {
     char name[NameSize];
     std::int32_t width;
     std::int32_t height;

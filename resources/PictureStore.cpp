@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "PictureStore.h"
 
 #include "PicturePack.h"
@@ -18,8 +19,7 @@ namespace {
 // Every stored picture, looked up by its case-folded name; built once, on first use.
 // The images share the embedded pixels, read-only; only an image whose pixels are not
 // aligned for QImage is copied.
-struct Store
-{
+struct Store {
     std::vector<QString> names;
     QHash<QString, QImage> byName;
 
@@ -31,16 +31,16 @@ struct Store
             return;
         pack::Header header;
         std::memcpy(&header, data, sizeof header);
-        if (std::memcmp(header.magic, pack::Magic, sizeof pack::Magic) != 0
-            || qint64(sizeof header) + qint64(header.count) * qint64(sizeof(pack::Entry)) > size)
+        if (std::memcmp(header.magic, pack::Magic, sizeof pack::Magic) != 0 ||
+            qint64(sizeof header) + qint64(header.count) * qint64(sizeof(pack::Entry)) > size)
             return;
         byName.reserve(int(header.count));
         for (std::uint32_t i = 0; i < header.count; ++i) {
             pack::Entry e;
             std::memcpy(&e, data + sizeof header + i * sizeof e, sizeof e);
             e.name[pack::NameSize - 1] = '\0';
-            if (qint64(e.offset) + qint64(e.size) > size || e.width <= 0 || e.height <= 0
-                || qint64(e.bytesPerLine) * e.height > qint64(e.size))
+            if (qint64(e.offset) + qint64(e.size) > size || e.width <= 0 || e.height <= 0 ||
+                qint64(e.bytesPerLine) * e.height > qint64(e.size))
                 continue;
             const uchar *bits = data + e.offset;
             QImage image(bits, e.width, e.height, e.bytesPerLine, QImage::Format(e.format));

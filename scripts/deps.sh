@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what building, running and testing need, with apt-get, when it is missing.
 # Safe to run again: packages already present are left alone.
 set -euo pipefail
@@ -10,6 +11,7 @@ packages=(
   fonts-liberation
   xvfb xauth openbox xdotool x11-utils imagemagick
   dbus at-spi2-core python3-pyatspi
+  dpkg-dev desktop-file-utils appstream lintian man-db
 )
 
 missing=()

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds everything and runs every test: the QtTest suites and the end-to-end suite in a
 # normal build, then the QtTest suites again in an AddressSanitizer + UBSan build.
 # Prints CTest's summaries and exits non-zero on any failure.

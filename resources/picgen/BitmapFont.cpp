@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "BitmapFont.h"
 
 #include <cstring>
@@ -6,8 +7,7 @@ namespace picgen {
 
 namespace {
 
-struct Glyph
-{
+struct Glyph {
     char ch;
     const char *rows[7];
 };
@@ -105,8 +105,7 @@ int textWidth(const QString &text, const TextStyle &style)
     return text.isEmpty() ? 0 : w - style.spacing;
 }
 
-void drawText(Canvas &canvas, int x, int y, const QString &text, const TextStyle &style,
-              QRgb colour)
+void drawText(Canvas &canvas, int x, int y, const QString &text, const TextStyle &style, QRgb colour)
 {
     for (QChar c : text) {
         const Glyph *g = glyphFor(c);
@@ -125,8 +124,7 @@ void drawText(Canvas &canvas, int x, int y, const QString &text, const TextStyle
     }
 }
 
-void drawTextCentred(Canvas &canvas, int cx, int y, const QString &text,
-                     const TextStyle &style, QRgb colour)
+void drawTextCentred(Canvas &canvas, int cx, int y, const QString &text, const TextStyle &style, QRgb colour)
 {
     drawText(canvas, cx - (textWidth(text, style) - 1) / 2, y, text, style, colour);
 }

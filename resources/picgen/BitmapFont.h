@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "Canvas.h"
@@ -10,8 +11,7 @@
 // columns, never by smoothing.
 namespace picgen {
 
-struct TextStyle
-{
+struct TextStyle {
     int height = 7;    // pixel rows of a capital letter
     int scale = 1;     // each grid column drawn this many pixels wide
     bool bold = false; // every stroke one pixel wider to the right
@@ -26,7 +26,7 @@ void drawText(Canvas &canvas, int x, int y, const QString &text, const TextStyle
               QRgb colour = colour::Black);
 
 // Draws text centred on column cx.
-void drawTextCentred(Canvas &canvas, int cx, int y, const QString &text,
-                     const TextStyle &style, QRgb colour = colour::Black);
+void drawTextCentred(Canvas &canvas, int cx, int y, const QString &text, const TextStyle &style,
+                     QRgb colour = colour::Black);
 
 } // namespace picgen

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Canvas.h"
 
 #include <algorithm>
@@ -5,8 +6,7 @@
 
 namespace picgen {
 
-Canvas::Canvas(int width, int height, QRgb ground)
-    : m_image(width, height, QImage::Format_RGB32)
+Canvas::Canvas(int width, int height, QRgb ground) : m_image(width, height, QImage::Format_RGB32)
 {
     m_image.fill(ground);
 }

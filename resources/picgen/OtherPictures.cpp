@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The about box's globe frames, the main window's logo, the about box's
 // badge and the program icon.
 #include "Pictures.h"
@@ -5,6 +6,7 @@
 #include "BitmapFont.h"
 #include "Canvas.h"
 #include "PictureNames.h"
+#include "ProgramIcon.h"
 
 #include <cmath>
 
@@ -88,21 +90,7 @@ QImage badge()
 
 QImage mainIcon()
 {
-    Canvas c(32, 32);
-    c.fill(2, 3, 18, 13, Blue);  // motor body
-    c.fill(19, 1, 21, 15, Blue); // flange on its right side
-    c.fill(22, 7, 30, 9, Grey);  // shaft
-    // Square-wave pulse train across the lower half.
-    int level = 27;
-    for (int x = 1; x <= 30; ++x) {
-        if (x % 4 == 0 && x > 1) {
-            const int next = level == 27 ? 20 : 27;
-            c.vline(x, level, next, Black);
-            level = next;
-        }
-        c.pixel(x, level, Black);
-    }
-    return c.image();
+    return programIcon(32);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture set of the main window: rotor, lamp, switches, push button,
 // single contact and the circuit diagrams they are laid over.
 #include "Pictures.h"
@@ -36,8 +37,8 @@ QImage rotor(int k)
         for (int x = 0; x < 58; ++x) {
             if (!inDisc(x, y))
                 continue;
-            const bool edge = x == 0 || y == 0 || x == 57 || y == 57 || !inDisc(x - 1, y)
-                || !inDisc(x + 1, y) || !inDisc(x, y - 1) || !inDisc(x, y + 1);
+            const bool edge = x == 0 || y == 0 || x == 57 || y == 57 || !inDisc(x - 1, y) ||
+                              !inDisc(x + 1, y) || !inDisc(x, y - 1) || !inDisc(x, y + 1);
             if (edge) {
                 c.pixel(x, y, Black);
                 continue;
@@ -50,9 +51,9 @@ QImage rotor(int k)
             const int au = std::abs(u), av = std::abs(v);
             bool needle = false;
             if (av < 32000)
-                needle = au < 6000;               // shaft, 6 pixels wide
+                needle = au < 6000; // shaft, 6 pixels wide
             else if (av < 52000)
-                needle = au < 53000 - av;         // head, 20 wide, 10 long
+                needle = au < 53000 - av; // head, 20 wide, 10 long
             if (!needle)
                 c.pixel(x, y, Cyan);
             else if (v > 0)
@@ -79,8 +80,8 @@ void drawLamp(Canvas &c, int ox, int oy, QRgb bulb)
         for (int x = 0; x < 38; ++x) {
             if (!inBulb(x, y))
                 continue;
-            const bool edge = !inBulb(x - 1, y) || !inBulb(x + 1, y) || !inBulb(x, y - 1)
-                || !inBulb(x, y + 1);
+            const bool edge =
+                !inBulb(x - 1, y) || !inBulb(x + 1, y) || !inBulb(x, y - 1) || !inBulb(x, y + 1);
             c.pixel(ox + x, oy + y, edge ? Black : bulb);
         }
     c.fill(ox + 12, oy + 31, ox + 28, oy + 42, Teal);
@@ -104,7 +105,7 @@ QImage testLamp()
     drawLamp(c, 24, 8, Black);
     c.vline(39, 60, 60, Black); // left leg on to y 60, then left to the feed
     c.hline(0, 39, 60, Black);
-    c.vline(49, 60, 132, Black); // right leg down to the lamp switch
+    c.vline(49, 60, 132, Black);  // right leg down to the lamp switch
     c.vline(58, 155, 175, Black); // return wire from the lamp switch
     c.hline(0, 58, 175, Black);
     return c.image();
@@ -306,8 +307,8 @@ QImage translator()
     drawText(c, 278 - textWidth(pulse, Bold10) + 1, 29, pulse, Bold10);
     drawText(c, 49, 61, QStringLiteral("FULL / HALF"), Bold8);
     drawTextCentred(c, 132, 61, QStringLiteral("DIR"), Bold8);
-    c.vline(72, 72, 91, Black); // step-mode input
-    c.vline(132, 72, 91, Black); // direction input
+    c.vline(72, 72, 91, Black);   // step-mode input
+    c.vline(132, 72, 91, Black);  // direction input
     c.hline(281, 320, 37, Black); // Pulse input, out to the push button
     c.vline(321, 59, 134, Black); // and back from it to the return
     drawText(c, 4, 127, QStringLiteral("12 V com"), Bold10);

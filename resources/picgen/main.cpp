@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // picgen: draws every picture of the program, writes each as a PNG file and all of
 // them as one pack of raw pixels that the program embeds.
 //
@@ -42,12 +43,10 @@ bool writePack(const std::vector<picgen::NamedPicture> &all, const QString &path
         e.size = std::uint32_t(image.sizeInBytes());
         offset += e.size;
     }
-    out.append(reinterpret_cast<const char *>(entries.data()),
-               qsizetype(sizeof(Entry) * entries.size()));
+    out.append(reinterpret_cast<const char *>(entries.data()), qsizetype(sizeof(Entry) * entries.size()));
     for (std::size_t i = 0; i < all.size(); ++i) {
         out.append(QByteArray(qsizetype(entries[i].offset) - out.size(), '\0'));
-        out.append(reinterpret_cast<const char *>(all[i].second.constBits()),
-                   qsizetype(entries[i].size));
+        out.append(reinterpret_cast<const char *>(all[i].second.constBits()), qsizetype(entries[i].size));
     }
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(out) == out.size();
@@ -99,8 +98,7 @@ int main(int argc, char **argv)
         drawn.append(p.first);
     if (drawn != listed) {
         std::fprintf(stderr, "picgen: the pictures drawn (%s) are not the list (%s)\n",
-                     qPrintable(drawn.join(QLatin1Char(' '))),
-                     qPrintable(listed.join(QLatin1Char(' '))));
+                     qPrintable(drawn.join(QLatin1Char(' '))), qPrintable(listed.join(QLatin1Char(' '))));
         return 1;
     }
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Derive the coarse land mask for the globe frames (run once by hand).
 
 Input: the daytime earth map of Debian's xplanet-images package

@@ -41,10 +41,13 @@ void TestBoxRoles::meaning_data()
     QTest::newRow("bipolar: no lamp switch") << Demo::SwitchesB << Box::LampSwitch << "";
     QTest::newRow("bipolar: no lamp") << Demo::SwitchesB << Box::Lamp << "";
     QTest::newRow("translator DIR") << Demo::Translator << Box::Switch1 << "switch|Direction switch|D";
-    QTest::newRow("translator FULL/HALF") << Demo::Translator << Box::Switch2 << "switch|Full/half step switch|H";
+    QTest::newRow("translator FULL/HALF")
+        << Demo::Translator << Box::Switch2 << "switch|Full/half step switch|H";
     QTest::newRow("translator: no switch 3") << Demo::Translator << Box::Switch3 << "";
-    QTest::newRow("translator push button") << Demo::Translator << Box::LampSwitch << "button|Pulse push button|P";
-    QTest::newRow("oscillator run switch") << Demo::Oscillator << Box::LampSwitch << "switch|Oscillator run switch|P";
+    QTest::newRow("translator push button")
+        << Demo::Translator << Box::LampSwitch << "button|Pulse push button|P";
+    QTest::newRow("oscillator run switch")
+        << Demo::Oscillator << Box::LampSwitch << "switch|Oscillator run switch|P";
     QTest::newRow("oscillator: no lamp") << Demo::Oscillator << Box::Lamp << "";
     QTest::newRow("indexer start") << Demo::Indexer << Box::LampSwitch << "button|Start|P";
     QTest::newRow("indexer DIR") << Demo::Indexer << Box::Switch1 << "switch|Direction switch|D";
@@ -59,7 +62,9 @@ void TestBoxRoles::meaning()
     const auto m = stepcore::boxMeaning(demo, box);
     QString got;
     if (m) {
-        const char *role = m->role == BoxRole::Switch ? "switch" : m->role == BoxRole::PushButton ? "button" : "indicator";
+        const char *role = m->role == BoxRole::Switch       ? "switch"
+                           : m->role == BoxRole::PushButton ? "button"
+                                                            : "indicator";
         got = QStringLiteral("%1|%2|%3").arg(QLatin1String(role), m->name, m->key);
     }
     QCOMPARE(got, expected);

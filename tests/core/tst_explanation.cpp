@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Explanation.h"
 
 #include <QDir>
@@ -87,28 +88,36 @@ void TestExplanation::lines_data()
     QTest::newRow("blank lines kept") << QByteArray("a\n\n\nb") << QStringList{"a", "", "", "b"};
     QTest::newRow("LF CR is two breaks") << QByteArray("a\n\rb") << QStringList{"a", "", "b"};
     QTest::newRow("only a line end") << QByteArray("\r\n") << QStringList{""};
-    QTest::newRow("Windows-1252 letters")
-        << QByteArray("caf\xe9 \x80 \x93quote\x94 \xfc") << QStringList{QString::fromUtf8("café € “quote” ü")};
-    QTest::newRow("undefined bytes keep their code") << QByteArray("a\x81z\x9d") << QStringList{QString::fromUtf16(u"a\u0081z\u009d")};
-    QTest::newRow("NUL shown as a replacement") << QByteArray("a\0b", 3) << QStringList{QString::fromUtf16(u"a\ufffdb")};
+    QTest::newRow("Windows-1252 letters") << QByteArray("caf\xe9 \x80 \x93quote\x94 \xfc")
+                                          << QStringList{QString::fromUtf8("café € “quote” ü")};
+    QTest::newRow("undefined bytes keep their code")
+        << QByteArray("a\x81z\x9d") << QStringList{QString::fromUtf16(u"a\u0081z\u009d")};
+    QTest::newRow("NUL shown as a replacement")
+        << QByteArray("a\0b", 3) << QStringList{QString::fromUtf16(u"a\ufffdb")};
     QTest::newRow("UTF-8") << QByteArray("caf\xc3\xa9 \xe2\x82\xac 10\xc2\xb0\r\n\xf0\x9f\x99\x82")
-                           << QStringList{QString::fromUtf8("café € 10°"), QString::fromUtf8("\xf0\x9f\x99\x82")};
-    QTest::newRow("UTF-8 byte order mark dropped") << QByteArray("\xef\xbb\xbf" "caf\xc3\xa9\nb")
+                           << QStringList{QString::fromUtf8("café € 10°"),
+                                          QString::fromUtf8("\xf0\x9f\x99\x82")};
+    QTest::newRow("UTF-8 byte order mark dropped") << QByteArray("\xef\xbb\xbf"
+                                                                 "caf\xc3\xa9\nb")
                                                    << QStringList{QString::fromUtf8("café"), "b"};
-    QTest::newRow("UTF-8 with NUL") << QByteArray("\xc3\xa9\0b", 4) << QStringList{QString::fromUtf16(u"\u00e9\ufffdb")};
+    QTest::newRow("UTF-8 with NUL") << QByteArray("\xc3\xa9\0b", 4)
+                                    << QStringList{QString::fromUtf16(u"\u00e9\ufffdb")};
     QTest::newRow("one invalid byte: all Windows-1252")
         << QByteArray("caf\xc3\xa9\n\xe9") << QStringList{QString::fromUtf8("cafÃ©"), QString::fromUtf8("é")};
     QTest::newRow("byte order mark before invalid UTF-8")
         << QByteArray("\xef\xbb\xbf\xe9") << QStringList{QString::fromUtf8("ï»¿é")};
     QTest::newRow("UTF-8 cut off at the end of a whole file")
         << QByteArray("ab\xc3") << QStringList{QString::fromUtf8("abÃ")};
-    QTest::newRow("overlong UTF-8 is Windows-1252") << QByteArray("\xc0\xaf") << QStringList{QString::fromUtf8("À¯")};
+    QTest::newRow("overlong UTF-8 is Windows-1252")
+        << QByteArray("\xc0\xaf") << QStringList{QString::fromUtf8("À¯")};
     QTest::newRow("UTF-16 surrogate in UTF-8 is Windows-1252")
         << QByteArray("\xed\xa0\x80") << QStringList{QString::fromUtf8("í\xc2\xa0€")};
     {
         // Longer than the limit: whole lines up to the last line end within it.
-        QByteArray bytes = QByteArray(ExplanationReadLimit - 10, 'a') + "\r\n" + QByteArray(20, 'b') + "\r\nc";
-        QTest::newRow("over the limit: whole lines") << bytes << QStringList{QString(ExplanationReadLimit - 10, 'a')};
+        QByteArray bytes =
+            QByteArray(ExplanationReadLimit - 10, 'a') + "\r\n" + QByteArray(20, 'b') + "\r\nc";
+        QTest::newRow("over the limit: whole lines")
+            << bytes << QStringList{QString(ExplanationReadLimit - 10, 'a')};
         bytes = QByteArray(ExplanationReadLimit - 1, 'a') + "\r\nb";
         QTest::newRow("over the limit: CR LF cut between CR and LF")
             << bytes << QStringList{QString(ExplanationReadLimit - 1, 'a')};
@@ -120,7 +129,8 @@ void TestExplanation::lines_data()
         QTest::newRow("over the limit: no line end, a UTF-8 character cut")
             << endless << QStringList{"x" + QString(ExplanationReadLimit / 2 - 1, QChar(0xe9))};
         QTest::newRow("over the limit: no line end, Windows-1252")
-            << QByteArray(ExplanationReadLimit + 5, '\xe9') << QStringList{QString(ExplanationReadLimit, QChar(0xe9))};
+            << QByteArray(ExplanationReadLimit + 5, '\xe9')
+            << QStringList{QString(ExplanationReadLimit, QChar(0xe9))};
         QTest::newRow("exactly the limit: whole")
             << QByteArray(ExplanationReadLimit, 'a') << QStringList{QString(ExplanationReadLimit, 'a')};
     }
@@ -164,11 +174,11 @@ void TestExplanation::longWordsGetBreaks_data()
     QTest::addColumn<QString>("shown");
     const QString zw(QChar(0x200B));
     const QString word(LongestWord, 'x');
-    QTest::newRow("ordinary words") << "two words" << "two words";
+    QTest::newRow("ordinary words") << "two words"
+                                    << "two words";
     QTest::newRow("a word of the longest length") << word << word;
     QTest::newRow("one character more") << word + "y" << word + zw + "y";
-    QTest::newRow("a break after every longest length")
-        << word + word + "ab" << word + zw + word + zw + "ab";
+    QTest::newRow("a break after every longest length") << word + word + "ab" << word + zw + word + zw + "ab";
     QTest::newRow("white space ends a word")
         << word + " " + word + "\n" + word + "\t" + word << word + " " + word + "\n" + word + "\t" + word;
     QTest::newRow("a break already there ends a word") << word + zw + word << word + zw + word;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Indexer.h"
 
 #include <QTest>
@@ -67,18 +68,18 @@ void TestIndexer::startPresses_data()
     QTest::addColumn<bool>("latched");
     QTest::addColumn<QList<int>>("distances");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("no distance, three presses") << false << QList<int>{0, 0, 0, 0}
-                                                << QStringList{"", "", "2", "2"};
-    QTest::newRow("a distance resets the count") << false << QList<int>{0, 0, 5, 0, 0, 0}
-                                                 << QStringList{"", "", "g", "", "", "2"};
-    QTest::newRow("a press during a move stops it") << false << QList<int>{5, -1, 0}
-                                                    << QStringList{"g", "s", ""};
-    QTest::newRow("stop press counts towards the message") << false << QList<int>{5, -1, 0, 0}
-                                                           << QStringList{"g", "s", "", "2"};
-    QTest::newRow("latched: refused with a distance") << true << QList<int>{5, 0, 0, 5}
-                                                      << QStringList{"1", "", "", "1"};
-    QTest::newRow("latched: no distance still counts") << true << QList<int>{0, 0, 0}
-                                                       << QStringList{"", "", "2"};
+    QTest::newRow("no distance, three presses")
+        << false << QList<int>{0, 0, 0, 0} << QStringList{"", "", "2", "2"};
+    QTest::newRow("a distance resets the count")
+        << false << QList<int>{0, 0, 5, 0, 0, 0} << QStringList{"", "", "g", "", "", "2"};
+    QTest::newRow("a press during a move stops it")
+        << false << QList<int>{5, -1, 0} << QStringList{"g", "s", ""};
+    QTest::newRow("stop press counts towards the message")
+        << false << QList<int>{5, -1, 0, 0} << QStringList{"g", "s", "", "2"};
+    QTest::newRow("latched: refused with a distance")
+        << true << QList<int>{5, 0, 0, 5} << QStringList{"1", "", "", "1"};
+    QTest::newRow("latched: no distance still counts")
+        << true << QList<int>{0, 0, 0} << QStringList{"", "", "2"};
 }
 
 void TestIndexer::startPresses()
@@ -124,7 +125,7 @@ void TestIndexer::moveToUpperLimit()
     QCOMPARE(pulses, 5);
     QCOMPARE(out.limit, LimitHit::Max);
     QVERIFY(s.limitReached);
-    QCOMPARE(s.stepsToGo, 5); // five pulses dropped
+    QCOMPARE(s.stepsToGo, 5);   // five pulses dropped
     QCOMPARE(s.rotorIndex, -1); // one against the direction of travel, before the step rule
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ErrorText.h"
 #include "Placement.h"
 #include "PrintRect.h"
@@ -27,11 +28,15 @@ void TestPlacement::placement_data()
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
     QTest::addColumn<int>("memoBase");
-    QTest::addColumn<QList<int>>("expected"); // prevLeft nextLeft prevTop nextTop image4Left memoWidth label1Left panel1Top
-    QTest::newRow("design size, unipolar") << 636 << 480 << 200 << QList<int>{275, 338, 390, 390, 486, 236, 401, 37};
-    QTest::newRow("odd width halves down") << 637 << 480 << 200 << QList<int>{275, 338, 390, 390, 487, 237, 402, 37};
+    QTest::addColumn<QList<int>>(
+        "expected"); // prevLeft nextLeft prevTop nextTop image4Left memoWidth label1Left panel1Top
+    QTest::newRow("design size, unipolar")
+        << 636 << 480 << 200 << QList<int>{275, 338, 390, 390, 486, 236, 401, 37};
+    QTest::newRow("odd width halves down")
+        << 637 << 480 << 200 << QList<int>{275, 338, 390, 390, 487, 237, 402, 37};
     QTest::newRow("tiny window") << 200 << 150 << 200 << QList<int>{57, 120, 60, 60, 50, 200, -35, 37};
-    QTest::newRow("maximized 1024x768") << 1024 << 768 << 270 << QList<int>{469, 532, 678, 678, 874, 694, 789, 181};
+    QTest::newRow("maximized 1024x768")
+        << 1024 << 768 << 270 << QList<int>{469, 532, 678, 678, 874, 694, 789, 181};
 }
 
 void TestPlacement::placement()
@@ -41,7 +46,8 @@ void TestPlacement::placement()
     QFETCH(int, memoBase);
     QFETCH(QList<int>, expected);
     const Placement p = placeControls(width, height, memoBase);
-    const QList<int> got{p.prevLeft, p.nextLeft, p.prevTop, p.nextTop, p.image4Left, p.memoWidth, p.label1Left, p.panel1Top};
+    const QList<int> got{p.prevLeft,   p.nextLeft,  p.prevTop,    p.nextTop,
+                         p.image4Left, p.memoWidth, p.label1Left, p.panel1Top};
     QCOMPARE(got, expected);
 }
 
@@ -84,14 +90,22 @@ void TestPlacement::errorText_data()
 {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("letter gets a full stop") << "Resource WEGLAMP not found" << "Resource WEGLAMP not found.";
-    QTest::newRow("full stop stays") << "Done." << "Done.";
-    QTest::newRow("question mark after the stop") << "Why?" << "Why?.";
-    QTest::newRow("digit after the stop") << "Code 7" << "Code 7.";
-    QTest::newRow("comma before the stop") << "Wait," << "Wait,";
-    QTest::newRow("closing bracket before the stop") << "(file)" << "(file)";
-    QTest::newRow("slash after the stop") << "/tmp/" << "/tmp/.";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("letter gets a full stop") << "Resource WEGLAMP not found"
+                                             << "Resource WEGLAMP not found.";
+    QTest::newRow("full stop stays") << "Done."
+                                     << "Done.";
+    QTest::newRow("question mark after the stop") << "Why?"
+                                                  << "Why?.";
+    QTest::newRow("digit after the stop") << "Code 7"
+                                          << "Code 7.";
+    QTest::newRow("comma before the stop") << "Wait,"
+                                           << "Wait,";
+    QTest::newRow("closing bracket before the stop") << "(file)"
+                                                     << "(file)";
+    QTest::newRow("slash after the stop") << "/tmp/"
+                                          << "/tmp/.";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestPlacement::errorText()
@@ -106,8 +120,14 @@ void TestPlacement::printEdges_data()
     QTest::addColumn<QList<int>>("printer"); // dpiX dpiY pageWidth pageHeight
     QTest::addColumn<QList<int>>("edges");   // left top right bottom
     QTest::newRow("600 dpi letter") << QList<int>{600, 600, 4800, 6600} << QList<int>{600, 300, 4500, 3300};
-    QTest::newRow("odd values round toward zero") << QList<int>{301, 301, 2481, 3507} << QList<int>{301, 150, 2331, 1753};
+    QTest::newRow("odd values round toward zero")
+        << QList<int>{301, 301, 2481, 3507} << QList<int>{301, 150, 2331, 1753};
     QTest::newRow("anisotropic") << QList<int>{300, 600, 2400, 6600} << QList<int>{300, 300, 2250, 3300};
+    QTest::newRow("300 dpi letter") << QList<int>{300, 300, 2550, 3300} << QList<int>{300, 150, 2400, 1650};
+    QTest::newRow("y resolution twice x")
+        << QList<int>{600, 1200, 4800, 13200} << QList<int>{600, 600, 4500, 6600};
+    QTest::newRow("odd values, other resolutions")
+        << QList<int>{301, 203, 2501, 3507} << QList<int>{301, 101, 2351, 1753};
 }
 
 void TestPlacement::printEdges()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "PictureNames.h"
 #include "Scenes.h"
 
@@ -27,11 +28,21 @@ void TestScenes::order_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("next");
     QTest::addColumn<QString>("prev");
-    QTest::newRow("SwitchesU") << "SwitchesU" << "SwitchesB" << "";
-    QTest::newRow("SwitchesB") << "SwitchesB" << "Translator" << "SwitchesU";
-    QTest::newRow("Translator") << "Translator" << "Oscillator" << "SwitchesB";
-    QTest::newRow("Oscillator") << "Oscillator" << "Indexer" << "Translator";
-    QTest::newRow("Indexer") << "Indexer" << "" << "Oscillator";
+    QTest::newRow("SwitchesU") << "SwitchesU"
+                               << "SwitchesB"
+                               << "";
+    QTest::newRow("SwitchesB") << "SwitchesB"
+                               << "Translator"
+                               << "SwitchesU";
+    QTest::newRow("Translator") << "Translator"
+                                << "Oscillator"
+                                << "SwitchesB";
+    QTest::newRow("Oscillator") << "Oscillator"
+                                << "Indexer"
+                                << "Translator";
+    QTest::newRow("Indexer") << "Indexer"
+                             << ""
+                             << "Oscillator";
 }
 
 void TestScenes::order()
@@ -81,11 +92,16 @@ void TestScenes::sceneFacts_data()
     QTest::addColumn<QList<int>>("memo"); // left width height
     QTest::addColumn<int>("lineCount");
     QTest::addColumn<bool>("caret");
-    QTest::newRow("SwitchesU") << "SwitchesU" << "UniSwitch.txt" << QList<int>{375, 200, 290} << 7 << false;
-    QTest::newRow("SwitchesB") << "SwitchesB" << "BIPSwitch.txt" << QList<int>{320, 250, 310} << 7 << false;
-    QTest::newRow("Translator") << "Translator" << "Translator.txt" << QList<int>{355, 220, 300} << 6 << false;
-    QTest::newRow("Oscillator") << "Oscillator" << "Oscillator.txt" << QList<int>{325, 260, 180} << 2 << false;
-    QTest::newRow("Indexer") << "Indexer" << "Indexer.txt" << QList<int>{310, 270, 190} << 4 << true;
+    QTest::newRow("SwitchesU") << "SwitchesU"
+                               << "UniSwitch.txt" << QList<int>{375, 200, 290} << 7 << false;
+    QTest::newRow("SwitchesB") << "SwitchesB"
+                               << "BIPSwitch.txt" << QList<int>{320, 250, 310} << 7 << false;
+    QTest::newRow("Translator") << "Translator"
+                                << "Translator.txt" << QList<int>{355, 220, 300} << 6 << false;
+    QTest::newRow("Oscillator") << "Oscillator"
+                                << "Oscillator.txt" << QList<int>{325, 260, 180} << 2 << false;
+    QTest::newRow("Indexer") << "Indexer"
+                             << "Indexer.txt" << QList<int>{310, 270, 190} << 4 << true;
 }
 
 void TestScenes::sceneFacts()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "E2eSession.h"
 
 #include <QDeadlineTimer>
@@ -10,8 +11,7 @@
 #include <csignal>
 #include <sys/prctl.h>
 
-namespace
-{
+namespace {
 
 constexpr int PollMs = 40;
 // A new window may still be sized and placed by the program and the window manager for a
@@ -90,7 +90,8 @@ bool E2eSession::setResolution(int dpi)
     bool ok = false;
     if (dpi <= 0) {
         runTool(QStringLiteral("xprop"),
-                {QStringLiteral("-root"), QStringLiteral("-remove"), QStringLiteral("RESOURCE_MANAGER")}, &ok);
+                {QStringLiteral("-root"), QStringLiteral("-remove"), QStringLiteral("RESOURCE_MANAGER")},
+                &ok);
     } else {
         runTool(QStringLiteral("xprop"),
                 {QStringLiteral("-root"), QStringLiteral("-f"), QStringLiteral("RESOURCE_MANAGER"),
@@ -112,9 +113,8 @@ bool E2eSession::startDisplay(int timeoutMs, QSize screenSize)
                   {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                    QStringLiteral("0"),
                    QStringLiteral("%1x%2x24").arg(screenSize.width()).arg(screenSize.height()),
-                   QStringLiteral("-dpi"),
-                   QStringLiteral("96"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
-                   QStringLiteral("-noreset")});
+                   QStringLiteral("-dpi"), QStringLiteral("96"), QStringLiteral("-nolisten"),
+                   QStringLiteral("tcp"), QStringLiteral("-noreset")});
     if (!m_xvfb->waitForStarted(5000)) {
         m_error = QStringLiteral("Xvfb did not start: ") + m_xvfb->errorString();
         return false;
@@ -147,16 +147,15 @@ bool E2eSession::startDisplay(int timeoutMs, QSize screenSize)
         if (ok && check.contains("window id"))
             return true;
         if (deadline.hasExpired() || m_wm->state() == QProcess::NotRunning) {
-            m_error = QStringLiteral("openbox did not take the screen: ") +
-                      QString::fromLocal8Bit(m_wm->readAll());
+            m_error =
+                QStringLiteral("openbox did not take the screen: ") + QString::fromLocal8Bit(m_wm->readAll());
             return false;
         }
         pause(PollMs);
     }
 }
 
-QByteArray E2eSession::runTool(const QString &program, const QStringList &arguments, bool *ok,
-                               int timeoutMs)
+QByteArray E2eSession::runTool(const QString &program, const QStringList &arguments, bool *ok, int timeoutMs)
 {
     QProcess p;
     startChild(p, program, arguments);
@@ -174,8 +173,7 @@ QByteArray E2eSession::runTool(const QString &program, const QStringList &argume
     return p.readAllStandardOutput();
 }
 
-bool E2eSession::launch(const QString &program, const QStringList &arguments,
-                        const QString &workingDirectory)
+bool E2eSession::launch(const QString &program, const QStringList &arguments, const QString &workingDirectory)
 {
     killChild(m_program);
     m_window = 0;
@@ -230,8 +228,8 @@ QList<unsigned long> E2eSession::visibleWindows(const QString &title)
         if (!ok)
             continue;
         // xdotool matches without regard to case; the title must match exactly.
-        const QByteArray name = runTool(QStringLiteral("xdotool"),
-                                        {QStringLiteral("getwindowname"), QString::number(id)});
+        const QByteArray name =
+            runTool(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), QString::number(id)});
         if (QString::fromUtf8(name).chopped(name.endsWith('\n') ? 1 : 0) == title)
             found.append(id);
     }
@@ -246,9 +244,8 @@ unsigned long E2eSession::waitForWindow(const QString &title, int timeoutMs)
         if (!found.isEmpty())
             return found.first();
         if (deadline.hasExpired()) {
-            m_error = QStringLiteral("no visible window titled \"%1\" within %2 ms")
-                          .arg(title)
-                          .arg(timeoutMs);
+            m_error =
+                QStringLiteral("no visible window titled \"%1\" within %2 ms").arg(title).arg(timeoutMs);
             return 0;
         }
         pause(PollMs);
@@ -265,8 +262,7 @@ bool E2eSession::waitForWindowGone(const QString &title, int timeoutMs)
     QDeadlineTimer deadline(timeoutMs);
     while (windowExists(title)) {
         if (deadline.hasExpired()) {
-            m_error =
-                QStringLiteral("window \"%1\" still shown after %2 ms").arg(title).arg(timeoutMs);
+            m_error = QStringLiteral("window \"%1\" still shown after %2 ms").arg(title).arg(timeoutMs);
             return false;
         }
         pause(PollMs);
@@ -315,10 +311,9 @@ QRect E2eSession::settledClientGeometry(unsigned long window, int timeoutMs)
 QMargins E2eSession::frameExtents(unsigned long window)
 {
     bool ok = false;
-    const QString out = QString::fromLocal8Bit(runTool(
-        QStringLiteral("xprop"),
-        {QStringLiteral("-id"), QString::number(window), QStringLiteral("_NET_FRAME_EXTENTS")},
-        &ok));
+    const QString out = QString::fromLocal8Bit(
+        runTool(QStringLiteral("xprop"),
+                {QStringLiteral("-id"), QString::number(window), QStringLiteral("_NET_FRAME_EXTENTS")}, &ok));
     const QRegularExpression re(QStringLiteral("=\\s*(\\d+),\\s*(\\d+),\\s*(\\d+),\\s*(\\d+)"));
     const QRegularExpressionMatch m = re.match(out);
     if (!ok || !m.hasMatch()) {
@@ -403,8 +398,8 @@ bool E2eSession::clickScreen(QPoint screenPos)
     // stands there. The server handles the motion before the button events anyway.
     bool ok = false;
     runTool(QStringLiteral("xdotool"),
-            {QStringLiteral("mousemove"), QString::number(screenPos.x()),
-             QString::number(screenPos.y()), QStringLiteral("click"), QStringLiteral("1")},
+            {QStringLiteral("mousemove"), QString::number(screenPos.x()), QString::number(screenPos.y()),
+             QStringLiteral("click"), QStringLiteral("1")},
             &ok);
     m_lastClick = screenPos;
     m_sinceClick.start();
@@ -420,8 +415,8 @@ bool E2eSession::key(const QString &keys)
 {
     bool ok = false;
     runTool(QStringLiteral("xdotool"),
-            {QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(m_window)},
-            &ok, 5000);
+            {QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(m_window)}, &ok,
+            5000);
     if (!ok)
         return false;
     return keyToFocus(keys);
@@ -430,8 +425,8 @@ bool E2eSession::key(const QString &keys)
 bool E2eSession::keyToFocus(const QString &keys)
 {
     bool ok = false;
-    runTool(QStringLiteral("xdotool"),
-            {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), keys}, &ok);
+    runTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), keys},
+            &ok);
     return ok;
 }
 
@@ -522,8 +517,7 @@ QImage E2eSession::grabClient(const QRect &clientRect)
     return shot.copy(clientRect.translated(m_clientOrigin));
 }
 
-bool E2eSession::waitUntil(const std::function<bool(const QImage &)> &condition, int timeoutMs,
-                           QImage *last)
+bool E2eSession::waitUntil(const std::function<bool(const QImage &)> &condition, int timeoutMs, QImage *last)
 {
     QDeadlineTimer deadline(timeoutMs);
     while (true) {
@@ -540,8 +534,7 @@ bool E2eSession::waitUntil(const std::function<bool(const QImage &)> &condition,
     }
 }
 
-namespace e2e
-{
+namespace e2e {
 
 int differingPixels(const QImage &a, const QImage &b)
 {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QElapsedTimer>
@@ -43,8 +44,7 @@ public:
     void setProgramEnvironment(const QProcessEnvironment &extra) { m_programExtras = extra; }
     QProcessEnvironment programEnvironment() const { return m_programExtras; }
     // Starts the program with `arguments` in `workingDirectory`.
-    bool launch(const QString &program, const QStringList &arguments,
-                const QString &workingDirectory);
+    bool launch(const QString &program, const QStringList &arguments, const QString &workingDirectory);
     // Kills the program if it still runs (its dialogs go with it).
     void stopProgram();
     bool programRunning() const;
@@ -133,8 +133,7 @@ private:
 };
 
 // Pixel helpers shared by the tests.
-namespace e2e
-{
+namespace e2e {
 inline bool isWhite(QRgb c)
 {
     return qRed(c) == 255 && qGreen(c) == 255 && qBlue(c) == 255;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "E2eSession.h"
@@ -17,8 +18,7 @@ class E2eSuite : public QObject
 protected:
     explicit E2eSuite(const QString &name, QSize screenSize = QSize(1024, 768))
         : m_name(name), m_screenSize(screenSize)
-    {
-    }
+    {}
 
     static inline const QString MainTitle = QStringLiteral("Vivuvev Orova Ruvovavovevoz");
 

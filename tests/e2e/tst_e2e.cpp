@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // End-to-end tests: the real program, in its own X display with a real window manager,
 // driven by real mouse clicks and key presses and checked through screenshots.
 
@@ -6,16 +7,14 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QScopeGuard>
 #include <QtMath>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QtTest>
 
 #include <memory>
 
-namespace
-{
+namespace {
 
 constexpr int ScreenWidth = 1024;
 constexpr int ScreenHeight = 768;
@@ -185,13 +184,7 @@ private:
     // -1 when no direction or more than one is red.
     int rotorIndex(const QImage &screen) const;
     bool waitForRotor(int index, int timeoutMs, int *seen = nullptr);
-
 };
-
-
-
-
-
 
 int TestEndToEnd::rotorIndex(const QImage &screen) const
 {
@@ -307,13 +300,11 @@ void TestEndToEnd::windowTitleSizeAndPlace()
             break;
         QTest::qWait(50);
     } while (!deadline.hasExpired());
-    const QString history =
-        QStringLiteral("outer frame seen at: ") + seen.join(QStringLiteral(", "));
+    const QString history = QStringLiteral("outer frame seen at: ") + seen.join(QStringLiteral(", "));
     QVERIFY2(outer.size() == size, qPrintable(history));
     QVERIFY2(
         qAbs(outer.left() - centred.x()) <= 1 && qAbs(outer.top() - centred.y()) <= 1,
-        qPrintable(QStringLiteral("not centred at (%1,%2); ").arg(centred.x()).arg(centred.y()) +
-                   history));
+        qPrintable(QStringLiteral("not centred at (%1,%2); ").arg(centred.x()).arg(centred.y()) + history));
 }
 
 // Exit is a command in the menu bar that asks first: Cancel keeps the program, OK ends it.
@@ -339,8 +330,7 @@ void TestEndToEnd::exitAsksFirst()
         // "Exit" is the first entry of the menu bar, which lies above the client area.
         const QRect window = m_session->clientWindowGeometry(m_session->mainWindow());
         const int menuMiddle = (window.top() + m_session->clientOrigin().y()) / 2;
-        QVERIFY2(m_session->clickScreen(QPoint(window.left() + 16, menuMiddle)),
-                 qPrintable(failure()));
+        QVERIFY2(m_session->clickScreen(QPoint(window.left() + 16, menuMiddle)), qPrintable(failure()));
     } else {
         QVERIFY2(m_session->key(QStringLiteral("alt+e")), qPrintable(failure()));
     }
@@ -402,7 +392,8 @@ void TestEndToEnd::startFailsWithMessage()
     const QString output = QString::fromLocal8Bit(program.readAllStandardError());
     QVERIFY2(program.exitStatus() == QProcess::NormalExit, qPrintable(output));
     QCOMPARE(program.exitCode(), 1);
-    QVERIFY2(output.contains(QStringLiteral("no Qt platform plugin could be initialized")), qPrintable(output));
+    QVERIFY2(output.contains(QStringLiteral("no Qt platform plugin could be initialized")),
+             qPrintable(output));
 }
 
 // At start-up the unipolar demonstration shows: its title, and the rotor at rest pointing up.
@@ -514,9 +505,9 @@ void TestEndToEnd::menuAndButtonsMoveBetweenScenes()
     QVERIFY2(waitForScene(unipolar, 3000), "Alt+1 does not bring back the unipolar scene");
     QVERIFY2(m_session->clickClient(NextCentre), qPrintable(failure()));
     QVERIFY2(waitForScene(bipolar, 3000), "Next does not show the bipolar scene");
-    QVERIFY2(m_session->waitUntil(
-                 [&](const QImage &screen) { return darkestIn(screen, prevCaption) < 40; }, 3000),
-             "enabled Prev does not show a black caption");
+    QVERIFY2(
+        m_session->waitUntil([&](const QImage &screen) { return darkestIn(screen, prevCaption) < 40; }, 3000),
+        "enabled Prev does not show a black caption");
     QVERIFY2(m_session->clickClient(PrevCentre), qPrintable(failure()));
     QVERIFY2(waitForScene(unipolar, 3000), "Prev does not bring back the unipolar scene");
 }
@@ -570,15 +561,13 @@ void TestEndToEnd::translatorStepsOnePerPress()
             QVERIFY2(m_session->clickClient(TranslatorButtonCentre), qPrintable(failure()));
         int seen = -2;
         QVERIFY2(waitForRotor(expected, 3000, &seen),
-                 qPrintable(
-                     QStringLiteral("after press %1 the rotor shows %2").arg(expected).arg(seen)));
+                 qPrintable(QStringLiteral("after press %1 the rotor shows %2").arg(expected).arg(seen)));
     }
     // One press is one step, not a run.
     const QList<int> after = watchRotor(600);
-    QVERIFY2(
-        !after.isEmpty() && after.count(2) == after.size(),
-        qPrintable(QStringLiteral("the rotor went on moving: %1")
-                       .arg(QVariant::fromValue(after).toStringList().join(QLatin1Char(' ')))));
+    QVERIFY2(!after.isEmpty() && after.count(2) == after.size(),
+             qPrintable(QStringLiteral("the rotor went on moving: %1")
+                            .arg(QVariant::fromValue(after).toStringList().join(QLatin1Char(' ')))));
 }
 
 // In the oscillator the run switch sets the rotor turning steadily; switched off, it stops.
@@ -595,10 +584,8 @@ void TestEndToEnd::oscillatorRunsAndStops()
     const QList<int> running = watchRotor(1500);
     const QSet<int> positions(running.begin(), running.end());
     // A step every 75 ms passes every position within 1.5 s; screenshots catch several.
-    QVERIFY2(
-        positions.size() >= 4,
-        qPrintable(
-            QStringLiteral("only %1 rotor positions seen while running").arg(positions.size())));
+    QVERIFY2(positions.size() >= 4,
+             qPrintable(QStringLiteral("only %1 rotor positions seen while running").arg(positions.size())));
 
     QVERIFY2(m_session->clickClient(RunSwitchCentre), qPrintable(failure()));
     // Stopped: once two looks agree, the rotor keeps that position.
@@ -613,8 +600,7 @@ void TestEndToEnd::oscillatorRunsAndStops()
                  3000),
              "the rotor does not come to rest");
     const QList<int> stopped = watchRotor(800);
-    QVERIFY2(stopped.count(previous) == stopped.size(),
-             "the rotor still turns after the second click");
+    QVERIFY2(stopped.count(previous) == stopped.size(), "the rotor still turns after the second click");
 }
 
 // In the indexer a distance of 05 set with the "+" button and Start move the rotor five
@@ -652,14 +638,13 @@ void TestEndToEnd::indexerMovesSetDistance()
             sameGlyph(fiveGlyphs[2], zeroGlyphs[2]));
 
     QVERIFY2(m_session->clickClient(StartButtonCentre), qPrintable(failure()));
-    QVERIFY2(
-        waitForRotor(2, 5000, &seen),
-        qPrintable(QStringLiteral("after a second Start the rotor shows %1, not 2").arg(seen)));
+    QVERIFY2(waitForRotor(2, 5000, &seen),
+             qPrintable(QStringLiteral("after a second Start the rotor shows %1, not 2").arg(seen)));
     // +010: the third character is no longer a 0 and the last is a 0 again.
     QVERIFY2(m_session->waitUntil(
                  [&](const QImage &screen) {
-                     const QList<QImage> g = readoutGlyphs(
-                         screen.copy(ReadoutRect.translated(m_session->clientOrigin())));
+                     const QList<QImage> g =
+                         readoutGlyphs(screen.copy(ReadoutRect.translated(m_session->clientOrigin())));
                      return g.size() == 4 && sameGlyph(g[0], zeroGlyphs[0]) &&
                             sameGlyph(g[1], zeroGlyphs[1]) && !sameGlyph(g[2], zeroGlyphs[2]) &&
                             sameGlyph(g[3], zeroGlyphs[3]);

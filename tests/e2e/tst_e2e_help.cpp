@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // End-to-end: the help viewer opened with F1, and the about box from the "?" menu, in the
 // real program under its own X display, driven with real key presses and mouse clicks.
 
@@ -126,20 +127,13 @@ private:
     // "?" > "Index" in the main window: the viewer comes up with its search field focused.
     bool openIndexFromMenu();
     // Looks `word` up in the viewer's index and waits for a topic other than `shown`.
-    bool showIndexEntry(const QString &word, const QRect &rect, const QImage &shown,
-                        QImage *topic);
+    bool showIndexEntry(const QString &word, const QRect &rect, const QImage &shown, QImage *topic);
     // Screen places of the menu titles in the main window's menu bar; the screenshot
     // looked at is left in `screen`.
     QList<QPoint> menuTitles(QImage *screen);
     // Opens the "?" menu with a click on its title and clicks "About".
     bool clickAboutInMenu();
-
 };
-
-
-
-
-
 
 void TestEndToEndHelp::signalEndsAndCleansUp_data()
 {
@@ -181,10 +175,12 @@ void TestEndToEndHelp::signalEndsAndCleansUp()
     QCOMPARE(cache.entryList(helpFolders, QDir::Dirs).size(), 2);
 
     bool ok = false;
-    const qint64 pid = m_session->runTool(QStringLiteral("xdotool"),
-                                          {QStringLiteral("getwindowpid"),
-                                           QString::number(m_session->mainWindow())},
-                                          &ok).trimmed().toLongLong(&ok);
+    const qint64 pid =
+        m_session
+            ->runTool(QStringLiteral("xdotool"),
+                      {QStringLiteral("getwindowpid"), QString::number(m_session->mainWindow())}, &ok)
+            .trimmed()
+            .toLongLong(&ok);
     QVERIFY2(ok && pid > 0, "the main window names no process");
     QCOMPARE(::kill(pid_t(pid), signal), 0);
     QVERIFY2(m_session->waitForProgramExit(WindowTimeoutMs), "the program still runs after the signal");
@@ -199,19 +195,17 @@ QRect TestEndToEndHelp::topicRect(unsigned long viewer)
     if (!client.isValid())
         return {};
     constexpr int ToolBar = 56;
-    return QRect(client.left() + client.width() * 2 / 5, client.top() + ToolBar,
-                 client.width() * 3 / 5 - 12, client.height() - ToolBar - 12);
+    return QRect(client.left() + client.width() * 2 / 5, client.top() + ToolBar, client.width() * 3 / 5 - 12,
+                 client.height() - ToolBar - 12);
 }
 
-bool TestEndToEndHelp::waitForTopic(const QRect &rect, const QImage &other, QImage *topic,
-                                    int timeoutMs)
+bool TestEndToEndHelp::waitForTopic(const QRect &rect, const QImage &other, QImage *topic, int timeoutMs)
 {
     QImage previous;
     return m_session->waitUntil(
         [&](const QImage &screen) {
             const QImage now = screen.copy(rect);
-            const bool drawn = now == previous && now != other &&
-                               e2e::countPixels(now, isInk) > 200;
+            const bool drawn = now == previous && now != other && e2e::countPixels(now, isInk) > 200;
             previous = now;
             *topic = now;
             return drawn;
@@ -309,11 +303,10 @@ void TestEndToEndHelp::f1ShowsTopicOfContext_data()
     // The index entry that leads to the topic expected, and one that leads elsewhere.
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("otherEntry");
-    QTest::newRow("in the main window") << HelpAsked::InWindow << QStringLiteral("main window")
-                                        << QStringLiteral("oscillator");
-    QTest::newRow("on the Oscillator item") << HelpAsked::OnOscillatorItem
-                                            << QStringLiteral("oscillator")
-                                            << QStringLiteral("main window");
+    QTest::newRow("in the main window")
+        << HelpAsked::InWindow << QStringLiteral("main window") << QStringLiteral("oscillator");
+    QTest::newRow("on the Oscillator item")
+        << HelpAsked::OnOscillatorItem << QStringLiteral("oscillator") << QStringLiteral("main window");
 }
 
 // F1 opens the help viewer at the topic of the context asked for: the main window's own
@@ -343,8 +336,7 @@ void TestEndToEndHelp::f1ShowsTopicOfContext()
         // The menu takes keys once it is shown.
         QVERIFY2(m_session->waitUntil(
                      [&](const QImage &screen) {
-                         const QRect under(window.left(), m_session->clientOrigin().y(),
-                                           window.width(), 60);
+                         const QRect under(window.left(), m_session->clientOrigin().y(), window.width(), 60);
                          return screen.copy(under) != shot.copy(under);
                      },
                      3000),
@@ -373,9 +365,9 @@ void TestEndToEndHelp::f1ShowsTopicOfContext()
                                   WindowTimeoutMs),
              "the viewer did not come back at its topic after \"?\" > \"Index\"");
     QImage other;
-    QVERIFY2(showIndexEntry(otherEntry, rect, asked1, &other),
-             qPrintable(QStringLiteral("the index entry \"%1\" shows no other page than F1 did")
-                            .arg(otherEntry)));
+    QVERIFY2(
+        showIndexEntry(otherEntry, rect, asked1, &other),
+        qPrintable(QStringLiteral("the index entry \"%1\" shows no other page than F1 did").arg(otherEntry)));
     QImage expected;
     QVERIFY2(showIndexEntry(entry, rect, other, &expected),
              qPrintable(QStringLiteral("the index entry \"%1\" shows no page").arg(entry)));
@@ -384,11 +376,10 @@ void TestEndToEndHelp::f1ShowsTopicOfContext()
         asked1.save(QDir::temp().filePath(QStringLiteral("tst_e2e_help-f1.png")));
         expected.save(QDir::temp().filePath(QStringLiteral("tst_e2e_help-index.png")));
     }
-    QVERIFY2(differing == 0,
-             qPrintable(QStringLiteral("F1 showed another page than the index entry \"%1\": "
-                                       "%2 pixels differ (pictures left in the temp folder)")
-                            .arg(entry)
-                            .arg(differing)));
+    QVERIFY2(differing == 0, qPrintable(QStringLiteral("F1 showed another page than the index entry \"%1\": "
+                                                       "%2 pixels differ (pictures left in the temp folder)")
+                                            .arg(entry)
+                                            .arg(differing)));
     QVERIFY2(m_session->programRunning(), "the program ended");
 }
 
@@ -441,8 +432,7 @@ void TestEndToEndHelp::f1ThenOneClickReachesEachDemonstration()
                 }
             }
         }
-        QVERIFY2(underlines.size() == 5,
-                 qPrintable(QStringLiteral("%1 links seen").arg(underlines.size())));
+        QVERIFY2(underlines.size() == 5, qPrintable(QStringLiteral("%1 links seen").arg(underlines.size())));
         const QPoint click = rect.topLeft() + underlines.at(demo - 1) + QPoint(6, -4);
         QVERIFY2(m_session->clickScreen(click), qPrintable(failure()));
 
@@ -456,7 +446,9 @@ void TestEndToEndHelp::f1ThenOneClickReachesEachDemonstration()
         if (!reached)
             mainTopic.save(QDir::temp().filePath(QStringLiteral("tst_e2e_help-links.png")));
         QVERIFY2(reached, qPrintable(QStringLiteral("one click from F1 in demonstration %1 did not "
-                                                    "show the %2 topic").arg(demo).arg(name)));
+                                                    "show the %2 topic")
+                                         .arg(demo)
+                                         .arg(name)));
         shown = m_session->lastScreenshot().copy(rect);
     }
     QVERIFY2(m_session->programRunning(), "the program ended");

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // End-to-end: Save as BMP through the real save dialog, with real key presses, in the
 // real program under its own X display.
 
@@ -33,12 +34,7 @@ private slots:
 private:
     // How many visible windows have exactly this title.
     int windowsTitled(const QString &title);
-
 };
-
-
-
-
 
 void TestEndToEndOutput::saveAsBmpWritesWindowPicture_data()
 {
@@ -56,7 +52,8 @@ void TestEndToEndOutput::saveAsBmpWritesWindowPicture()
     QFETCH(QString, written);
     QVERIFY2(start({QStringLiteral("3")}), qPrintable(failure()));
     // The program fits its outer size once the window manager has framed it.
-    QTRY_COMPARE_WITH_TIMEOUT(m_session->outerGeometry(m_session->mainWindow()).size(), QSize(636, 480), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_session->outerGeometry(m_session->mainWindow()).size(), QSize(636, 480),
+                              5000);
 
     QVERIFY2(m_session->key(QStringLiteral("alt+p")), qPrintable(failure()));
     QTest::qWait(300);
@@ -67,7 +64,8 @@ void TestEndToEndOutput::saveAsBmpWritesWindowPicture()
         QVERIFY2(m_session->keyToFocus(QStringLiteral("ctrl+a")), qPrintable(failure()));
         bool ok = false;
         m_session->runTool(QStringLiteral("xdotool"),
-                           {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), typed}, &ok);
+                           {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), typed},
+                           &ok);
         QVERIFY2(ok, qPrintable(failure()));
     }
     QVERIFY2(m_session->keyToFocus(QStringLiteral("Return")), qPrintable(failure()));
@@ -104,14 +102,16 @@ void TestEndToEndOutput::saveAsBmpWritesWindowPicture()
         picture.save(QDir::temp().filePath(QStringLiteral("e2e_output_saved.png")));
         onScreen.save(QDir::temp().filePath(QStringLiteral("e2e_output_screen.png")));
     }
-    QVERIFY2(same, qPrintable(QStringLiteral("%1 pixels differ (pictures left in the temp folder)").arg(differing)));
+    QVERIFY2(same, qPrintable(
+                       QStringLiteral("%1 pixels differ (pictures left in the temp folder)").arg(differing)));
 }
 
 int TestEndToEndOutput::windowsTitled(const QString &title)
 {
     const QString ids = QString::fromLatin1(m_session->runTool(
-        QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                    QStringLiteral("--name"), QLatin1Char('^') + QRegularExpression::escape(title) + QLatin1Char('$')}));
+        QStringLiteral("xdotool"),
+        {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+         QLatin1Char('^') + QRegularExpression::escape(title) + QLatin1Char('$')}));
     return int(ids.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size());
 }
 
@@ -123,7 +123,8 @@ void TestEndToEndOutput::printWithoutPrinterReportsFailure()
     if (!QPrinterInfo::availablePrinterNames().isEmpty())
         QSKIP("a printer is set up here: Print Demo would print a real page");
     QVERIFY2(start(), qPrintable(failure()));
-    QTRY_COMPARE_WITH_TIMEOUT(m_session->outerGeometry(m_session->mainWindow()).size(), QSize(636, 480), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_session->outerGeometry(m_session->mainWindow()).size(), QSize(636, 480),
+                              5000);
     QCOMPARE(windowsTitled(MainTitle), 1);
 
     QVERIFY2(m_session->key(QStringLiteral("alt+p")), qPrintable(failure()));

@@ -129,9 +129,10 @@ void TestEndToEndResolution::windowAtResolution()
     // wide, or exactly 2 at twice the size).
     const QImage circuit = stepres::loadPicture(QStringLiteral("UNI_DRIVE"));
     QVERIFY(!circuit.isNull());
-    const QImage expected = circuit.copy(PlainCircuit)
-                                .convertToFormat(QImage::Format_RGB32)
-                                .scaled(PlainCircuit.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const QImage expected =
+        circuit.copy(PlainCircuit)
+            .convertToFormat(QImage::Format_RGB32)
+            .scaled(PlainCircuit.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     QVERIFY(e2e::countPixels(expected, isInk) > 100);
     const QRect circuitOnScreen = scaled(PlainCircuit.translated(SurfaceOrigin), factor);
     QImage shown;
@@ -159,7 +160,8 @@ void TestEndToEndResolution::windowAtResolution()
     const double pitch = double(tops.at(ExplanationLines - 1) - tops.at(0)) / (ExplanationLines - 1) / factor;
     const double ratio = pitch / explanationPixels;
     QVERIFY2(ratio > 1.05 && ratio < 1.25,
-             qPrintable(QStringLiteral("lines %1 px apart, for a font of %2 px").arg(pitch).arg(explanationPixels)));
+             qPrintable(
+                 QStringLiteral("lines %1 px apart, for a font of %2 px").arg(pitch).arg(explanationPixels)));
 
     // The about box: scaled with the resolution, centred on the screen by its frame.
     QVERIFY2(m_session->key(QStringLiteral("alt+p")), qPrintable(failure()));

@@ -60,28 +60,37 @@ void TestEndToEndSignals::runOscillator(bool diagram, QImage *main)
         columns = QRect(client.left() + LabelsRight, client.top() + 30, Capacity * ColumnWidth,
                         client.height() - 30 - Margin);
         QImage empty;
-        QVERIFY2(m_session->waitUntil([&](const QImage &screen) {
-            return e2e::countPixels(screen.copy(columns), isTraceInk) == 0; }, 5000, &empty),
-                 "the new diagram is not empty");
+        QVERIFY2(
+            m_session->waitUntil(
+                [&](const QImage &screen) { return e2e::countPixels(screen.copy(columns), isTraceInk) == 0; },
+                5000, &empty),
+            "the new diagram is not empty");
     }
 
     QVERIFY(m_session->key(QStringLiteral("p"))); // run
     if (diagram) {
         // The key raised the main window; bring the diagram to the front again.
-        m_session->runTool(QStringLiteral("xdotool"),
-                           {QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(window)});
+        m_session->runTool(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"),
+                                                       QStringLiteral("--sync"), QString::number(window)});
         const QRect newest(columns.right() - ColumnWidth + 1, columns.top(), ColumnWidth, columns.height());
         const QRect oldest(columns.left(), columns.top(), ColumnWidth, columns.height());
-        QVERIFY2(m_session->waitUntil([&](const QImage &screen) {
-            return e2e::countPixels(screen.copy(newest), isTraceInk) > 20; }, 5000),
-                 "no column appears at the right");
+        QVERIFY2(
+            m_session->waitUntil(
+                [&](const QImage &screen) { return e2e::countPixels(screen.copy(newest), isTraceInk) > 20; },
+                5000),
+            "no column appears at the right");
         // After 32 pulses the oldest place is filled, and the columns move on.
         QImage full;
-        QVERIFY2(m_session->waitUntil([&](const QImage &screen) {
-            return e2e::countPixels(screen.copy(oldest), isTraceInk) > 20; }, 15000, &full),
-                 "the columns never reach the left end");
-        QVERIFY2(m_session->waitUntil([&](const QImage &screen) {
-            return e2e::differingPixels(screen.copy(columns), full.copy(columns)) > 50; }, 5000),
+        QVERIFY2(
+            m_session->waitUntil(
+                [&](const QImage &screen) { return e2e::countPixels(screen.copy(oldest), isTraceInk) > 20; },
+                15000, &full),
+            "the columns never reach the left end");
+        QVERIFY2(m_session->waitUntil(
+                     [&](const QImage &screen) {
+                         return e2e::differingPixels(screen.copy(columns), full.copy(columns)) > 50;
+                     },
+                     5000),
                  "the full diagram does not scroll");
     } else {
         QTest::qWait(2000);
@@ -96,12 +105,14 @@ void TestEndToEndSignals::runOscillator(bool diagram, QImage *main)
     const QRect mainRect = m_session->clientWindowGeometry(m_session->mainWindow());
     // Two looks that agree: the window has settled.
     QImage previous;
-    QVERIFY(m_session->waitUntil([&](const QImage &screen) {
-        const QImage now = screen.copy(mainRect);
-        const bool same = now == previous;
-        previous = now;
-        return same;
-    }, 5000));
+    QVERIFY(m_session->waitUntil(
+        [&](const QImage &screen) {
+            const QImage now = screen.copy(mainRect);
+            const bool same = now == previous;
+            previous = now;
+            return same;
+        },
+        5000));
     *main = previous;
     m_session->stopProgram();
 }

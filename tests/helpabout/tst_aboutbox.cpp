@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The about box: its texts, its design and the turning globe.
 #include "FormFixture.h"
 
@@ -83,6 +84,8 @@ private slots:
 private:
     // A box created on a screen of `dpi` logical pixels per inch.
     static std::unique_ptr<TAboutForm> boxAt(int dpi);
+    // The five about texts as the program starts, before any About command.
+    QStringList m_textsAtStart;
 };
 
 std::unique_ptr<TAboutForm> TestAboutBox::boxAt(int dpi)
@@ -95,6 +98,7 @@ std::unique_ptr<TAboutForm> TestAboutBox::boxAt(int dpi)
 
 void TestAboutBox::initTestCase()
 {
+    m_textsAtStart = {AboutCompany, AboutSlogan, AboutVersion, AboutCredits, AboutTitle};
     QStandardPaths::setTestModeEnabled(true);
     for (int n = 1; n <= 16; ++n) {
         if (stepres::loadPicture(QStringLiteral("W%1").arg(n)).isNull())
@@ -104,12 +108,10 @@ void TestAboutBox::initTestCase()
 
 void TestAboutBox::textsEmptyUntilFirstAbout()
 {
-    // Runs first: no About command has run in this program yet.
-    QVERIFY(AboutCompany.isEmpty());
-    QVERIFY(AboutSlogan.isEmpty());
-    QVERIFY(AboutVersion.isEmpty());
-    QVERIFY(AboutCredits.isEmpty());
-    QVERIFY(AboutTitle.isEmpty());
+    // Read before any test ran: no About command had run in this program yet.
+    QCOMPARE(m_textsAtStart.size(), 5);
+    for (const QString &text : m_textsAtStart)
+        QVERIFY(text.isEmpty());
 }
 
 void TestAboutBox::aboutSetsTexts()
@@ -129,11 +131,16 @@ void TestAboutBox::labelsShowTexts_data()
 {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("text");
-    QTest::newRow("Label1 company") << "Label1" << "Halvorn Education";
-    QTest::newRow("Label2 slogan, fifteen spaces") << "Label2" << "               ";
-    QTest::newRow("Label3 title in two lines") << "Label3" << "Stepper Motor\nDemonstration Program";
-    QTest::newRow("Label4 version") << "Label4" << "Version 1.1";
-    QTest::newRow("Label5 credits") << "Label5" << "";
+    QTest::newRow("Label1 company") << "Label1"
+                                    << "Halvorn Education";
+    QTest::newRow("Label2 slogan, fifteen spaces") << "Label2"
+                                                   << "               ";
+    QTest::newRow("Label3 title in two lines") << "Label3"
+                                               << "Stepper Motor\nDemonstration Program";
+    QTest::newRow("Label4 version") << "Label4"
+                                    << "Version 1.1";
+    QTest::newRow("Label5 credits") << "Label5"
+                                    << "";
 }
 
 void TestAboutBox::labelsShowTexts()
@@ -182,10 +189,11 @@ void TestAboutBox::design()
     QCOMPARE(box->minimumSize(), box->maximumSize());
     const Qt::WindowFlags flags = box->windowFlags();
     QVERIFY(flags & Qt::WindowCloseButtonHint);
-    QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
-                       | Qt::WindowContextHelpButtonHint)));
+    QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                       Qt::WindowContextHelpButtonHint)));
     // The box's colour is the button face (its top-right corner holds no control).
-    QCOMPARE(box->grab().toImage().pixelColor(box->width() - 4, 4), QApplication::palette().color(QPalette::Button));
+    QCOMPARE(box->grab().toImage().pixelColor(box->width() - 4, 4),
+             QApplication::palette().color(QPalette::Button));
     for (QLabel *label : {box->Label1, box->Label2, box->Label3, box->Label4, box->Label5})
         QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::black));
     QCOMPARE(box->font().family(), QStringLiteral("Liberation Sans"));
@@ -202,8 +210,8 @@ void TestAboutBox::controls_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("dpi");
     QTest::addColumn<QPoint>("place");
-    QTest::addColumn<QSize>("size");   // empty: sized to its text
-    QTest::addColumn<int>("pixels");   // font pixel size, 0: the box's
+    QTest::addColumn<QSize>("size"); // empty: sized to its text
+    QTest::addColumn<int>("pixels"); // font pixel size, 0: the box's
     QTest::addColumn<bool>("bold");
     QTest::addColumn<bool>("italic");
     QTest::newRow("Label3") << "Label3" << 96 << QPoint(12, 16) << QSize() << 23 << true << true;
@@ -211,19 +219,27 @@ void TestAboutBox::controls_data()
     QTest::newRow("Label5") << "Label5" << 96 << QPoint(25, 112) << QSize() << 0 << false << false;
     QTest::newRow("Image2") << "Image2" << 96 << QPoint(264, 88) << QSize(115, 43) << 0 << false << false;
     QTest::newRow("Label1") << "Label1" << 96 << QPoint(73, 142) << QSize() << 27 << true << true;
-    QTest::newRow("PaintBox1") << "PaintBox1" << 96 << QPoint(14, 151) << QSize(49, 49) << 0 << false << false;
+    QTest::newRow("PaintBox1") << "PaintBox1" << 96 << QPoint(14, 151) << QSize(49, 49) << 0 << false
+                               << false;
     QTest::newRow("Label2") << "Label2" << 96 << QPoint(76, 176) << QSize() << 16 << false << true;
-    QTest::newRow("WorldButton") << "WorldButton" << 96 << QPoint(315, 176) << QSize(69, 25) << 0 << false << false;
+    QTest::newRow("WorldButton") << "WorldButton" << 96 << QPoint(315, 176) << QSize(69, 25) << 0 << false
+                                 << false;
     // Scaled by 120/96, rounded to whole pixels.
     QTest::newRow("Label3 at 120 ppi") << "Label3" << 120 << QPoint(15, 20) << QSize() << 29 << true << true;
-    QTest::newRow("Image2 at 120 ppi") << "Image2" << 120 << QPoint(330, 110) << QSize(144, 54) << 0 << false << false;
+    QTest::newRow("Image2 at 120 ppi")
+        << "Image2" << 120 << QPoint(330, 110) << QSize(144, 54) << 0 << false << false;
     QTest::newRow("Label1 at 120 ppi") << "Label1" << 120 << QPoint(91, 178) << QSize() << 34 << true << true;
-    QTest::newRow("PaintBox1 at 120 ppi") << "PaintBox1" << 120 << QPoint(18, 189) << QSize(61, 61) << 0 << false << false;
-    QTest::newRow("Label2 at 120 ppi") << "Label2" << 120 << QPoint(95, 220) << QSize() << 20 << false << true;
-    QTest::newRow("WorldButton at 120 ppi") << "WorldButton" << 120 << QPoint(394, 220) << QSize(86, 31) << 0 << false << false;
+    QTest::newRow("PaintBox1 at 120 ppi")
+        << "PaintBox1" << 120 << QPoint(18, 189) << QSize(61, 61) << 0 << false << false;
+    QTest::newRow("Label2 at 120 ppi")
+        << "Label2" << 120 << QPoint(95, 220) << QSize() << 20 << false << true;
+    QTest::newRow("WorldButton at 120 ppi")
+        << "WorldButton" << 120 << QPoint(394, 220) << QSize(86, 31) << 0 << false << false;
     // By 144/96.
-    QTest::newRow("Label4 at 144 ppi") << "Label4" << 144 << QPoint(36, 120) << QSize() << 0 << false << false;
-    QTest::newRow("WorldButton at 144 ppi") << "WorldButton" << 144 << QPoint(473, 264) << QSize(104, 38) << 0 << false << false;
+    QTest::newRow("Label4 at 144 ppi")
+        << "Label4" << 144 << QPoint(36, 120) << QSize() << 0 << false << false;
+    QTest::newRow("WorldButton at 144 ppi")
+        << "WorldButton" << 144 << QPoint(473, 264) << QSize(104, 38) << 0 << false << false;
 }
 
 void TestAboutBox::controls()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "&?" menu commands and F1 in the main window, answered through the help seam.
 #include "FormFixture.h"
 

@@ -1,35 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help file as built, and the help commands as the viewer carries them out.
-#include "Help.h"
 #include "FileDialogs.h"
+#include "Help.h"
 #include "HelpViewer.h"
 #include "TestFiles.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QHelpContentModel>
 #include <QHelpContentWidget>
+#include <QHelpEngine>
+#include <QHelpIndexModel>
 #include <QHelpIndexWidget>
+#include <QHelpLink>
 #include <QHelpSearchEngine>
 #include <QHelpSearchQueryWidget>
 #include <QHelpSearchResult>
-#include <QPrinter>
-#include <QScreen>
-#include <QTextBrowser>
-#include <QTextBlock>
-#include <QFile>
-#include <QFileInfo>
-#include <QHelpContentModel>
-#include <QHelpEngine>
-#include <QHelpIndexModel>
-#include <QHelpLink>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
+#include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
 
 using namespace platform;
 
@@ -41,7 +42,6 @@ QString topicFile(const QUrl &url)
 {
     return url.isEmpty() ? QString() : QFileInfo(url.path()).fileName();
 }
-
 
 QUrl withoutFragment(QUrl url)
 {
@@ -175,13 +175,20 @@ void TestHelpViewer::contextsLeadToTopics_data()
     QTest::addColumn<int>("context");
     QTest::addColumn<QString>("topic");
     QTest::addColumn<QString>("heading");
-    QTest::newRow("main window") << 10 << "mainwindow.html" << "The main window";
-    QTest::newRow("unipolar switches") << 100 << "uniswitches.html" << "Switches (Uni Polair)";
-    QTest::newRow("bipolar switches") << 150 << "biswitches.html" << "Switches (Bi Polair)";
-    QTest::newRow("translator") << 200 << "translator.html" << "Translator";
-    QTest::newRow("oscillator") << 300 << "oscillator.html" << "Oscillator";
-    QTest::newRow("indexer") << 400 << "indexer.html" << "Indexer";
-    QTest::newRow("coil signals") << 500 << "coilsignals.html" << "Coil signals";
+    QTest::newRow("main window") << 10 << "mainwindow.html"
+                                 << "The main window";
+    QTest::newRow("unipolar switches") << 100 << "uniswitches.html"
+                                       << "Switches (Uni Polair)";
+    QTest::newRow("bipolar switches") << 150 << "biswitches.html"
+                                      << "Switches (Bi Polair)";
+    QTest::newRow("translator") << 200 << "translator.html"
+                                << "Translator";
+    QTest::newRow("oscillator") << 300 << "oscillator.html"
+                                << "Oscillator";
+    QTest::newRow("indexer") << 400 << "indexer.html"
+                             << "Indexer";
+    QTest::newRow("coil signals") << 500 << "coilsignals.html"
+                                  << "Coil signals";
 }
 
 void TestHelpViewer::contextsLeadToTopics()
@@ -216,8 +223,7 @@ void TestHelpViewer::linksResolve_data()
             const QRegularExpressionMatch match = it.next();
             const QUrl target = page.resolved(QUrl(match.captured(2)));
             const QString name = topicFile(page) + QStringLiteral(" -> ") + match.captured(2);
-            QTest::newRow(qPrintable(name)) << page << target
-                                            << (match.captured(1) == QLatin1String("src"));
+            QTest::newRow(qPrintable(name)) << page << target << (match.captured(1) == QLatin1String("src"));
         }
     }
 }
@@ -257,7 +263,8 @@ void TestHelpViewer::linkInTopicOpensInViewer_data()
     QTest::addColumn<QString>("linkText");
     QTest::addColumn<QString>("topic");   // the topic shown after the click
     QTest::addColumn<QString>("outside"); // the link handed to the desktop
-    QTest::newRow("to another topic") << QString() << "Translator" << "translator.html" << QString();
+    QTest::newRow("to another topic") << QString() << "Translator"
+                                      << "translator.html" << QString();
     QTest::newRow("web page") << "<a href=\"https://example.org/motor\">web page</a>"
                               << "web page" << QString() << "https://example.org/motor";
     QTest::newRow("mail") << "<a href=\"mailto:teacher@example.org\">mail me</a>"
@@ -321,8 +328,8 @@ void TestHelpViewer::indexKeywordOpensTopic()
     viewer.searchField()->setText(keyword);
     // The entry typed in full is the one picked, not a longer one that contains it.
     QHelpIndexWidget *index = viewer.indexWidget();
-    const QModelIndexList exact = index->model()->match(index->model()->index(0, 0), Qt::DisplayRole,
-                                                        keyword, 1, Qt::MatchFixedString);
+    const QModelIndexList exact =
+        index->model()->match(index->model()->index(0, 0), Qt::DisplayRole, keyword, 1, Qt::MatchFixedString);
     QCOMPARE(exact.size(), 1);
     index->setCurrentIndex(exact.first());
     index->activateCurrentItem();
@@ -529,15 +536,14 @@ void TestHelpViewer::searchRanksGlossaryAndTranslatorFirst()
     QCOMPARE(viewer.currentPane(), HelpViewer::Pane::Search);
     search->search(QStringLiteral("half step"));
     QVERIFY(searched.wait(10000));
-    qInfo("search index ready after %lld ms; first result after %lld ms",
-          indexedAfter, clock.elapsed());
+    qInfo("search index ready after %lld ms; first result after %lld ms", indexedAfter, clock.elapsed());
     QVERIFY(searched.first().first().toInt() >= 2);
     const QList<QHelpSearchResult> results = search->searchResults(0, search->searchResultCount());
     QStringList order;
     for (const QHelpSearchResult &result : results)
         order << topicFile(result.url());
     QCOMPARE(QSet<QString>(order.cbegin(), order.cbegin() + 2),
-             QSet<QString>({ QStringLiteral("glossary.html"), QStringLiteral("translator.html") }));
+             QSet<QString>({QStringLiteral("glossary.html"), QStringLiteral("translator.html")}));
     // A result shows its topic.
     viewer.showTopic(results.first().url());
     QCOMPARE(topicFile(viewer.currentTopic()), order.first());
@@ -669,13 +675,19 @@ void TestHelpViewer::commands_data()
 
     const int contents = int(HelpViewer::Pane::Contents);
     const int index = int(HelpViewer::Pane::Index);
-    QTest::newRow("HELP_CONTEXT 10") << HELP_CONTEXT << 10 << QByteArray() << "mainwindow.html" << contents << false;
-    QTest::newRow("HELP_CONTEXT 300") << HELP_CONTEXT << 300 << QByteArray() << "oscillator.html" << contents << false;
+    QTest::newRow("HELP_CONTEXT 10") << HELP_CONTEXT << 10 << QByteArray() << "mainwindow.html" << contents
+                                     << false;
+    QTest::newRow("HELP_CONTEXT 300")
+        << HELP_CONTEXT << 300 << QByteArray() << "oscillator.html" << contents << false;
     QTest::newRow("HELP_CONTEXT 0") << HELP_CONTEXT << 0 << QByteArray() << QString() << contents << true;
-    QTest::newRow("HELP_FINDER") << HELP_FINDER << 0 << QByteArray() << "mainwindow.html" << contents << false;
-    QTest::newRow("HELP_FORCEFILE") << HELP_FORCEFILE << 0 << QByteArray() << "mainwindow.html" << contents << false;
-    QTest::newRow("HELP_COMMAND SEARCH()") << HELP_COMMAND << 0 << QByteArray("SEARCH()") << "mainwindow.html" << index << false;
-    QTest::newRow("HELP_COMMAND unknown macro") << HELP_COMMAND << 0 << QByteArray("JumpId(`x')") << QString() << contents << true;
+    QTest::newRow("HELP_FINDER") << HELP_FINDER << 0 << QByteArray() << "mainwindow.html" << contents
+                                 << false;
+    QTest::newRow("HELP_FORCEFILE") << HELP_FORCEFILE << 0 << QByteArray() << "mainwindow.html" << contents
+                                    << false;
+    QTest::newRow("HELP_COMMAND SEARCH()")
+        << HELP_COMMAND << 0 << QByteArray("SEARCH()") << "mainwindow.html" << index << false;
+    QTest::newRow("HELP_COMMAND unknown macro")
+        << HELP_COMMAND << 0 << QByteArray("JumpId(`x')") << QString() << contents << true;
 }
 
 void TestHelpViewer::commands()
@@ -691,8 +703,8 @@ void TestHelpViewer::commands()
     QVERIFY(!helpViewer());
     QByteArray buffer(256, '\0');
     buffer.replace(0, macro.size(), macro);
-    const quintptr data = command == HELP_COMMAND ? reinterpret_cast<quintptr>(buffer.constData())
-                                                  : quintptr(context);
+    const quintptr data =
+        command == HELP_COMMAND ? reinterpret_cast<quintptr>(buffer.constData()) : quintptr(context);
     QVERIFY(HelpCommand(command, data));
 
     HelpViewer *viewer = helpViewer();

@@ -103,7 +103,8 @@ QString runSteps(const QString &argument, const QString &steps, const QString &k
                 click(target);
                 continue;
             }
-            QAccessibleActionInterface *action = QAccessible::queryAccessibleInterface(target)->actionInterface();
+            QAccessibleActionInterface *action =
+                QAccessible::queryAccessibleInterface(target)->actionInterface();
             const QStringList names = action ? action->actionNames() : QStringList();
             if (names.isEmpty())
                 return QStringLiteral("no action on %1").arg(target->objectName());
@@ -121,9 +122,8 @@ QString runSteps(const QString &argument, const QString &steps, const QString &k
     for (const platform::MessageRequest &m : f.messages)
         messages << m.caption;
     QStringList pictures;
-    for (const platform::ImageControl *box :
-         {form->SwitchBox1, form->SwitchBox2, form->SwitchBox3, form->SwitchBox4, form->LampSwitchBox,
-          form->LampPaintBox})
+    for (const platform::ImageControl *box : {form->SwitchBox1, form->SwitchBox2, form->SwitchBox3,
+                                              form->SwitchBox4, form->LampSwitchBox, form->LampPaintBox})
         pictures << QString::number(boxPicture(*form, box));
     return QStringLiteral("bits %1, lamp %2, rotor %3, timer %4, presses %5, distance %6%7, beeps %8, "
                           "messages [%9], pictures %10%11")
@@ -135,7 +135,8 @@ QString runSteps(const QString &argument, const QString &steps, const QString &k
         .arg(form->BCD10->text(), form->BCD1->text())
         .arg(f.beeps)
         .arg(messages.join(QLatin1Char('|')), pictures.join(QLatin1Char(' ')))
-        .arg(way != Way::Click && QApplication::focusWidget() != focus ? QStringLiteral(", focus moved") : QString());
+        .arg(way != Way::Click && QApplication::focusWidget() != focus ? QStringLiteral(", focus moved")
+                                                                       : QString());
 }
 
 } // namespace
@@ -161,13 +162,17 @@ void TestAccess::tree_data()
     QTest::addColumn<QStringList>("pictures");
     const QStringList coils = {"check box Coil switch 1 [open]", "check box Coil switch 2 [open]",
                                "check box Coil switch 3 [open]", "check box Coil switch 4 [open]"};
-    const QStringList inputs = {"check box Direction switch [open]", "check box Full/half step switch [open]"};
+    const QStringList inputs = {"check box Direction switch [open]",
+                                "check box Full/half step switch [open]"};
     QTest::newRow("unipolar") << "1"
-                              << QStringList{"picture Rotor", "picture Lamp", "check box Lamp switch [open]"} + coils;
+                              << QStringList{"picture Rotor", "picture Lamp",
+                                             "check box Lamp switch [open]"} +
+                                     coils;
     QTest::newRow("bipolar") << "2" << QStringList{"picture Rotor"} + coils;
     QTest::newRow("translator") << "3" << QStringList{"picture Rotor", "button Pulse push button"} + inputs;
     QTest::newRow("oscillator") << "4"
-                                << QStringList{"picture Rotor", "check box Oscillator run switch [open]"} + inputs;
+                                << QStringList{"picture Rotor", "check box Oscillator run switch [open]"} +
+                                       inputs;
     QTest::newRow("indexer") << "5" << QStringList{"picture Rotor", "button Start"} + inputs;
 }
 
@@ -185,18 +190,21 @@ void TestAccess::tree()
     QVERIFY(objects.contains(form->Image3));
 
     // The distance switch's parts say which digit they belong to; the readout keeps its name.
-    const QList<std::pair<QWidget *, QString>> named = {
-        {form->BCD10, "Tens of the move distance"}, {form->BCD1, "Units of the move distance"},
-        {form->Button1, "Tens up"},                  {form->Button3, "Tens down"},
-        {form->Button2, "Units up"},                 {form->Button4, "Units down"},
-        {form->Counter, "+000"}};
+    const QList<std::pair<QWidget *, QString>> named = {{form->BCD10, "Tens of the move distance"},
+                                                        {form->BCD1, "Units of the move distance"},
+                                                        {form->Button1, "Tens up"},
+                                                        {form->Button3, "Tens down"},
+                                                        {form->Button2, "Units up"},
+                                                        {form->Button4, "Units down"},
+                                                        {form->Counter, "+000"}};
     for (const auto &[widget, name] : named)
         QCOMPARE(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name), name);
 
     // No picture takes the focus.
     for (QObject *o : objects) {
         if (qobject_cast<platform::ImageControl *>(o))
-            QVERIFY2(!QAccessible::queryAccessibleInterface(o)->state().focusable, qPrintable(o->objectName()));
+            QVERIFY2(!QAccessible::queryAccessibleInterface(o)->state().focusable,
+                     qPrintable(o->objectName()));
     }
 }
 
@@ -208,19 +216,45 @@ void TestAccess::sameAsClick_data()
     QTest::addColumn<QString>("argument");
     QTest::addColumn<QString>("steps");
     QTest::addColumn<QString>("keys");
-    QTest::newRow("unipolar: 1, 2, 1 off") << "1" << "121" << "121";
-    QTest::newRow("unipolar: 1 and 3 beep") << "1" << "13" << "13";
-    QTest::newRow("unipolar: lamp") << "1" << "L" << "p";
-    QTest::newRow("bipolar: 1 and 3 give 3") << "2" << "13" << "13";
-    QTest::newRow("bipolar: 3 and 4 beep") << "2" << "34" << "34";
-    QTest::newRow("translator: DIR, FULL/HALF") << "3" << "12" << "dH";
-    QTest::newRow("translator: push") << "3" << "L" << "P";
-    QTest::newRow("oscillator: run") << "4" << "L" << "p";
-    QTest::newRow("oscillator: run and stop") << "4" << "LL" << "pp";
-    QTest::newRow("indexer: no distance, warned") << "5" << "LLL" << "ppp";
-    QTest::newRow("indexer: units up twice, down once") << "5" << "++-" << "++-";
-    QTest::newRow("indexer: down wraps to 9") << "5" << "-" << "-";
-    QTest::newRow("indexer: DIR then start") << "5" << "1+L" << "d+p";
+    QTest::newRow("unipolar: 1, 2, 1 off") << "1"
+                                           << "121"
+                                           << "121";
+    QTest::newRow("unipolar: 1 and 3 beep") << "1"
+                                            << "13"
+                                            << "13";
+    QTest::newRow("unipolar: lamp") << "1"
+                                    << "L"
+                                    << "p";
+    QTest::newRow("bipolar: 1 and 3 give 3") << "2"
+                                             << "13"
+                                             << "13";
+    QTest::newRow("bipolar: 3 and 4 beep") << "2"
+                                           << "34"
+                                           << "34";
+    QTest::newRow("translator: DIR, FULL/HALF") << "3"
+                                                << "12"
+                                                << "dH";
+    QTest::newRow("translator: push") << "3"
+                                      << "L"
+                                      << "P";
+    QTest::newRow("oscillator: run") << "4"
+                                     << "L"
+                                     << "p";
+    QTest::newRow("oscillator: run and stop") << "4"
+                                              << "LL"
+                                              << "pp";
+    QTest::newRow("indexer: no distance, warned") << "5"
+                                                  << "LLL"
+                                                  << "ppp";
+    QTest::newRow("indexer: units up twice, down once") << "5"
+                                                        << "++-"
+                                                        << "++-";
+    QTest::newRow("indexer: down wraps to 9") << "5"
+                                              << "-"
+                                              << "-";
+    QTest::newRow("indexer: DIR then start") << "5"
+                                             << "1+L"
+                                             << "d+p";
 }
 
 void TestAccess::sameAsClick()
@@ -261,7 +295,8 @@ void TestAccess::statesInWords()
     QCOMPARE(lamp->text(QAccessible::Description), QStringLiteral("lamp off"));
     click(form->SwitchBox1);
     click(form->SwitchBox2);
-    QCOMPARE(rotor->text(QAccessible::Description), QStringLiteral("rotor pointing down-right, position 4 of 8"));
+    QCOMPARE(rotor->text(QAccessible::Description),
+             QStringLiteral("rotor pointing down-right, position 4 of 8"));
     click(form->SwitchBox1);
     QCOMPARE(rotor->text(QAccessible::Description), QStringLiteral("rotor pointing down, position 5 of 8"));
     click(form->SwitchBox4);

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QHelpEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QSettings>
@@ -16,7 +17,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolTip>
-#include <QHelpEvent>
 
 using stepcore::ColumnMark;
 using stepcore::Demo;
@@ -64,7 +64,9 @@ QStringList rowsOf(const SignalHistory &h)
     QString marks;
     for (int i = 0; i < h.count(); ++i) {
         const ColumnMark m = h.column(i).mark;
-        marks += m == ColumnMark::Refused ? QLatin1Char('R') : m == ColumnMark::Limit ? QLatin1Char('L') : QLatin1Char('.');
+        marks += m == ColumnMark::Refused ? QLatin1Char('R')
+                 : m == ColumnMark::Limit ? QLatin1Char('L')
+                                          : QLatin1Char('.');
     }
     rows << QStringLiteral("marks=") + marks << QStringLiteral("shown=%1").arg(h.shownColumn());
     return rows;
@@ -131,8 +133,8 @@ void TestCoilSignals::history_data()
 
     QTest::newRow("unipolar, half steps round the clock")
         << Demo::SwitchesU << "1 2 1 3 2 4 3 1 4"
-        << QStringList{"S1=110000011", "S2=011100000", "S3=000111000", "S4=000001110", "Rotor=234567012",
-                       "marks=.........", "shown=8"};
+        << QStringList{"S1=110000011",    "S2=011100000",    "S3=000111000", "S4=000001110",
+                       "Rotor=234567012", "marks=.........", "shown=8"};
     QTest::newRow("unipolar, opposite coils refused")
         << Demo::SwitchesU << "1 3 3"
         << QStringList{"S1=111", "S2=000", "S3=010", "S4=000", "Rotor=222", "marks=.R.", "shown=2"};
@@ -144,32 +146,32 @@ void TestCoilSignals::history_data()
         << QStringList{"S1=00", "S2=00", "S3=00", "S4=10", "Rotor=00", "marks=..", "shown=1"};
     QTest::newRow("bipolar, 1,3,1,2,3,4,2,1,4,1")
         << Demo::SwitchesB << "1 3 1 2 3 4 2 1 4 1"
-        << QStringList{"S1=1100000110", "S2=0001110000", "S3=0111000000", "S4=0000011100",
-                       "A=++0---0++0",   "B=0+++0---00",   "Rotor=2345670122", "marks=..........",
-                       "shown=9"};
+        << QStringList{"S1=1100000110",    "S2=0001110000",    "S3=0111000000",
+                       "S4=0000011100",    "A=++0---0++0",     "B=0+++0---00",
+                       "Rotor=2345670122", "marks=..........", "shown=9"};
     QTest::newRow("bipolar, one bridge shorted")
         << Demo::SwitchesB << "1 2"
         << QStringList{"S1=11", "S2=01", "S3=00", "S4=00", "A=+!", "B=00", "Rotor=22", "marks=.R", "shown=0"};
     QTest::newRow("translator, half steps forward")
         << Demo::Translator << "p p p p p p p p"
-        << QStringList{"CLK=11111111", "DIR=00000000", "FULL=00000000", "Q1=11100000", "Q2=00111000",
+        << QStringList{"CLK=11111111", "DIR=00000000", "FULL=00000000",  "Q1=11100000",    "Q2=00111000",
                        "Q3=00001110",  "Q4=10000011",  "Rotor=12345670", "marks=........", "shown=7"};
     QTest::newRow("translator, full steps forward")
         << Demo::Translator << "2 p p p p"
-        << QStringList{"CLK=1111", "DIR=0000", "FULL=1111", "Q1=1100", "Q2=0110", "Q3=0011", "Q4=1001",
-                       "Rotor=1357", "marks=....", "shown=3"};
+        << QStringList{"CLK=1111", "DIR=0000", "FULL=1111",  "Q1=1100",    "Q2=0110",
+                       "Q3=0011",  "Q4=1001",  "Rotor=1357", "marks=....", "shown=3"};
     QTest::newRow("oscillator, half steps backward")
         << Demo::Oscillator << "1 p p p"
-        << QStringList{"CLK=111", "DIR=111", "FULL=000", "Q1=000", "Q2=001", "Q3=111", "Q4=100",
-                       "Rotor=765", "marks=...", "shown=2"};
+        << QStringList{"CLK=111", "DIR=111", "FULL=000",  "Q1=000",    "Q2=001",
+                       "Q3=111",  "Q4=100",  "Rotor=765", "marks=...", "shown=2"};
     QTest::newRow("oscillator, full steps backward, then half forward")
         << Demo::Oscillator << "1 2 p p 1 2 p"
-        << QStringList{"CLK=111", "DIR=110", "FULL=110", "Q1=000", "Q2=010", "Q3=111", "Q4=100",
-                       "Rotor=756", "marks=...", "shown=2"};
+        << QStringList{"CLK=111", "DIR=110", "FULL=110",  "Q1=000",    "Q2=010",
+                       "Q3=111",  "Q4=100",  "Rotor=756", "marks=...", "shown=2"};
     QTest::newRow("indexer, pulses swallowed by the software limit")
         << Demo::Indexer << "@998 p p p 1 p"
-        << QStringList{"CLK=1111", "DIR=0001", "FULL=0000", "Q1=1110", "Q2=0000", "Q3=0000", "Q4=1111",
-                       "Rotor=1110", "Pos=999 999 999 998", "marks=.LL.", "shown=3"};
+        << QStringList{"CLK=1111", "DIR=0001",   "FULL=0000",           "Q1=1110",    "Q2=0000", "Q3=0000",
+                       "Q4=1111",  "Rotor=1110", "Pos=999 999 999 998", "marks=.LL.", "shown=3"};
 }
 
 void TestCoilSignals::history()
@@ -304,7 +306,7 @@ void TestCoilSignals::viewDrawsLevels()
     // A refused combination is a marked column, the switches drawn as they are.
     runScript(*m_form, QStringLiteral("3 3"));
     QTRY_VERIFY(w->view()->grab().toImage().pixel(coilsignals::columnRect(h, 2).center().x(),
-                                                   coilsignals::rowRect(0).center().y()) ==
+                                                  coilsignals::rowRect(0).center().y()) ==
                 coilsignals::RefusedColour.rgb());
 }
 
@@ -317,7 +319,8 @@ void TestCoilSignals::viewClearsOnChangeOfDemonstration()
     auto darkInColumns = [&] {
         const QImage image = w->view()->grab().toImage();
         const QRect area(coilsignals::Margin + coilsignals::LabelWidth, coilsignals::Margin,
-                         SignalHistory::Capacity * coilsignals::ColumnWidth, image.height() - 2 * coilsignals::Margin);
+                         SignalHistory::Capacity * coilsignals::ColumnWidth,
+                         image.height() - 2 * coilsignals::Margin);
         int dark = 0;
         for (int y = area.top(); y <= area.bottom(); ++y)
             for (int x = area.left(); x <= area.right(); ++x)
@@ -402,12 +405,14 @@ void TestCoilSignals::saveAndCopy()
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray svg = file.readAll();
         QVERIFY(svg.contains("<svg"));
-        QVERIFY(svg.contains(QStringLiteral("viewBox=\"0 0 %1 %2\"").arg(size.width()).arg(size.height()).toLatin1()));
+        QVERIFY(svg.contains(
+            QStringLiteral("viewBox=\"0 0 %1 %2\"").arg(size.width()).arg(size.height()).toLatin1()));
     }
 
     // A file that cannot be written is an error, not a silent success.
     platform::setSavePictureHandler([&](const platform::SavePictureRequest &) {
-        return platform::SavePictureAnswer{true, dir.filePath(QStringLiteral("no/such/folder/") + name), type};
+        return platform::SavePictureAnswer{true, dir.filePath(QStringLiteral("no/such/folder/") + name),
+                                           type};
     });
     w->saveAction()->trigger();
     QCOMPARE(m_fixture->messages.size(), 1);

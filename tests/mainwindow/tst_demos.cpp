@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Choosing demonstrations, the common reset, the explanation texts and the five scenes.
 #include "FormFixture.h"
 #include "TestFiles.h"
@@ -52,11 +53,21 @@ void TestDemos::nextAndPrev_data()
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("afterNext");
     QTest::addColumn<QString>("afterPrev");
-    QTest::newRow("SwitchesU") << "1" << "SwitchesB" << "SwitchesU";
-    QTest::newRow("SwitchesB") << "2" << "Translator" << "SwitchesU";
-    QTest::newRow("Translator") << "3" << "Oscillator" << "SwitchesB";
-    QTest::newRow("Oscillator") << "4" << "Indexer" << "Translator";
-    QTest::newRow("Indexer") << "5" << "Indexer" << "Oscillator";
+    QTest::newRow("SwitchesU") << "1"
+                               << "SwitchesB"
+                               << "SwitchesU";
+    QTest::newRow("SwitchesB") << "2"
+                               << "Translator"
+                               << "SwitchesU";
+    QTest::newRow("Translator") << "3"
+                                << "Oscillator"
+                                << "SwitchesB";
+    QTest::newRow("Oscillator") << "4"
+                                << "Indexer"
+                                << "Translator";
+    QTest::newRow("Indexer") << "5"
+                             << "Indexer"
+                             << "Oscillator";
 }
 
 void TestDemos::nextAndPrev()
@@ -102,8 +113,12 @@ void TestDemos::disabledButtonLooksDisabled_data()
     QTest::addColumn<QString>("argument");
     QTest::addColumn<QString>("disabled");
     QTest::addColumn<QString>("enabled");
-    QTest::newRow("first demonstration: Prev") << "1" << "Prev" << "Next";
-    QTest::newRow("last demonstration: Next") << "5" << "Next" << "Prev";
+    QTest::newRow("first demonstration: Prev") << "1"
+                                               << "Prev"
+                                               << "Next";
+    QTest::newRow("last demonstration: Next") << "5"
+                                              << "Next"
+                                              << "Prev";
 }
 
 // A disabled button shows its caption greyed, as the style draws it; an enabled one in
@@ -130,8 +145,8 @@ void TestDemos::disabledButtonLooksDisabled()
         return least;
     };
     QVERIFY2(darkest(on) < 40, qPrintable(QString::number(darkest(on))));
-    QVERIFY2(darkest(off) > 100, qPrintable(QStringLiteral("the disabled caption is drawn at grey %1")
-                                                .arg(darkest(off))));
+    QVERIFY2(darkest(off) > 100,
+             qPrintable(QStringLiteral("the disabled caption is drawn at grey %1").arg(darkest(off))));
 }
 
 void TestDemos::shortcuts_data()
@@ -198,8 +213,14 @@ void TestDemos::chosenAgainResets()
 
 namespace {
 
-QString shown(const QWidget *x) { return QString(x->isVisibleTo(x->window()) ? "shown" : "hidden"); }
-QString at(const QWidget *x) { return QStringLiteral("%1,%2").arg(x->x()).arg(x->y()); }
+QString shown(const QWidget *x)
+{
+    return QString(x->isVisibleTo(x->window()) ? "shown" : "hidden");
+}
+QString at(const QWidget *x)
+{
+    return QStringLiteral("%1,%2").arg(x->x()).arg(x->y());
+}
 
 // Reads one item of the window back as text.
 using Probe = QString (*)(const TStepperMotorForm &);
@@ -230,18 +251,22 @@ void TestDemos::resetKeepsAndClears_data()
     QTest::newRow("explanation empty, 180 high") << Probe([](const TStepperMotorForm &w) {
         return QStringLiteral("'%1'/%2").arg(w.Memo1->toPlainText()).arg(w.Memo1->height());
     }) << "''/180";
-    QTest::newRow("readout hidden, +000") << Probe([](const TStepperMotorForm &w) {
-        return shown(w.Counter) + "/" + w.Counter->text();
-    }) << "hidden/+000";
+    QTest::newRow("readout hidden, +000")
+        << Probe([](const TStepperMotorForm &w) { return shown(w.Counter) + "/" + w.Counter->text(); })
+        << "hidden/+000";
     QTest::newRow("digits") << Probe([](const TStepperMotorForm &w) {
         return w.BCD10->text() + "/" + w.BCD1->text();
     }) << "0/0";
     QTest::newRow("counts") << Probe([](const TStepperMotorForm &w) {
-        return QStringLiteral("%1/%2/%3/%4").arg(w.StartPresses).arg(w.SwitchBits).arg(w.RotorIndex).arg(w.Position);
+        return QStringLiteral("%1/%2/%3/%4")
+            .arg(w.StartPresses)
+            .arg(w.SwitchBits)
+            .arg(w.RotorIndex)
+            .arg(w.Position);
     }) << "0/0/0/0";
     QTest::newRow("boxes hidden") << Probe([](const TStepperMotorForm &w) {
-        return QStringList{shown(w.LampSwitchBox), shown(w.LampPaintBox), shown(w.SwitchBox3), shown(w.SwitchBox4),
-                           shown(w.BCDSwitch)}
+        return QStringList{shown(w.LampSwitchBox), shown(w.LampPaintBox), shown(w.SwitchBox3),
+                           shown(w.SwitchBox4), shown(w.BCDSwitch)}
             .join('/');
     }) << "hidden/hidden/hidden/hidden/hidden";
     QTest::newRow("lamp off") << Probe([](const TStepperMotorForm &w) {
@@ -250,13 +275,21 @@ void TestDemos::resetKeepsAndClears_data()
     QTest::newRow("rotor at MOT1") << Probe([](const TStepperMotorForm &w) {
         return QString::number(rotorShown(w));
     }) << "0";
-    QTest::newRow("kept: identifier, base width, steps, latch, limits") << Probe([](const TStepperMotorForm &w) {
-        return QStringLiteral("%1/%2/%3/%4/%5/%6").arg(w.DemoName).arg(w.MemoWidth).arg(w.StepsToGo)
-            .arg(w.LimitReached ? "true" : "false").arg(w.MaxPosition).arg(w.MinPosition);
-    }) << "Indexer/270/7/true/999/-999";
+    QTest::newRow("kept: identifier, base width, steps, latch, limits")
+        << Probe([](const TStepperMotorForm &w) {
+               return QStringLiteral("%1/%2/%3/%4/%5/%6")
+                   .arg(w.DemoName)
+                   .arg(w.MemoWidth)
+                   .arg(w.StepsToGo)
+                   .arg(w.LimitReached ? "true" : "false")
+                   .arg(w.MaxPosition)
+                   .arg(w.MinPosition);
+           })
+        << "Indexer/270/7/true/999/-999";
     QTest::newRow("kept: switch boxes 1 and 2") << Probe([](const TStepperMotorForm &w) {
-        return shown(w.SwitchBox1) + "/" + at(w.SwitchBox1) + "/" + QString::number(boxPicture(w, w.SwitchBox1)) + "|" +
-               shown(w.SwitchBox2) + "/" + at(w.SwitchBox2) + "/" + QString::number(boxPicture(w, w.SwitchBox2));
+        return shown(w.SwitchBox1) + "/" + at(w.SwitchBox1) + "/" +
+               QString::number(boxPicture(w, w.SwitchBox1)) + "|" + shown(w.SwitchBox2) + "/" +
+               at(w.SwitchBox2) + "/" + QString::number(boxPicture(w, w.SwitchBox2));
     }) << "shown/133,270/11|shown/73,270/11";
     QTest::newRow("kept: push button place and picture") << Probe([](const TStepperMotorForm &w) {
         return at(w.LampSwitchBox) + "/" + QString::number(boxPicture(w, w.LampSwitchBox));
@@ -302,24 +335,25 @@ void TestDemos::resetKeepsAndClears()
 void TestDemos::scenes_data()
 {
     QTest::addColumn<QString>("argument");
-    QTest::addColumn<QStringList>("boxes"); // SwitchBox1..4, LampSwitchBox, LampPaintBox: "x,y/picture" or "hidden"
+    QTest::addColumn<QStringList>(
+        "boxes"); // SwitchBox1..4, LampSwitchBox, LampPaintBox: "x,y/picture" or "hidden"
     QTest::addColumn<QString>("title");
     QTest::addColumn<QList<int>>("memo"); // left, top, height, width at 636, width under 599
     QTest::addColumn<bool>("indexerControls");
-    QTest::newRow("SwitchesU") << "1"
-                               << QStringList{"255,200/10", "194,200/10", "134,200/10", "73,200/10", "334,200/10", "311,75/9"}
+    QTest::newRow("SwitchesU") << "1" << QStringList{"255,200/10", "194,200/10", "134,200/10",
+                                                     "73,200/10",  "334,200/10", "311,75/9"}
                                << "Stepper Motor, Unipolar " << QList<int>{375, 38, 290, 236, 200} << false;
-    QTest::newRow("SwitchesB") << "2"
-                               << QStringList{"249,253/24", "201,253/24", "128,253/24", "80,253/24", "hidden", "hidden"}
+    QTest::newRow("SwitchesB") << "2" << QStringList{"249,253/24", "201,253/24", "128,253/24",
+                                                     "80,253/24",  "hidden",     "hidden"}
                                << "Stepper Motor, Bipolar " << QList<int>{320, 38, 310, 286, 250} << false;
-    QTest::newRow("Translator") << "3"
-                                << QStringList{"133,270/10", "73,270/10", "hidden", "hidden", "323,214/16", "hidden"}
+    QTest::newRow("Translator") << "3" << QStringList{"133,270/10", "73,270/10",  "hidden",
+                                                      "hidden",     "323,214/16", "hidden"}
                                 << "Translator Demonstration " << QList<int>{355, 38, 300, 256, 220} << false;
-    QTest::newRow("Oscillator") << "4"
-                                << QStringList{"133,270/10", "73,270/10", "hidden", "hidden", "357,270/10", "hidden"}
+    QTest::newRow("Oscillator") << "4" << QStringList{"133,270/10", "73,270/10",  "hidden",
+                                                      "hidden",     "357,270/10", "hidden"}
                                 << "Oscillator Demonstration " << QList<int>{325, 38, 180, 296, 260} << false;
-    QTest::newRow("Indexer") << "5"
-                             << QStringList{"133,270/10", "73,270/10", "hidden", "hidden", "374,271/16", "hidden"}
+    QTest::newRow("Indexer") << "5" << QStringList{"133,270/10", "73,270/10",  "hidden",
+                                                   "hidden",     "374,271/16", "hidden"}
                              << "Indexer Demonstration " << QList<int>{310, 38, 190, 306, 270} << true;
 }
 
@@ -332,7 +366,7 @@ void TestDemos::scenes()
     QFETCH(bool, indexerControls);
     FormFixture f;
     auto form = f.shown({argument});
-    const QList<platform::ImageControl *> controls{form->SwitchBox1, form->SwitchBox2, form->SwitchBox3,
+    const QList<platform::ImageControl *> controls{form->SwitchBox1, form->SwitchBox2,    form->SwitchBox3,
                                                    form->SwitchBox4, form->LampSwitchBox, form->LampPaintBox};
     for (int i = 0; i < controls.size(); ++i) {
         auto *c = controls[i];
@@ -369,9 +403,11 @@ void TestDemos::explanationFiles_data()
     QTest::newRow("NUL bytes") << QByteArray("a\0b\nc", 5) << QString::fromUtf16(u"a\ufffdb\nc");
     QTest::newRow("UTF-8 written on this system")
         << QByteArray("Caf\xc3\xa9 \xe2\x82\xac 10\xc2\xb0\n") << QString::fromUtf8("Café € 10°");
-    QTest::newRow("UTF-8 with a byte order mark")
-        << QByteArray("\xef\xbb\xbf" "Caf\xc3\xa9\r\n") << QString::fromUtf8("Café");
-    QTest::newRow("binary") << QByteArray("\x01\x02\xff\xfe\r\n\x7f", 7) << QString::fromUtf16(u"\u0001\u0002\u00ff\u00fe\n\u007f");
+    QTest::newRow("UTF-8 with a byte order mark") << QByteArray("\xef\xbb\xbf"
+                                                                "Caf\xc3\xa9\r\n")
+                                                  << QString::fromUtf8("Café");
+    QTest::newRow("binary") << QByteArray("\x01\x02\xff\xfe\r\n\x7f", 7)
+                            << QString::fromUtf16(u"\u0001\u0002\u00ff\u00fe\n\u007f");
 }
 
 void TestDemos::explanationFiles()
@@ -481,8 +517,8 @@ void TestDemos::hugeExplanationSetsUpAtOnce()
     const QImage drawn = form->Memo1->grab().toImage();
     const double cpu = cpuSeconds() - cpuBefore;
     const qint64 peakGrowthKiB = statusKiB("VmHWM") - residentBefore;
-    qInfo("set-up with 5 MB in one line: %.3f s of processor time, peak memory %lld KiB above the start",
-          cpu, peakGrowthKiB);
+    qInfo("set-up with 5 MB in one line: %.3f s of processor time, peak memory %lld KiB above the start", cpu,
+          peakGrowthKiB);
 
     QCOMPARE(form->Memo1->toPlainText().remove(QChar(0x200B)), QString(stepcore::ExplanationReadLimit, 'x'));
     QVERIFY(!drawn.isNull());
@@ -499,7 +535,10 @@ void TestDemos::builtInLines()
     auto form = f.shown({"3"});
     const QStringList lines = form->Memo1->toPlainText().split('\n');
     QCOMPARE(lines.size(), 6);
-    QCOMPARE(lines[0], QStringLiteral("The translator \"translates\" the incoming pulses in the four signals for the stepping motor."));
+    QCOMPARE(
+        lines[0],
+        QStringLiteral(
+            "The translator \"translates\" the incoming pulses in the four signals for the stepping motor."));
     QCOMPARE(lines[1], QStringLiteral(" "));
     form->Indexer1->trigger();
     QCOMPARE(form->Memo1->toPlainText().split('\n').size(), 4);
@@ -514,7 +553,8 @@ void TestDemos::bipolarSequenceTurnsOnce()
 {
     FormFixture f;
     auto form = f.shown({"2"});
-    platform::ImageControl *const boxes[] = {form->SwitchBox1, form->SwitchBox2, form->SwitchBox3, form->SwitchBox4};
+    platform::ImageControl *const boxes[] = {form->SwitchBox1, form->SwitchBox2, form->SwitchBox3,
+                                             form->SwitchBox4};
     QList<int> positions;
     for (int n : {1, 3, 1, 2, 3, 4, 2, 1, 4, 1}) {
         click(boxes[n - 1]);
@@ -531,8 +571,10 @@ void TestDemos::explanationStaysPassive_data()
 {
     QTest::addColumn<QString>("argument");
     QTest::addColumn<QString>("focusTo");
-    QTest::newRow("first demonstration: Next") << "1" << "Next";
-    QTest::newRow("others: Prev") << "4" << "Prev";
+    QTest::newRow("first demonstration: Next") << "1"
+                                               << "Next";
+    QTest::newRow("others: Prev") << "4"
+                                  << "Prev";
 }
 
 void TestDemos::explanationStaysPassive()
@@ -556,10 +598,12 @@ void TestDemos::explanationStaysPassive()
     QVERIFY(!form->Memo1->textCursor().hasSelection());
     QCOMPARE(form->Memo1->textCursor().position(), 0);
     QCOMPARE(form->Memo1->verticalScrollBar()->value(), 0);
-    QTRY_COMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(), focusTo);
+    QTRY_COMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(),
+                 focusTo);
 
     form->Memo1->setFocus();
-    QTRY_COMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(), focusTo);
+    QTRY_COMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(),
+                 focusTo);
 }
 
 QTEST_MAIN(TestDemos)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Step pulses: the translator's push button, the oscillator's run switch, the P key, and
 // the indexer's distance switch, start button, counted moves and software limits.
 #include "FormFixture.h"
@@ -149,47 +150,56 @@ void TestPulses::inputsReadAtEachPulse()
     }
 }
 
+// What the P key does in a demonstration.
+enum class PKeyEffect { Lamp, Step, Run, Move };
+Q_DECLARE_METATYPE(PKeyEffect)
+
 void TestPulses::pKey_data()
 {
     QTest::addColumn<QString>("argument");
-    QTest::addColumn<QString>("effect");
-    QTest::newRow("unipolar: lamp") << "1" << "lamp";
-    QTest::newRow("bipolar: hidden lamp") << "2" << "lamp";
-    QTest::newRow("translator: one step") << "3" << "step";
-    QTest::newRow("oscillator: run") << "4" << "run";
-    QTest::newRow("indexer: start, button unchanged") << "5" << "move";
+    QTest::addColumn<PKeyEffect>("effect");
+    QTest::newRow("unipolar: lamp") << "1" << PKeyEffect::Lamp;
+    QTest::newRow("bipolar: hidden lamp") << "2" << PKeyEffect::Lamp;
+    QTest::newRow("translator: one step") << "3" << PKeyEffect::Step;
+    QTest::newRow("oscillator: run") << "4" << PKeyEffect::Run;
+    QTest::newRow("indexer: start, button unchanged") << "5" << PKeyEffect::Move;
 }
 
 void TestPulses::pKey()
 {
     QFETCH(QString, argument);
-    QFETCH(QString, effect);
+    QFETCH(PKeyEffect, effect);
     FormFixture f;
     auto form = f.shown({argument});
-    if (effect == "move")
+    if (effect == PKeyEffect::Move)
         setDistance(*form, 3);
     QWidget *focus = QApplication::focusWidget();
     QVERIFY(focus);
     const int before = boxPicture(*form, form->LampSwitchBox);
     QTest::keyClick(focus, 'p');
-    if (effect == "lamp") {
+    switch (effect) {
+    case PKeyEffect::Lamp:
         QVERIFY(form->LampOn);
         QVERIFY(showsPicture(form->LampPaintBox, form->Pictures[8]));
         QTest::keyClick(focus, 'P');
         QVERIFY(!form->LampOn);
-    } else if (effect == "step") {
+        break;
+    case PKeyEffect::Step:
         QVERIFY(form->Timer1->isActive());
         pulse(*form);
         QCOMPARE(rotorShown(*form), 1);
-    } else if (effect == "run") {
+        break;
+    case PKeyEffect::Run:
         QVERIFY(form->Timer1->isActive());
         QTest::keyClick(focus, 'P');
         QVERIFY(!form->Timer1->isActive());
-    } else {
+        break;
+    case PKeyEffect::Move:
         QVERIFY(form->Timer1->isActive());
         QCOMPARE(boxPicture(*form, form->LampSwitchBox), before);
         QTest::keyClick(focus, 'p');
         QVERIFY(!form->Timer1->isActive());
+        break;
     }
     // Other letters, and P with Alt or Ctrl, do nothing of the kind.
     const bool lamp = form->LampOn;
@@ -379,7 +389,7 @@ void TestPulses::softwareLimits()
     QVERIFY(form->LimitReached);
     QVERIFY(!form->Timer1->isActive());
     QCOMPARE(form->StepsToGo, distance - readouts.size() - 1); // the rest are dropped
-    QCOMPARE(rotorShown(*form), rotorBefore); // not redrawn on that pulse
+    QCOMPARE(rotorShown(*form), rotorBefore);                  // not redrawn on that pulse
     QCOMPARE(form->RotorIndex, rotorBefore);
 }
 

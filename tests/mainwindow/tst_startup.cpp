@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, the window's design, the coil switches, the lamp, the layout and Exit.
 #include "FormFixture.h"
 #include "Help.h"
@@ -64,22 +65,15 @@ void TestStartup::lifecycleOrder()
     QCOMPARE(int(form.Pictures.size()), 26);
 }
 
+// Every argument is judged at the unit level (tst_scenes); here a choice, the default and
+// a rejected argument reach the window.
 void TestStartup::commandLine_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("demo");
     QTest::newRow("none") << QStringList{} << "SwitchesU";
-    QTest::newRow("1") << QStringList{"1"} << "SwitchesU";
-    QTest::newRow("2") << QStringList{"2"} << "SwitchesB";
-    QTest::newRow("3") << QStringList{"3"} << "Translator";
-    QTest::newRow("4") << QStringList{"4"} << "Oscillator";
     QTest::newRow("5") << QStringList{"5"} << "Indexer";
-    QTest::newRow("6") << QStringList{"6"} << "SwitchesU";
-    QTest::newRow("0") << QStringList{"0"} << "SwitchesU";
     QTest::newRow("01") << QStringList{"01"} << "SwitchesU";
-    QTest::newRow("space 1") << QStringList{" 1"} << "SwitchesU";
-    QTest::newRow("one") << QStringList{"one"} << "SwitchesU";
-    QTest::newRow("two arguments") << QStringList{"3", "4"} << "SwitchesU";
 }
 
 void TestStartup::commandLine()
@@ -213,8 +207,8 @@ void TestStartup::hintsOnlyWhereNamed()
             withHints << w->objectName() + "=" + w->toolTip();
     }
     withHints.sort();
-    QCOMPARE(withHints, (QStringList{"BCDSwitch=Set Move Distance", "Counter=Position Readout",
-                                     "Next=Next", "Prev=Previous"}));
+    QCOMPARE(withHints, (QStringList{"BCDSwitch=Set Move Distance", "Counter=Position Readout", "Next=Next",
+                                     "Prev=Previous"}));
 }
 
 void TestStartup::menu_data()
@@ -223,17 +217,39 @@ void TestStartup::menu_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("shortcut");
     QTest::addColumn<int>("helpContext");
-    QTest::newRow("Exit1") << "Exit1" << "&Exit" << "" << 0;
-    QTest::newRow("Switches1") << "Switches1" << "Switches (&Uni Polair)" << "Alt+1" << 100;
-    QTest::newRow("SwitchesBiPol1") << "SwitchesBiPol1" << "Switches (&Bi Polair)" << "Alt+2" << 150;
-    QTest::newRow("Translator1") << "Translator1" << "&Translator" << "Alt+3" << 200;
-    QTest::newRow("Oscillator1") << "Oscillator1" << "&Oscillator" << "Alt+4" << 300;
-    QTest::newRow("Indexer1") << "Indexer1" << "&Indexer" << "Alt+5" << 400;
-    QTest::newRow("SaveasBMP1") << "SaveasBMP1" << "&Save as BMP" << "" << 0;
-    QTest::newRow("PrintFrom1") << "PrintFrom1" << "&Print Demo" << "" << 0;
-    QTest::newRow("Index1") << "Index1" << "&Contents" << "" << 0;
-    QTest::newRow("Help1") << "Help1" << "&Index" << "" << 0;
-    QTest::newRow("About1") << "About1" << "&About" << "" << 0;
+    QTest::newRow("Exit1") << "Exit1"
+                           << "&Exit"
+                           << "" << 0;
+    QTest::newRow("Switches1") << "Switches1"
+                               << "Switches (&Uni Polair)"
+                               << "Alt+1" << 100;
+    QTest::newRow("SwitchesBiPol1") << "SwitchesBiPol1"
+                                    << "Switches (&Bi Polair)"
+                                    << "Alt+2" << 150;
+    QTest::newRow("Translator1") << "Translator1"
+                                 << "&Translator"
+                                 << "Alt+3" << 200;
+    QTest::newRow("Oscillator1") << "Oscillator1"
+                                 << "&Oscillator"
+                                 << "Alt+4" << 300;
+    QTest::newRow("Indexer1") << "Indexer1"
+                              << "&Indexer"
+                              << "Alt+5" << 400;
+    QTest::newRow("SaveasBMP1") << "SaveasBMP1"
+                                << "&Save as BMP"
+                                << "" << 0;
+    QTest::newRow("PrintFrom1") << "PrintFrom1"
+                                << "&Print Demo"
+                                << "" << 0;
+    QTest::newRow("Index1") << "Index1"
+                            << "&Contents"
+                            << "" << 0;
+    QTest::newRow("Help1") << "Help1"
+                           << "&Index"
+                           << "" << 0;
+    QTest::newRow("About1") << "About1"
+                            << "&About"
+                            << "" << 0;
 }
 
 void TestStartup::menu()
@@ -285,7 +301,8 @@ void TestStartup::switchClicks()
     QFETCH(int, beeps);
     FormFixture f;
     auto form = f.shown(arguments);
-    platform::ImageControl *const boxes[] = {form->SwitchBox1, form->SwitchBox2, form->SwitchBox3, form->SwitchBox4};
+    platform::ImageControl *const boxes[] = {form->SwitchBox1, form->SwitchBox2, form->SwitchBox3,
+                                             form->SwitchBox4};
     for (int n : clicks)
         click(boxes[n - 1]);
     QCOMPARE(form->SwitchBits, bits);
@@ -341,7 +358,8 @@ void TestStartup::directionSwitchClearsLatch()
     QFETCH(QList<int>, clicks);
     FormFixture f;
     auto form = f.shown(arguments);
-    platform::ImageControl *const boxes[] = {form->SwitchBox1, form->SwitchBox2, form->SwitchBox3, form->SwitchBox4};
+    platform::ImageControl *const boxes[] = {form->SwitchBox1, form->SwitchBox2, form->SwitchBox3,
+                                             form->SwitchBox4};
     for (int n : clicks) {
         form->LimitReached = true;
         click(boxes[n - 1]);
@@ -420,7 +438,7 @@ void TestStartup::layoutFollowsSize()
     auto form = f.shown();
     form->resize(size - (form->outerSize() - form->size()));
     QTRY_COMPARE(form->outerSize(), size);
-    const QList<int> got{form->Prev->x(), form->Prev->y(), form->Next->x(), form->Image4->x(),
+    const QList<int> got{form->Prev->x(),      form->Prev->y(),   form->Next->x(),  form->Image4->x(),
                          form->Memo1->width(), form->Label1->x(), form->Panel1->y()};
     QCOMPARE(got, expected);
     QCOMPARE(form->Next->y(), form->Prev->y());

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "BmpFile.h"
 #include "ErrorGuard.h"
 #include "TestFiles.h"
@@ -14,9 +15,18 @@
 
 namespace {
 
-quint32 u32(const QByteArray &d, int at) { return qFromLittleEndian<quint32>(d.constData() + at); }
-quint16 u16(const QByteArray &d, int at) { return qFromLittleEndian<quint16>(d.constData() + at); }
-qint32 s32(const QByteArray &d, int at) { return qFromLittleEndian<qint32>(d.constData() + at); }
+quint32 u32(const QByteArray &d, int at)
+{
+    return qFromLittleEndian<quint32>(d.constData() + at);
+}
+quint16 u16(const QByteArray &d, int at)
+{
+    return qFromLittleEndian<quint16>(d.constData() + at);
+}
+qint32 s32(const QByteArray &d, int at)
+{
+    return qFromLittleEndian<qint32>(d.constData() + at);
+}
 
 // A picture of 256 different colours with a different top and bottom, so that a
 // flipped, squeezed or colour-reduced copy shows.
@@ -99,12 +109,12 @@ void TestBmpFile::headers()
     QVERIFY(d.size() > 54);
     QCOMPARE(d.left(2), QByteArray("BM"));
     QCOMPARE(u32(d, 2), quint32(d.size()));
-    QCOMPARE(u32(d, 14), 40u);                          // BITMAPINFOHEADER
+    QCOMPARE(u32(d, 14), 40u); // BITMAPINFOHEADER
     QCOMPARE(s32(d, 18), picture.width());
     QCOMPARE(qAbs(s32(d, 22)), picture.height());
-    QCOMPARE(u16(d, 26), quint16(1));                   // planes
+    QCOMPARE(u16(d, 26), quint16(1)); // planes
     QCOMPARE(int(u16(d, 28)), bitsPerPixel);
-    QCOMPARE(u32(d, 30), compression);                  // never compressed
+    QCOMPARE(u32(d, 30), compression); // never compressed
     QList<quint32> written;
     for (int i = 0; i < masks.size(); ++i)
         written << u32(d, 54 + 4 * i);
@@ -222,8 +232,11 @@ void TestBmpFile::failureLeavesNothing()
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("folder")));
     const QByteArray fifo = QFile::encodeName(m_dir->filePath(QStringLiteral("fifo")));
     QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
-    QCOMPARE(::symlink("fifo", QFile::encodeName(m_dir->filePath(QStringLiteral("link-to-fifo"))).constData()), 0);
-    QCOMPARE(::symlink("link-to-fifo", QFile::encodeName(m_dir->filePath(QStringLiteral("link-to-link"))).constData()), 0);
+    QCOMPARE(
+        ::symlink("fifo", QFile::encodeName(m_dir->filePath(QStringLiteral("link-to-fifo"))).constData()), 0);
+    QCOMPARE(::symlink("link-to-fifo",
+                       QFile::encodeName(m_dir->filePath(QStringLiteral("link-to-link"))).constData()),
+             0);
     const QStringList before = entries(m_dir->path());
     const QString path = m_dir->filePath(relativeName);
 
@@ -241,7 +254,8 @@ void TestBmpFile::failureLeavesNothing()
     struct stat st {};
     QCOMPARE(::lstat(fifo.constData(), &st), 0);
     QVERIFY(S_ISFIFO(st.st_mode));
-    QCOMPARE(QFileInfo(m_dir->filePath(QStringLiteral("link-to-fifo"))).symLinkTarget(), QString::fromLatin1(fifo));
+    QCOMPARE(QFileInfo(m_dir->filePath(QStringLiteral("link-to-fifo"))).symLinkTarget(),
+             QString::fromLatin1(fifo));
     QCOMPARE(QFileInfo(m_dir->filePath(QStringLiteral("link-to-link"))).symLinkTarget(),
              m_dir->filePath(QStringLiteral("link-to-fifo")));
 }

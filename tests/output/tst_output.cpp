@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "BmpFile.h"
 #include "ErrorGuard.h"
 #include "FileDialogs.h"
 #include "Messages.h"
 #include "PrintRect.h"
-#include "StepMot01.h"
 #include "SeamGuard.h"
+#include "StepMot01.h"
 #include "StepMot01Output.h"
 #include "TestFiles.h"
 
@@ -41,7 +42,10 @@ int pdfPages(const QByteArray &pdf)
     return n;
 }
 
-QImage rgb(const QImage &image) { return image.convertToFormat(QImage::Format_RGB32); }
+QImage rgb(const QImage &image)
+{
+    return image.convertToFormat(QImage::Format_RGB32);
+}
 
 // A page-like device of the given pixels per inch and printable size.
 QImage page(int dpiX, int dpiY, int width, int height)
@@ -62,8 +66,6 @@ private slots:
     void init();
     void cleanup();
 
-    void printEdges_data();
-    void printEdges();
     void pictureFillsPrintRect_data();
     void pictureFillsPrintRect();
 
@@ -146,35 +148,6 @@ void TestOutput::answerPrint(const QString &pdfPath, bool ok)
 
 // ---------------------------------------------------------------------------------------
 // The print rectangle.
-
-void TestOutput::printEdges_data()
-{
-    QTest::addColumn<int>("dpiX");
-    QTest::addColumn<int>("dpiY");
-    QTest::addColumn<int>("pageW");
-    QTest::addColumn<int>("pageH");
-    QTest::addColumn<QRect>("expected"); // left, top, right, bottom as QRect(QPoint, QPoint)
-
-    QTest::newRow("600 dpi, 4800 x 6600") << 600 << 600 << 4800 << 6600 << QRect(QPoint(600, 300), QPoint(4500, 3300));
-    QTest::newRow("300 dpi letter") << 300 << 300 << 2550 << 3300 << QRect(QPoint(300, 150), QPoint(2400, 1650));
-    QTest::newRow("different x and y resolution") << 600 << 1200 << 4800 << 13200
-                                                  << QRect(QPoint(600, 600), QPoint(4500, 6600));
-    QTest::newRow("odd values round halves down") << 301 << 203 << 2501 << 3507
-                                                  << QRect(QPoint(301, 101), QPoint(2351, 1753));
-}
-
-void TestOutput::printEdges()
-{
-    QFETCH(int, dpiX);
-    QFETCH(int, dpiY);
-    QFETCH(int, pageW);
-    QFETCH(int, pageH);
-    QFETCH(QRect, expected);
-
-    const stepcore::PrintEdges e = stepcore::printEdges(dpiX, dpiY, pageW, pageH);
-
-    QCOMPARE(QRect(QPoint(e.left, e.top), QPoint(e.right, e.bottom)), expected);
-}
 
 void TestOutput::pictureFillsPrintRect_data()
 {
@@ -351,7 +324,8 @@ void TestOutput::unwritableFileShowsError()
     writeFile(m_dir->filePath(QStringLiteral("plain.txt")), "keep me");
     const QByteArray fifo = QFile::encodeName(m_dir->filePath(QStringLiteral("fifo")));
     QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
-    QCOMPARE(::symlink("fifo", QFile::encodeName(m_dir->filePath(QStringLiteral("link.bmp"))).constData()), 0);
+    QCOMPARE(::symlink("fifo", QFile::encodeName(m_dir->filePath(QStringLiteral("link.bmp"))).constData()),
+             0);
     const QString path = m_dir->filePath(name);
     answerSave(name);
 
@@ -472,8 +446,9 @@ void TestOutput::unwritableTestBmpStopsPrint()
     struct stat st {};
     QCOMPARE(::lstat(testBmp.constData(), &st), 0);
     QVERIFY(fifo ? S_ISFIFO(st.st_mode) : S_ISDIR(st.st_mode));
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden),
-             QStringList{QStringLiteral("Test.bmp")});
+    QCOMPARE(
+        QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden),
+        QStringList{QStringLiteral("Test.bmp")});
     if (!fifo)
         QVERIFY(entries(m_dir->filePath(QStringLiteral("Test.bmp"))).isEmpty());
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "FileDialogs.h"
 
 #include <QAbstractButton>
@@ -12,8 +13,8 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
-#include <QPrintDialog>
 #include <QPageRanges>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -25,7 +26,7 @@
 
 namespace {
 
-const QList<platform::FileType> kTypes = {
+const QList<platform::FileType> FileTypes = {
     {QStringLiteral("All (*.jpg;*.bmp;*.wmf)"), QStringLiteral("*.jpg;*.bmp;*.wmf")},
     {QStringLiteral("JPEG Image File (*.jpg)"), QStringLiteral("*.jpg")},
     {QStringLiteral("Bitmaps (*.bmp)"), QStringLiteral("*.bmp")},
@@ -62,10 +63,10 @@ class TestOutputDialogs : public QObject
 public:
     // How the user picks an entry of the file-type list.
     enum class Choice {
-        DownKey,     // Down on the closed list: the next entry
-        ListKeys,    // F4 opens the list, Down moves to the next entry, Return takes it
-        ListClick,   // F4 opens the list, a click on the entry takes it
-        ListAgain,   // F4 opens the list, Return takes the entry already selected
+        DownKey,   // Down on the closed list: the next entry
+        ListKeys,  // F4 opens the list, Down moves to the next entry, Return takes it
+        ListClick, // F4 opens the list, a click on the entry takes it
+        ListAgain, // F4 opens the list, Return takes the entry already selected
     };
     Q_ENUM(Choice)
 
@@ -154,14 +155,14 @@ void TestOutputDialogs::saveDialogOpens()
 {
     QFETCH(int, fileTypeIndex);
     QFETCH(QString, proposed);
-    const auto dialog = openDialog({proposed, kTypes, fileTypeIndex});
+    const auto dialog = openDialog({proposed, FileTypes, fileTypeIndex});
     QVERIFY(dialog);
 
     QVERIFY(dialog->testOption(QFileDialog::DontUseNativeDialog));
     const auto *combo = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
     QVERIFY(combo);
     QStringList descriptions;
-    for (const auto &t : kTypes)
+    for (const auto &t : FileTypes)
         descriptions << t.description;
     QCOMPARE(comboTexts(combo), descriptions);
     QCOMPARE(combo->currentIndex(), fileTypeIndex);
@@ -183,10 +184,12 @@ void TestOutputDialogs::fileTypeChangesListingNotName_data()
         << 1 << QStringLiteral("Motor.wmf") << Choice::ListKeys << 2 << QStringLiteral("Motor.wmf")
         << QStringList{"b.bmp"};
     QTest::newRow("clicked in the open list, proposed name")
-        << 3 << QString() << Choice::ListClick << 1 << QStringLiteral("Oscillator.BMP") << QStringList{"a.jpg"};
+        << 3 << QString() << Choice::ListClick << 1 << QStringLiteral("Oscillator.BMP")
+        << QStringList{"a.jpg"};
     // The list's index does not change, but Qt's dialog still applies the entry.
     QTest::newRow("selected entry taken again, proposed name")
-        << 1 << QString() << Choice::ListAgain << 1 << QStringLiteral("Oscillator.BMP") << QStringList{"a.jpg"};
+        << 1 << QString() << Choice::ListAgain << 1 << QStringLiteral("Oscillator.BMP")
+        << QStringList{"a.jpg"};
     QTest::newRow("selected entry taken again, typed name")
         << 3 << QStringLiteral("Motor.BMP") << Choice::ListAgain << 3 << QStringLiteral("Motor.BMP")
         << QStringList{"c.wmf"};
@@ -205,7 +208,7 @@ void TestOutputDialogs::fileTypeChangesListingNotName()
 
     for (const char *file : {"a.jpg", "b.bmp", "c.wmf", "d.txt"})
         makeFile(QString::fromLatin1(file));
-    const auto dialog = openDialog({QStringLiteral("Oscillator.BMP"), kTypes, fileTypeIndex});
+    const auto dialog = openDialog({QStringLiteral("Oscillator.BMP"), FileTypes, fileTypeIndex});
     QVERIFY(dialog);
     auto *combo = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
     auto *nameEdit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
@@ -265,13 +268,13 @@ void TestOutputDialogs::savedName()
     QFETCH(QString, typed);
     QFETCH(int, fileTypeIndex);
     makeFile(QStringLiteral("old.bmp"));
-    const platform::SavePictureRequest request{QStringLiteral("Indexer.BMP"), kTypes, fileTypeIndex};
+    const platform::SavePictureRequest request{QStringLiteral("Indexer.BMP"), FileTypes, fileTypeIndex};
     const auto dialog = openDialog(request);
     QVERIFY(dialog);
     QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
-    const QStringList shown = QDir(m_dir->path())
-                                  .entryList(kTypes.at(fileTypeIndex).patterns.split(QLatin1Char(';')),
-                                             QDir::Files, QDir::Name);
+    const QStringList shown =
+        QDir(m_dir->path())
+            .entryList(FileTypes.at(fileTypeIndex).patterns.split(QLatin1Char(';')), QDir::Files, QDir::Name);
     QTRY_COMPARE(listed(*dialog), shown);
 
     auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
@@ -298,7 +301,7 @@ void TestOutputDialogs::savedName()
 
 void TestOutputDialogs::cancelAnswersNotAccepted()
 {
-    const platform::SavePictureRequest request{QStringLiteral("Indexer.BMP"), kTypes, 2};
+    const platform::SavePictureRequest request{QStringLiteral("Indexer.BMP"), FileTypes, 2};
     const auto dialog = openDialog(request);
     QVERIFY(dialog);
     QTest::keyClick(dialog.get(), Qt::Key_Escape);
@@ -314,7 +317,7 @@ void TestOutputDialogs::cancelAnswersNotAccepted()
 // heap much as it was. (Qt's file dialog itself keeps about 2.5 KB of each.)
 void TestOutputDialogs::openingAgainKeepsNothing()
 {
-    const platform::SavePictureRequest request{QStringLiteral("Indexer.BMP"), kTypes, 0};
+    const platform::SavePictureRequest request{QStringLiteral("Indexer.BMP"), FileTypes, 0};
     makeFile(QStringLiteral("picture.bmp"));
     const auto heapInUse = [] {
         const struct mallinfo2 m = mallinfo2();
@@ -351,7 +354,7 @@ void TestOutputDialogs::previewShowsSelectedPicture()
     picture.fill(Qt::red);
     QVERIFY(picture.save(m_dir->filePath(QStringLiteral("red.bmp")), "BMP"));
     makeFile(QStringLiteral("broken.jpg"), "not a picture");
-    const auto dialog = openDialog({QStringLiteral("Indexer.BMP"), kTypes, 0});
+    const auto dialog = openDialog({QStringLiteral("Indexer.BMP"), FileTypes, 0});
     QVERIFY(dialog);
     auto *preview = dialog->findChild<QLabel *>(QStringLiteral("picturePreview"));
     QVERIFY(preview);

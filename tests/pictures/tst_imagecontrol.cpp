@@ -19,10 +19,10 @@ private slots:
 
 void TestImageControl::opaqueOnlyWhenCovered_data()
 {
-    QTest::addColumn<bool>("drawn");       // drawn into (a bitmap at the control's size)
-    QTest::addColumn<QSize>("picture");    // else a design picture of this size, if valid
+    QTest::addColumn<bool>("drawn");    // drawn into (a bitmap at the control's size)
+    QTest::addColumn<QSize>("picture"); // else a design picture of this size, if valid
     QTest::addColumn<bool>("transparent");
-    QTest::addColumn<QSize>("resizedTo");  // afterwards, if valid
+    QTest::addColumn<QSize>("resizedTo"); // afterwards, if valid
     QTest::addColumn<bool>("opaque");
     const QSize none;
     QTest::newRow("nothing drawn yet") << false << none << false << none << false;

@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures stored with the program: the 26 of the main window's picture
 // set with the sizes, colours and connection points the circuits rely on, the
 // globe frames of the about box, the logo, the badge and the icon.
 #include "PictureNames.h"
 #include "PictureStore.h"
+#include "Scenes.h"
 
 #include <QRect>
 #include <QSet>
@@ -38,24 +40,28 @@ QImage picture(int index)
     return load(stepcore::pictureName(index));
 }
 
-// A picture drawn at `at`: the surface and the picture's rectangle on it.
-struct Placed
+// The circuit pictures a demonstration's set-up draws on the surface, in order: the
+// contacts it also draws there are left out, as the tests lay those over themselves.
+std::vector<stepcore::SurfaceDraw> circuitsOf(stepcore::Demo demo)
 {
-    QString name;
-    QPoint at;
-};
+    std::vector<stepcore::SurfaceDraw> circuits;
+    for (const stepcore::SurfaceDraw &d : stepcore::scene(demo).surface)
+        if (d.picture != stepcore::PicContactOpen && d.picture != stepcore::PicContactClosed)
+            circuits.push_back(d);
+    return circuits;
+}
 
 // The drawing surface Image2 with the circuit pictures drawn opaque, in order.
-QImage surface(const std::vector<Placed> &circuits)
+QImage surface(const std::vector<stepcore::SurfaceDraw> &circuits)
 {
     QImage s(457, 319, QImage::Format_RGB32);
     s.fill(White);
-    for (const Placed &p : circuits) {
-        const QImage pic = load(p.name);
+    for (const stepcore::SurfaceDraw &d : circuits) {
+        const QImage pic = picture(d.picture);
         for (int y = 0; y < pic.height(); ++y)
             for (int x = 0; x < pic.width(); ++x)
-                if (QRect(0, 0, 457, 319).contains(p.at.x() + x, p.at.y() + y))
-                    s.setPixel(p.at.x() + x, p.at.y() + y, px(pic, x, y));
+                if (QRect(0, 0, 457, 319).contains(d.x + x, d.y + y))
+                    s.setPixel(d.x + x, d.y + y, px(pic, x, y));
     }
     return s;
 }
@@ -134,12 +140,6 @@ const QRect ButtonBottom(0, 19, 5, 5);
 const QRect ContactUpper(6, 4, 5, 5);
 const QRect ContactLower(6, 23, 5, 5);
 
-const std::vector<Placed> Unipolar = {{"UNI_DRIVE", {0, 0}}, {"Switches", {4, 184}}, {"TESTLAMP", {288, 68}}};
-const std::vector<Placed> Bipolar = {{"BIP_DRIVE", {0, 0}}};
-const std::vector<Placed> TranslatorScene = {{"UNI_DRIVE", {0, 0}}, {"Translator", {4, 180}}};
-const std::vector<Placed> OscillatorScene = {{"UNI_DRIVE", {0, 0}}, {"Translator", {4, 180}}, {"OSCILLATOR", {300, 189}}};
-const std::vector<Placed> IndexerScene = {{"UNI_DRIVE", {0, 0}}, {"Translator", {4, 180}}, {"INDEXER", {300, 188}}};
-
 // Land pixels (green) of a globe frame.
 std::vector<std::vector<bool>> landOf(const QImage &frame)
 {
@@ -152,7 +152,7 @@ std::vector<std::vector<bool>> landOf(const QImage &frame)
 
 } // namespace
 
-Q_DECLARE_METATYPE(std::vector<Placed>)
+Q_DECLARE_METATYPE(std::vector<stepcore::SurfaceDraw>)
 
 class TestPictures : public QObject
 {
@@ -194,19 +194,18 @@ void TestPictures::pictureSet_data()
     QTest::addColumn<int>("index");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<bool>("blank");
-    const struct
-    {
+    const struct {
         int index;
         int w, h;
         bool blank;
     } rows[] = {
-        {0, 58, 58, false},   {1, 58, 58, false},   {2, 58, 58, false},   {3, 58, 58, false},
-        {4, 58, 58, false},   {5, 58, 58, false},   {6, 58, 58, false},   {7, 58, 58, false},
-        {8, 38, 52, false},   {9, 38, 52, false},   {10, 23, 28, false},  {11, 23, 28, false},
-        {12, 360, 148, false}, {13, 300, 150, false}, {14, 80, 250, false}, {15, 10, 10, true},
-        {16, 23, 24, false},  {17, 23, 24, false},  {18, 100, 130, false}, {19, 10, 10, true},
-        {20, 140, 140, false}, {21, 10, 10, true},  {22, 450, 320, false}, {23, 450, 320, false},
-        {24, 25, 32, false},  {25, 25, 32, false},
+        {0, 58, 58, false},    {1, 58, 58, false},    {2, 58, 58, false},    {3, 58, 58, false},
+        {4, 58, 58, false},    {5, 58, 58, false},    {6, 58, 58, false},    {7, 58, 58, false},
+        {8, 38, 52, false},    {9, 38, 52, false},    {10, 23, 28, false},   {11, 23, 28, false},
+        {12, 360, 148, false}, {13, 300, 150, false}, {14, 80, 250, false},  {15, 10, 10, true},
+        {16, 23, 24, false},   {17, 23, 24, false},   {18, 100, 130, false}, {19, 10, 10, true},
+        {20, 140, 140, false}, {21, 10, 10, true},    {22, 450, 320, false}, {23, 450, 320, false},
+        {24, 25, 32, false},   {25, 25, 32, false},
     };
     for (const auto &r : rows)
         QTest::newRow(qPrintable(stepcore::pictureName(r.index))) << r.index << QSize(r.w, r.h) << r.blank;
@@ -242,12 +241,18 @@ void TestPictures::loadingIgnoresCase_data()
 {
     QTest::addColumn<QString>("asked");
     QTest::addColumn<QString>("stored");
-    QTest::newRow("mot1") << "mot1" << "MOT1";
-    QTest::newRow("lamp_on") << "lamp_on" << "Lamp_On";
-    QTest::newRow("LAMP_OFF") << "LAMP_OFF" << "Lamp_Off";
-    QTest::newRow("sw_sp_closed") << "sw_sp_closed" << "SW_SP_Closed";
-    QTest::newRow("w12") << "w12" << "W12";
-    QTest::newRow("mainicon") << "MainIcon" << "MAINICON";
+    QTest::newRow("mot1") << "mot1"
+                          << "MOT1";
+    QTest::newRow("lamp_on") << "lamp_on"
+                             << "Lamp_On";
+    QTest::newRow("LAMP_OFF") << "LAMP_OFF"
+                              << "Lamp_Off";
+    QTest::newRow("sw_sp_closed") << "sw_sp_closed"
+                                  << "SW_SP_Closed";
+    QTest::newRow("w12") << "w12"
+                         << "W12";
+    QTest::newRow("mainicon") << "MainIcon"
+                              << "MAINICON";
 }
 
 void TestPictures::loadingIgnoresCase()
@@ -291,11 +296,14 @@ void TestPictures::terminalSquares()
     QVERIFY(allOf(img, square, Blue));
     // A 5 x 5 square: the pixels just outside its sides are not blue.
     for (int i = 0; i < 5; ++i) {
-        const QPoint outside[] = {{square.left() - 1, square.top() + i}, {square.right() + 1, square.top() + i},
-                                  {square.left() + i, square.top() - 1}, {square.left() + i, square.bottom() + 1}};
+        const QPoint outside[] = {{square.left() - 1, square.top() + i},
+                                  {square.right() + 1, square.top() + i},
+                                  {square.left() + i, square.top() - 1},
+                                  {square.left() + i, square.bottom() + 1}};
         for (const QPoint &p : outside)
             if (img.rect().contains(p))
-                QVERIFY2(px(img, p.x(), p.y()) != Blue, qPrintable(QStringLiteral("blue at (%1,%2)").arg(p.x()).arg(p.y())));
+                QVERIFY2(px(img, p.x(), p.y()) != Blue,
+                         qPrintable(QStringLiteral("blue at (%1,%2)").arg(p.x()).arg(p.y())));
     }
 }
 
@@ -459,7 +467,7 @@ void TestPictures::lampOnLightsOnlyTheBulb()
 
 void TestPictures::terminalsMeetWires_data()
 {
-    QTest::addColumn<std::vector<Placed>>("circuits");
+    QTest::addColumn<std::vector<stepcore::SurfaceDraw>>("circuits");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QPoint>("at");
     QTest::addColumn<QRect>("visible");
@@ -467,49 +475,67 @@ void TestPictures::terminalsMeetWires_data()
     QTest::addColumn<QRect>("unwired");
 
     const QRect whole(0, 0, 25, 32);
-    const QRect box(0, 0, 25, 27); // a 26 x 28 switch box from (1,1)
+    const QRect box(0, 0, 25, 27);       // a 26 x 28 switch box from (1,1)
+    const QRect buttonBox(0, 0, 25, 32); // 26 x 33 from (1,1)
     const QRect none;
-    const struct
-    {
-        const char *what;
-        QPoint at;
-    } coilSwitches[] = {{"switch 4", {74, 201}}, {"switch 3", {135, 201}}, {"switch 2", {195, 201}},
-                        {"switch 1", {256, 201}}, {"lamp switch", {335, 201}}};
-    for (const auto &s : coilSwitches)
-        for (const char *n : {"Switch_On", "Switch_Off"}) {
-            QTest::addRow("unipolar %s %s top left", s.what, n) << Unipolar << n << s.at << box << SwitchTopLeft << SwitchTopRight;
-            QTest::addRow("unipolar %s %s bottom", s.what, n) << Unipolar << n << s.at << box << SwitchBottom << none;
-        }
-    const struct
-    {
-        const char *what;
-        QPoint upper, lower;
-    } columns[] = {{"column 4", {81, 213}, {81, 254}}, {"column 3", {129, 213}, {129, 254}},
-                   {"column 2", {202, 213}, {202, 254}}, {"column 1", {250, 213}, {250, 254}}};
     // A contact's ends: the top of its upper stub and the bottom of its lower
     // stub, or in a box the last row that shows.
     const QRect top(8, 0, 1, 1), bottom(8, 31, 1, 1), lowestShown(6, 26, 5, 1);
-    for (const auto &c : columns)
-        for (const char *n : {"SW_SP_Open", "SW_SP_Closed"}) {
-            QTest::addRow("bipolar %s upper %s top", c.what, n) << Bipolar << n << c.upper << whole << top << none;
-            QTest::addRow("bipolar %s upper %s bottom", c.what, n) << Bipolar << n << c.upper << whole << bottom << none;
-            QTest::addRow("bipolar %s lower %s top", c.what, n) << Bipolar << n << c.lower << box << top << none;
-            QTest::addRow("bipolar %s lower %s bottom", c.what, n) << Bipolar << n << c.lower << box << lowestShown << none;
+    using stepcore::Demo;
+    for (Demo demo : {Demo::SwitchesU, Demo::SwitchesB, Demo::Translator, Demo::Oscillator, Demo::Indexer}) {
+        const stepcore::Scene &scene = stepcore::scene(demo);
+        const std::vector<stepcore::SurfaceDraw> circuits = circuitsOf(demo);
+        const QByteArray demoName = scene.name.toLatin1();
+        // Contacts drawn on the surface itself show whole.
+        for (const stepcore::SurfaceDraw &d : scene.surface) {
+            if (d.picture != stepcore::PicContactOpen)
+                continue;
+            const QPoint at(d.x, d.y);
+            for (const char *n : {"SW_SP_Open", "SW_SP_Closed"}) {
+                QTest::addRow("%s contact at %d,%d %s top", demoName.constData(), at.x(), at.y(), n)
+                    << circuits << n << at << whole << top << none;
+                QTest::addRow("%s contact at %d,%d %s bottom", demoName.constData(), at.x(), at.y(), n)
+                    << circuits << n << at << whole << bottom << none;
+            }
         }
-    for (const char *n : {"Switch_On", "Switch_Off"}) {
-        for (QPoint at : {QPoint(74, 271), QPoint(134, 271)}) {
-            QTest::addRow("translator switch at %d %s top left", at.x(), n) << TranslatorScene << n << at << box << SwitchTopLeft << SwitchTopRight;
-            QTest::addRow("translator switch at %d %s bottom", at.x(), n) << TranslatorScene << n << at << box << SwitchBottom << none;
+        // A box shows its picture from (1,1) of the place the set-up gives it.
+        for (const stepcore::BoxSetup &b : scene.boxes) {
+            if (!b.place)
+                continue;
+            const QPoint at = *b.place + QPoint(1, 1);
+            const QByteArray where = QByteArray::number(at.x()) + ',' + QByteArray::number(at.y());
+            switch (b.picture) {
+            case stepcore::PicSwitchOff:
+                for (const char *n : {"Switch_On", "Switch_Off"}) {
+                    QTest::addRow("%s switch at %s %s top left", demoName.constData(), where.constData(), n)
+                        << circuits << n << at << box << SwitchTopLeft << SwitchTopRight;
+                    QTest::addRow("%s switch at %s %s bottom", demoName.constData(), where.constData(), n)
+                        << circuits << n << at << box << SwitchBottom << none;
+                }
+                break;
+            case stepcore::PicContactOpen:
+                for (const char *n : {"SW_SP_Open", "SW_SP_Closed"}) {
+                    QTest::addRow("%s contact box at %s %s top", demoName.constData(), where.constData(), n)
+                        << circuits << n << at << box << top << none;
+                    QTest::addRow("%s contact box at %s %s bottom", demoName.constData(), where.constData(),
+                                  n)
+                        << circuits << n << at << box << lowestShown << none;
+                }
+                break;
+            case stepcore::PicPbOpen:
+                for (const char *n : {"PB_OPEN", "PB_CLOSED"}) {
+                    QTest::addRow("%s button at %s %s top", demoName.constData(), where.constData(), n)
+                        << circuits << n << at << buttonBox << ButtonTop << none;
+                    QTest::addRow("%s button at %s %s bottom", demoName.constData(), where.constData(), n)
+                        << circuits << n << at << buttonBox << ButtonBottom << none;
+                }
+                break;
+            default:
+                QFAIL(qPrintable(QStringLiteral("%1: a placed box with picture %2 has no terminals to check")
+                                     .arg(scene.name)
+                                     .arg(b.picture)));
+            }
         }
-        QTest::addRow("oscillator run switch %s top left", n) << OscillatorScene << n << QPoint(358, 271) << box << SwitchTopLeft << SwitchTopRight;
-        QTest::addRow("oscillator run switch %s bottom", n) << OscillatorScene << n << QPoint(358, 271) << box << SwitchBottom << none;
-    }
-    const QRect buttonBox(0, 0, 25, 32); // 26 x 33 from (1,1)
-    for (const char *n : {"PB_OPEN", "PB_CLOSED"}) {
-        QTest::addRow("translator push button %s top", n) << TranslatorScene << n << QPoint(324, 215) << buttonBox << ButtonTop << none;
-        QTest::addRow("translator push button %s bottom", n) << TranslatorScene << n << QPoint(324, 215) << buttonBox << ButtonBottom << none;
-        QTest::addRow("indexer start button %s top", n) << IndexerScene << n << QPoint(375, 272) << buttonBox << ButtonTop << none;
-        QTest::addRow("indexer start button %s bottom", n) << IndexerScene << n << QPoint(375, 272) << buttonBox << ButtonBottom << none;
     }
 }
 
@@ -517,7 +543,7 @@ void TestPictures::terminalsMeetWires_data()
 // the terminal meets a wire of the circuit beneath and stays visible over it.
 void TestPictures::terminalsMeetWires()
 {
-    QFETCH(std::vector<Placed>, circuits);
+    QFETCH(std::vector<stepcore::SurfaceDraw>, circuits);
     QFETCH(QString, name);
     QFETCH(QPoint, at);
     QFETCH(QRect, visible);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A main window under test, with every blocking or noisy service answered by the test:
@@ -84,8 +85,7 @@ inline bool surfaceHas(const TStepperMotorForm &form, int index, int x, int y)
     const QImage &picture = form.Pictures.at(size_t(index));
     const QImage surface = form.Image2->bitmap().convertToFormat(QImage::Format_RGB32);
     const QRect area = QRect(x, y, picture.width(), picture.height()).intersected(surface.rect());
-    return surface.copy(area) ==
-           picture.convertToFormat(QImage::Format_RGB32).copy(area.translated(-x, -y));
+    return surface.copy(area) == picture.convertToFormat(QImage::Format_RGB32).copy(area.translated(-x, -y));
 }
 
 inline void click(QWidget *w, Qt::MouseButton button = Qt::LeftButton)

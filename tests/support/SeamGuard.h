@@ -6,6 +6,7 @@
 
 #include "FileDialogs.h"
 #include "Help.h"
+#include "HelpViewer.h"
 #include "Messages.h"
 #include "ScreenMetrics.h"
 #include "StepMot01.h"
@@ -22,6 +23,7 @@ struct SeamGuard {
         platform::setAlertHandler({});
         platform::setScreenOverride(std::nullopt);
         platform::setHelpHandler({});
+        platform::setExternalLinkHandler({});
         platform::setSavePictureHandler({});
         platform::setPrintDialogHandler({});
         TStepperMotorForm::setExplanationReader({});

@@ -33,5 +33,8 @@ struct WorkingFolder {
     ~WorkingFolder() { QDir::setCurrent(previous); }
     WorkingFolder(const WorkingFolder &) = delete;
     WorkingFolder &operator=(const WorkingFolder &) = delete;
-    void write(const QString &name, const QByteArray &content) const { writeFile(dir.filePath(name), content); }
+    void write(const QString &name, const QByteArray &content) const
+    {
+        writeFile(dir.filePath(name), content);
+    }
 };

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Takes the README's picture of the main window from the real program, under its own X
+# display with the end-to-end harness: docs/main-window.png, in the indexer demonstration.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+"$root/scripts/deps.sh"
+cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$root/build" -j2 --target stepmotor screenshot
+mkdir -p "$root/doc"
+"$root/build/tests/dist/screenshot" "$root/docs/main-window.png" 5

@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the Debian package with CPack from a finished build and checks it: its file list,
+# owners and modes, its version and dependencies, and what Debian's validators say of what it
+# holds (desktop-file-validate, appstreamcli, man, lintian). Prints each step's time.
+#
+#   check_package.sh <cpack> <build folder> <version>
+set -uo pipefail
+cpack="$1" build="$2" version="$3"
+id=nl.halvorn.stepmotor
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+step() { echo "== $* ($(( $(date +%s%N) / 1000000 - started )) ms)"; }
+started=$(( $(date +%s%N) / 1000000 ))
+
+# The package.
+if ! "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1; then
+  cat "$work/cpack.log"; echo "FAIL: cpack"; exit 1
+fi
+step "cpack -G DEB"
+debs=("$work"/out/*.deb)
+if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
+  ls -l "$work/out"; echo "FAIL: cpack made ${#debs[@]} packages"; exit 1
+fi
+deb="${debs[0]}"
+arch="$(dpkg --print-architecture)"
+[ "$(basename "$deb")" = "stepmotor_${version}_${arch}.deb" ] || fail "package file name $(basename "$deb")"
+
+echo "-- control"
+dpkg-deb -f "$deb" Package Version Architecture Section Priority Installed-Size Depends Maintainer
+[ "$(dpkg-deb -f "$deb" Package)" = stepmotor ] || fail "package name"
+[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version is not $version"
+depends="$(dpkg-deb -f "$deb" Depends)"
+# Computed from the program's libraries, and the SQLite plugin the help viewer needs.
+for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6help6 \
+           libqt6printsupport6 libqt6sql6-sqlite; do
+  sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$depends" | grep -qxF "$lib" || fail "no dependency on $lib"
+done
+
+echo "-- files"
+dpkg-deb -c "$deb" | awk '{print $1, $2, $NF}' | tee "$work/contents" | grep -v '/$'
+# Every file, and nothing else.
+expected="./usr/bin/stepmotor
+./usr/share/applications/$id.desktop
+./usr/share/doc/stepmotor/changelog.gz
+./usr/share/doc/stepmotor/copyright
+./usr/share/icons/hicolor/128x128/apps/$id.png
+./usr/share/icons/hicolor/16x16/apps/$id.png
+./usr/share/icons/hicolor/22x22/apps/$id.png
+./usr/share/icons/hicolor/256x256/apps/$id.png
+./usr/share/icons/hicolor/32x32/apps/$id.png
+./usr/share/icons/hicolor/48x48/apps/$id.png
+./usr/share/icons/hicolor/64x64/apps/$id.png
+./usr/share/man/man1/stepmotor.1.gz
+./usr/share/metainfo/$id.metainfo.xml
+./usr/share/stepmotor/RUDEVUREVUR.HLP"
+actual="$(awk '$1 !~ /^d/ {print $3}' "$work/contents" | LC_ALL=C sort)"
+if [ "$actual" != "$(LC_ALL=C sort <<<"$expected")" ]; then
+  diff <(LC_ALL=C sort <<<"$expected") <(echo "$actual")
+  fail "the package's files are not the expected ones"
+fi
+# Owned by root; the program and the folders executable, nothing else; nothing writable by others.
+awk '$2 != "root/root"' "$work/contents" | grep . && fail "files not owned by root"
+awk '$1 ~ /^d/ && $1 != "drwxr-xr-x"' "$work/contents" | grep . && fail "folder modes"
+awk '$1 !~ /^d/ && $3 != "./usr/bin/stepmotor" && $1 != "-rw-r--r--"' "$work/contents" | grep . && fail "file modes"
+grep -q '^-rwxr-xr-x root/root ./usr/bin/stepmotor$' "$work/contents" || fail "mode of the program"
+
+dpkg-deb -x "$deb" "$work/root"
+root="$work/root"
+step "contents"
+
+echo "-- desktop-file-validate"
+out="$(desktop-file-validate "$root/usr/share/applications/$id.desktop" 2>&1)"; rc=$?
+echo "${out:-(no messages)}"
+{ [ $rc -eq 0 ] && ! grep -Eq 'error|warning' <<<"$out"; } || fail "desktop-file-validate"
+grep -qx "Icon=$id" "$root/usr/share/applications/$id.desktop" || fail "the desktop entry names no icon $id"
+grep -qx 'Exec=stepmotor' "$root/usr/share/applications/$id.desktop" || fail "the desktop entry runs no stepmotor"
+
+echo "-- appstreamcli validate --no-net"
+out="$(appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" 2>&1)"; rc=$?
+echo "$out"
+{ [ $rc -eq 0 ] && ! grep -Eq '^ *[EW]:' <<<"$out"; } || fail "appstreamcli validate"
+grep -q "<release version=\"$version\"" "$root/usr/share/metainfo/$id.metainfo.xml" || fail "the metainfo has no release $version"
+# The metainfo, the desktop entry and the icons together, as a software centre reads them.
+out="$(appstreamcli validate-tree --no-net "$root" 2>&1)"; rc=$?
+echo "$out"
+{ [ $rc -eq 0 ] && ! grep -Eq '^ *[EW]:' <<<"$out"; } || fail "appstreamcli validate-tree"
+
+echo "-- man -l"
+page="$root/usr/share/man/man1/stepmotor.1.gz"
+warnings="$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >"$work/man.txt")"
+[ -z "$warnings" ] || { echo "$warnings"; fail "man reports problems in the manual page"; }
+head -n 3 "$work/man.txt"
+for word in RUDEVUREVUR.HLP Windows-1252 Alt+1 F1 stepmotor.conf "$version"; do
+  grep -q -- "$word" "$work/man.txt" || fail "the manual page does not mention $word"
+done
+zcat "$root/usr/share/doc/stepmotor/changelog.gz" | head -n 1 | grep -q "^stepmotor ($version)" ||
+  fail "the changelog's first entry is not version $version"
+step "validators"
+
+echo "-- lintian"
+lintian --no-cfg --fail-on none --display-level '>=warning' "$deb" >"$work/lintian.txt" 2>&1
+lintian_rc=$?
+cat "$work/lintian.txt"
+[ $lintian_rc -eq 0 ] || fail "lintian did not run"
+grep -q '^E:' "$work/lintian.txt" && fail "lintian reports errors"
+step "lintian"
+
+if [ $failures -ne 0 ]; then
+  echo "$failures check(s) failed"
+  exit 1
+fi
+echo "the package is sound"

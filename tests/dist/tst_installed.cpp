@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// End-to-end: the program installed with `cmake --install` into a temporary DESTDIR, started
+// from there under its own X display; F1 opens the help viewer, which finds the help file in
+// the installed share folder and shows a topic of it.
+
+#include "E2eSuite.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QtTest>
+
+namespace {
+
+const QString HelpFile = QStringLiteral("RUDEVUREVUR.HLP");
+// The viewer takes the title of the help file it opened for its own; until then, and when
+// the file cannot be opened, it shows the file's name.
+const QString OpenViewerTitle = QStringLiteral("Stepper Motor Demonstrations \u2013 Help");
+const QString ProblemViewerTitle = HelpFile + QStringLiteral(" \u2013 Help");
+constexpr int WindowTimeoutMs = 15000;
+
+// Text in the viewer: dark grey to black.
+bool isInk(QRgb c)
+{
+    return qRed(c) < 100 && qGreen(c) < 100 && qBlue(c) < 100;
+}
+
+} // namespace
+
+class TestInstalled : public E2eSuite
+{
+    Q_OBJECT
+public:
+    TestInstalled() : E2eSuite(QStringLiteral("tst_installed")) {}
+
+private slots:
+    void installedProgramFindsItsHelp_data();
+    void installedProgramFindsItsHelp();
+
+private:
+    // Installs the build into `destdir` under `prefix`; false with the output in `log`.
+    static bool install(const QString &destdir, const QString &prefix, QString *log);
+};
+
+bool TestInstalled::install(const QString &destdir, const QString &prefix, QString *log)
+{
+    QProcess cmake;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DESTDIR"), destdir);
+    cmake.setProcessEnvironment(env);
+    cmake.setProcessChannelMode(QProcess::MergedChannels);
+    cmake.start(QStringLiteral(STEPMOTOR_CMAKE),
+                {QStringLiteral("--install"), QStringLiteral(STEPMOTOR_BUILD_DIR), QStringLiteral("--prefix"),
+                 prefix});
+    const bool done = cmake.waitForFinished(120000);
+    *log = QString::fromLocal8Bit(cmake.readAll());
+    return done && cmake.exitStatus() == QProcess::NormalExit && cmake.exitCode() == 0;
+}
+
+void TestInstalled::installedProgramFindsItsHelp_data()
+{
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<bool>("helpInstalled");
+    QTest::newRow("/usr") << QStringLiteral("/usr") << true;
+    // Without its help file the viewer opens none: what the row above sees is the installed
+    // file.
+    QTest::newRow("/usr, help file removed") << QStringLiteral("/usr") << false;
+}
+
+void TestInstalled::installedProgramFindsItsHelp()
+{
+    QFETCH(QString, prefix);
+    QFETCH(bool, helpInstalled);
+
+    const QString destdir = m_folder->filePath(QStringLiteral("dest"));
+    QString log;
+    QVERIFY2(install(destdir, prefix, &log), qPrintable(log));
+    const QString root = destdir + prefix;
+    const QString program = root + QStringLiteral("/bin/stepmotor");
+    const QString installedHelp = root + QStringLiteral("/share/stepmotor/") + HelpFile;
+    QVERIFY2(QFileInfo(program).isExecutable(), qPrintable(program + QStringLiteral(" is not installed")));
+    QVERIFY2(QFileInfo(installedHelp).isFile(),
+             qPrintable(installedHelp + QStringLiteral(" is not installed")));
+    QVERIFY2(!QFile::exists(root + QStringLiteral("/bin/") + HelpFile),
+             "the help file lies beside the program");
+    if (!helpInstalled)
+        QVERIFY(QFile::remove(installedHelp));
+
+    QVERIFY2(m_session->launch(program, {}, m_folder->path()), qPrintable(failure()));
+    QVERIFY2(m_session->waitForMainWindow(MainTitle, WindowTimeoutMs), qPrintable(failure()));
+    QVERIFY2(m_session->key(QStringLiteral("F1")), qPrintable(failure()));
+    const unsigned long viewer =
+        m_session->waitForWindow(helpInstalled ? OpenViewerTitle : ProblemViewerTitle, WindowTimeoutMs);
+    QVERIFY2(viewer, qPrintable(failure()));
+
+    // The topic, to the right of the contents and under the tool bar, is drawn and stays
+    // (two looks agree).
+    const QRect client = m_session->clientWindowGeometry(viewer);
+    QVERIFY2(client.width() > 400 && client.height() > 200, qPrintable(failure()));
+    constexpr int ToolBar = 56;
+    const QRect topic(client.left() + client.width() * 2 / 5, client.top() + ToolBar,
+                      client.width() * 3 / 5 - 12, client.height() - ToolBar - 12);
+    QImage previous;
+    const bool drawn = m_session->waitUntil(
+        [&](const QImage &screen) {
+            const QImage now = screen.copy(topic);
+            const bool steady = now == previous && e2e::countPixels(now, isInk) > 100;
+            previous = now;
+            return steady;
+        },
+        WindowTimeoutMs);
+    QVERIFY2(drawn, "the viewer shows no text");
+    if (!helpInstalled)
+        QVERIFY2(!m_session->windowExists(OpenViewerTitle), "the viewer opened a help file");
+    QVERIFY2(m_session->programRunning(), "the program ended");
+}
+
+QTEST_GUILESS_MAIN(TestInstalled)
+#include "tst_installed.moc"
