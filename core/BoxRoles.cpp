@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BoxRoles.h"
 
+#include <array>
+
 namespace stepcore {
 
 const char *const TensDigitName = "Tens of the move distance";
@@ -71,13 +73,20 @@ std::optional<BoxMeaning> boxMeaning(Demo demo, Box box)
 
 QString rotorWords(int index)
 {
-    static const char *const Directions[8] = {"up",   "up-right",  "right", "down-right",
-                                              "down", "down-left", "left",  "up-left"};
+    // Built once: every pulse asks for the words of the rotor it has drawn.
+    static const std::array<QString, 8> Words = [] {
+        static const char *const Directions[8] = {"up",   "up-right",  "right", "down-right",
+                                                  "down", "down-left", "left",  "up-left"};
+        std::array<QString, 8> words;
+        for (int k = 0; k < 8; ++k)
+            words[size_t(k)] = QStringLiteral("rotor pointing %1, position %2 of 8")
+                                   .arg(QLatin1String(Directions[k]))
+                                   .arg(k + 1);
+        return words;
+    }();
     if (index < 0 || index > 7)
         return QStringLiteral("rotor");
-    return QStringLiteral("rotor pointing %1, position %2 of 8")
-        .arg(QLatin1String(Directions[index]))
-        .arg(index + 1);
+    return Words[size_t(index)];
 }
 
 QString lampWords(bool on)

@@ -76,7 +76,11 @@ void TestBoxRoles::rotorWords_data()
     QTest::addColumn<QString>("words");
     QTest::newRow("0") << 0 << "rotor pointing up, position 1 of 8";
     QTest::newRow("1") << 1 << "rotor pointing up-right, position 2 of 8";
+    QTest::newRow("2") << 2 << "rotor pointing right, position 3 of 8";
     QTest::newRow("3") << 3 << "rotor pointing down-right, position 4 of 8";
+    QTest::newRow("4") << 4 << "rotor pointing down, position 5 of 8";
+    QTest::newRow("5") << 5 << "rotor pointing down-left, position 6 of 8";
+    QTest::newRow("6") << 6 << "rotor pointing left, position 7 of 8";
     QTest::newRow("7") << 7 << "rotor pointing up-left, position 8 of 8";
     QTest::newRow("unknown") << -1 << "rotor";
     QTest::newRow("past the end") << 8 << "rotor";
