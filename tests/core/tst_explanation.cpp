@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Explanation.h"
+#include "ProcessUse.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -7,7 +8,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <ctime>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,34 +27,6 @@ private slots:
 };
 
 namespace {
-
-// The process's resident memory and its peak in KiB, from /proc/self/status.
-qint64 statusKiB(const QByteArray &field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(field + ':'))
-            return line.mid(field.size() + 1).trimmed().split(' ').front().toLongLong();
-    }
-    return -1;
-}
-
-// Starts a new measurement of the peak resident memory.
-void resetPeakMemory()
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
-}
-
-double cpuSeconds()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
-}
 
 // Writes `total` bytes made of `unit` repeated, a megabyte at a time.
 bool writeRepeated(const QString &path, const QByteArray &unit, qint64 total)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The about box: its texts, its design and the turning globe.
 #include "FormFixture.h"
+#include "ProcessUse.h"
 
 #include "AboutPas.h"
 #include "Aboutvars.h"
@@ -15,7 +16,6 @@
 #include <QTimer>
 
 #include <functional>
-#include <malloc.h>
 
 namespace {
 
@@ -403,10 +403,6 @@ void TestAboutBox::openingAgainKeepsNothing()
 {
     FormFixture f;
     auto form = f.shown();
-    const auto heapInUse = [] {
-        const struct mallinfo2 m = mallinfo2();
-        return qint64(m.uordblks + m.hblkhd);
-    };
     const auto openAndClose = [&](int times) {
         for (int i = 0; i < times; ++i)
             QVERIFY(runAbout(*form, [](TAboutForm &) {}).ran);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Choosing demonstrations, the common reset, the explanation texts and the five scenes.
 #include "FormFixture.h"
+#include "ProcessUse.h"
 #include "TestFiles.h"
 
 #include "Explanation.h"
@@ -17,7 +18,6 @@
 #include <QTextLayout>
 #include <QTimer>
 
-#include <ctime>
 #include <sys/stat.h>
 
 class TestDemos : public QObject
@@ -470,29 +470,6 @@ void TestDemos::explanationFromPipeCountsAsAbsent()
     QVERIFY(form->Memo1->toPlainText().startsWith("The translator \"translates\""));
 }
 
-namespace {
-
-qint64 statusKiB(const QByteArray &field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(field + ':'))
-            return line.mid(field.size() + 1).trimmed().split(' ').front().toLongLong();
-    }
-    return -1;
-}
-
-double cpuSeconds()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
-}
-
-} // namespace
-
 // One unbreakable line of 5 MB: the set-up, the layout of the text and its drawing take
 // little time and memory, and the text wraps within the explanation's width.
 void TestDemos::hugeExplanationSetsUpAtOnce()
@@ -507,10 +484,7 @@ void TestDemos::hugeExplanationSetsUpAtOnce()
     }
     FormFixture f;
     auto form = f.shown();
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
-    clear.close();
+    resetPeakMemory();
     const qint64 residentBefore = statusKiB("VmRSS");
     const double cpuBefore = cpuSeconds();
     form->Translator1->trigger();

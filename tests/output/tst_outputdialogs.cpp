@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FileDialogs.h"
+#include "ProcessUse.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -21,8 +22,6 @@
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
-
-#include <malloc.h>
 
 namespace {
 
@@ -323,10 +322,6 @@ void TestOutputDialogs::openingAgainKeepsNothing()
 {
     const platform::SavePictureRequest request{QStringLiteral("Indexer.BMP"), FileTypes, 0};
     makeFile(QStringLiteral("picture.bmp"));
-    const auto heapInUse = [] {
-        const struct mallinfo2 m = mallinfo2();
-        return qint64(m.uordblks + m.hblkhd);
-    };
     const auto openAndCancel = [&](int times) {
         for (int i = 0; i < times; ++i) {
             bool shown = false;

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// What the test process itself uses: processor time, resident memory and its peak, and
+// the C library's heap. For tests that hold a piece of work to a bound of time or memory.
+
+#include <QByteArray>
+#include <QFile>
+
+#include <malloc.h>
+#include <time.h>
+
+// A field of /proc/self/status in KiB ("VmRSS", "VmHWM"), or -1 when it cannot be read.
+inline qint64 statusKiB(const QByteArray &field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').front().toLongLong();
+    }
+    return -1;
+}
+
+// Starts a new measurement of the peak resident memory ("VmHWM").
+inline void resetPeakMemory()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
+
+// The processor time the process has used, in seconds.
+inline double cpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+// Bytes of the C library's heap in use; 0 where another allocator serves the process (a
+// sanitizer build), so there is nothing to measure.
+inline qint64 heapInUse()
+{
+    const struct mallinfo2 m = mallinfo2();
+    return qint64(m.uordblks + m.hblkhd);
+}
