@@ -5,10 +5,10 @@
 #include "ErrorGuard.h"
 #include "FileDialogs.h"
 #include "Help.h"
+#include "OnDemand.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QBuffer>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
@@ -21,7 +21,6 @@
 #include <QScreen>
 #include <QSettings>
 #include <QShortcut>
-#include <QSvgGenerator>
 #include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -148,19 +147,10 @@ QImage CoilSignalsWindow::picture(qreal scale) const
 
 QByteArray CoilSignalsWindow::svg() const
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QSvgGenerator generator;
-    generator.setOutputDevice(&buffer);
-    const QSize size = coilsignals::diagramSize(m_history);
-    generator.setSize(size);
-    generator.setViewBox(QRect(QPoint(0, 0), size));
-    generator.setTitle(QStringLiteral("Coil Signals"));
-    {
-        QPainter painter(&generator);
-        coilsignals::paintDiagram(painter, m_history);
-    }
-    return buffer.data();
+    // Qt SVG comes with the module, loaded on the first use.
+    return platform::onDemand().svg(
+        coilsignals::diagramSize(m_history), QStringLiteral("Coil Signals"),
+        [this](QPainter &painter) { coilsignals::paintDiagram(painter, m_history); });
 }
 
 void CoilSignalsWindow::saveAs()

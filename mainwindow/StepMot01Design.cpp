@@ -35,6 +35,16 @@ QFont designFont(const char *family, int pixelSize, bool bold = false, bool ital
     return f;
 }
 
+// The same for the design's own fixed texts (the title, the readout, the digits): plain
+// ASCII that the face itself has, so the font is used alone. Looking up the faces that
+// would stand in for missing characters costs as much as loading the face, at start-up.
+QFont fixedTextFont(const char *family, int pixelSize, bool bold = false, bool italic = false)
+{
+    QFont f = designFont(family, pixelSize, bold, italic);
+    f.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoFontMerging));
+    return f;
+}
+
 void setColours(QWidget *w, const QColor &background, const QColor &text)
 {
     QPalette p = w->palette();
@@ -66,7 +76,7 @@ QPushButton *digitButton(QWidget *parent, const QString &caption, int left, int 
 {
     auto *b = new QPushButton(caption, parent);
     b->setGeometry(left, top, 10, 10);
-    b->setFont(designFont("MS Sans Serif", 11, true));
+    b->setFont(fixedTextFont("MS Sans Serif", 11, true));
     b->setCursor(Qt::PointingHandCursor);
     b->setStyleSheet(QStringLiteral(
         "QPushButton { margin: 0; padding: 0; border: 1px solid #808080; background: #c0c0c0; color: black; }"
@@ -79,7 +89,7 @@ QLabel *digitLabel(QWidget *parent, int left)
 {
     auto *l = new QLabel(QStringLiteral("0"), parent);
     l->setGeometry(left, 9, 6, 13);
-    l->setFont(designFont("MS Sans Serif", 11));
+    l->setFont(fixedTextFont("MS Sans Serif", 11));
     setColours(l, Qt::black, Qt::white);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return l;
@@ -104,14 +114,14 @@ void TStepperMotorForm::buildDesign()
     Label1 = new QLabel(Client);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(406, 5, 195, 23);
-    Label1->setFont(designFont("Arial", 19, false, true));
+    Label1->setFont(fixedTextFont("Arial", 19, false, true));
     setColours(Label1, Qt::white, Qt::blue);
     Label1->setAlignment(Qt::AlignRight | Qt::AlignTop);
 
     Label2 = new QLabel(QStringLiteral("Halvorn motion control"), Client);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->move(6, 0);
-    Label2->setFont(designFont("Arial", 27, true, true));
+    Label2->setFont(fixedTextFont("Arial", 27, true, true));
     Label2->adjustSize();
 
     Image4 = imageControl(Client, 478, 370, 142, 54, false, false);
@@ -144,7 +154,7 @@ void TStepperMotorForm::buildDesign()
     Counter = new QLabel(QStringLiteral("+000"), Panel1);
     Counter->setObjectName(QStringLiteral("Counter"));
     Counter->setGeometry(326, 216, 32, 16);
-    Counter->setFont(designFont("Courier New", 13, true));
+    Counter->setFont(fixedTextFont("Courier New", 13, true));
     setColours(Counter, Qt::black, Qt::yellow);
     Counter->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Counter->setToolTip(QStringLiteral("Position Readout"));

@@ -3,13 +3,11 @@
 #include "StepMot01.h"
 
 #include "BmpFile.h"
-#include "ErrorGuard.h"
 #include "FileDialogs.h"
+#include "OnDemand.h"
 #include "PrintRect.h"
 
 #include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QVariant>
 
 // Save as BMP and Print Demo: the window picture to a BMP file, or on one printed page.
@@ -22,17 +20,6 @@ const char *const SavePictureFileTypeProperty = "SavePictureDialog1.fileType";
 const char *const PrintDialogPrinterProperty = "PrintDialog1.printer";
 
 const QString PrintCopyName = QStringLiteral("Test.bmp");
-
-// Why a print job could not be started on `printer`.
-QString printFailureReason(const QPrinter &printer)
-{
-    const QStringList printers = QPrinterInfo::availablePrinterNames();
-    if (printers.isEmpty())
-        return QStringLiteral("no printer is set up on this computer");
-    if (!printers.contains(printer.printerName()))
-        return QStringLiteral("the printer \"%1\" is not available").arg(printer.printerName());
-    return QStringLiteral("the printer \"%1\" did not accept the job").arg(printer.printerName());
-}
 
 } // namespace
 
@@ -90,22 +77,17 @@ void TStepperMotorForm::SaveasBMP1Click(QObject *)
 
 void TStepperMotorForm::PrintFrom1Click(QObject *)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    const QString lastPrinter = property(PrintDialogPrinterProperty).toString();
-    if (!lastPrinter.isEmpty())
-        printer.setPrinterName(lastPrinter);
-    if (!platform::printDialog(this, printer))
-        return;
-    if (printer.outputFormat() == QPrinter::NativeFormat)
-        setProperty(PrintDialogPrinterProperty, printer.printerName());
-
-    const QImage picture = stepoutput::windowPicture(Client);
-    platform::writeBmpFile(PrintCopyName, picture, platform::displayColourDepth(this));
-
-    // A job that cannot even be started would otherwise end silently, as if printed.
-    QPainter painter;
-    if (!painter.begin(&printer))
-        throw platform::AppError(QStringLiteral("Printing failed: %1").arg(printFailureReason(printer)));
-    stepoutput::drawOnPage(painter, printer, picture);
-    painter.end();
+    // The printer, its dialog and the page come from the module with Qt Print Support.
+    QImage picture;
+    platform::onDemand().printPage(
+        this, property(PrintDialogPrinterProperty).toString(),
+        [this, &picture](const QString &chosenPrinter) {
+            if (!chosenPrinter.isEmpty())
+                setProperty(PrintDialogPrinterProperty, chosenPrinter);
+            picture = stepoutput::windowPicture(Client);
+            platform::writeBmpFile(PrintCopyName, picture, platform::displayColourDepth(this));
+        },
+        [&picture](QPainter &painter, const QPaintDevice &page) {
+            stepoutput::drawOnPage(painter, page, picture);
+        });
 }

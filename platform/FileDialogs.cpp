@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FileDialogs.h"
 
+#include "OnDemand.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFileDialog>
@@ -8,10 +10,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPageRanges>
 #include <QPixmapCache>
-#include <QPrintDialog>
-#include <QPrinter>
 
 #include <optional>
 
@@ -128,23 +127,6 @@ void keepNameOnTypeChange(QFileDialog *dialog)
         new NameKeeper(dialog, name);
 }
 
-// Qt's print dialog (with CUPS) shows its print range and page set under "Options >>",
-// enabled, even without the page-range option, and shows them again each time it is
-// shown; a range chosen there would drop the job's one page. This one hides that group
-// whenever it shows.
-class PrintDialogWithoutRange final : public QPrintDialog
-{
-public:
-    PrintDialogWithoutRange(QPrinter &printer, QWidget *parent) : QPrintDialog(&printer, parent) {}
-
-    void setVisible(bool visible) override
-    {
-        QPrintDialog::setVisible(visible);
-        if (auto *range = findChild<QWidget *>(QStringLiteral("gbPrintRange")))
-            range->hide();
-    }
-};
-
 } // namespace
 
 std::unique_ptr<QFileDialog> createSavePictureDialog(QWidget *parent, const SavePictureRequest &request)
@@ -208,25 +190,12 @@ void setSavePictureHandler(SavePictureHandler handler)
     savePictureHandler() = std::move(handler);
 }
 
-std::unique_ptr<QPrintDialog> createPrintDialog(QPrinter &printer, QWidget *parent)
-{
-    auto dialog = std::make_unique<PrintDialogWithoutRange>(printer, parent);
-    dialog->setOptions(QAbstractPrintDialog::PrintShowPageSize | QAbstractPrintDialog::PrintCollateCopies);
-    QPrinter *chosen = &printer;
-    // Whatever range the printer held, the job has all its pages (its one page).
-    QObject::connect(dialog.get(), &QDialog::accepted, dialog.get(), [chosen] {
-        chosen->setPrintRange(QPrinter::AllPages);
-        chosen->setPageRanges(QPageRanges());
-    });
-    return dialog;
-}
-
 bool printDialog(QWidget *parent, QPrinter &printer)
 {
     if (printDialogHandler())
         return printDialogHandler()(printer);
-    const std::unique_ptr<QPrintDialog> dialog = createPrintDialog(printer, parent);
-    return dialog->exec() == QDialog::Accepted;
+    // Qt Print Support is loaded with the module, on the first print.
+    return onDemand().execPrintDialog(parent, printer);
 }
 
 void setPrintDialogHandler(PrintDialogHandler handler)

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Help.h"
 
+#include "ErrorGuard.h"
 #include "HelpViewer.h"
+#include "OnDemand.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -47,31 +49,6 @@ void registerQuitAtExit()
     qAddPostRoutine(quitHelpAtExit);
 }
 
-HelpViewer *viewerFor(QWidget *owner)
-{
-    HelpViewer *viewer = state().viewer;
-    if (viewer && viewer->parentWidget() != owner) {
-        viewer->setParent(owner, Qt::Window);
-    }
-    if (!viewer) {
-        viewer = new HelpViewer(owner);
-        viewer->setAttribute(Qt::WA_DeleteOnClose);
-        viewer->placeBeside(owner);
-        state().viewer = viewer;
-    }
-    return viewer;
-}
-
-void present(HelpViewer *viewer)
-{
-    if (viewer->isMinimized())
-        viewer->showNormal();
-    else
-        viewer->show();
-    viewer->raise();
-    viewer->activateWindow();
-}
-
 // The requests as the viewer carries them out.
 bool deliver(const HelpRequest &request)
 {
@@ -88,27 +65,12 @@ bool deliver(const HelpRequest &request)
         return false;
     }
 
-    HelpViewer *viewer = viewerFor(state().owner);
-    const bool open = viewer->openFile(request.file);
-    if (open) {
-        switch (request.command) {
-        case HELP_CONTEXT:
-            viewer->showContext(static_cast<int>(request.data));
-            break;
-        case HELP_FORCEFILE:
-            viewer->showStartPage();
-            break;
-        case HELP_FINDER:
-            viewer->showContents();
-            break;
-        case HELP_COMMAND:
-            viewer->runMacro(request.macro);
-            break;
-        default:
-            break;
-        }
+    // The viewer and Qt Help come with the module, loaded on the first request.
+    try {
+        state().viewer = onDemand().deliverHelp(state().viewer, state().owner, request);
+    } catch (const AppError &e) {
+        showError(state().owner, e.text());
     }
-    present(viewer);
     return true;
 }
 

@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "OnDemand.h"
+
+#include "ErrorGuard.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include <dlfcn.h>
+
+namespace platform {
+
+namespace {
+
+// The module's one entry point, a C name so that it is found without knowing the compiler.
+constexpr char EntryPoint[] = "stepmotor_on_demand_services";
+using Entry = OnDemandServices *(*)();
+
+Entry findEntry()
+{
+    // A process that links the module (the test suites) has it already.
+    if (void *entry = dlsym(RTLD_DEFAULT, EntryPoint))
+        return reinterpret_cast<Entry>(entry);
+
+    QStringList reasons;
+    const QStringList paths = onDemandModulePaths(QCoreApplication::applicationDirPath());
+    for (const QString &path : paths) {
+        if (!QFileInfo::exists(path))
+            continue;
+        // Every symbol now: a module that does not fit the program fails here, not later.
+        void *module = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+        if (!module) {
+            reasons << QString::fromLocal8Bit(dlerror());
+            continue;
+        }
+        if (void *entry = dlsym(module, EntryPoint))
+            return reinterpret_cast<Entry>(entry);
+        reasons << QStringLiteral("%1 has no entry point").arg(path);
+        dlclose(module);
+    }
+    if (reasons.isEmpty())
+        reasons << QStringLiteral("%1 was not found in %2")
+                       .arg(QLatin1String(OnDemandModuleName),
+                            QDir::toNativeSeparators(paths.join(QStringLiteral(", "))));
+    throw AppError(QStringLiteral("The help, print and SVG module could not be loaded: %1")
+                       .arg(reasons.join(QStringLiteral("; "))));
+}
+
+} // namespace
+
+QStringList onDemandModulePaths(const QString &programFolder)
+{
+    const QDir folder(programFolder);
+    return {QDir::cleanPath(folder.filePath(QStringLiteral(STEPMOTOR_MODULE_FROM_BIN "/") +
+                                            QLatin1String(OnDemandModuleName))),
+            QDir::cleanPath(folder.filePath(QLatin1String(OnDemandModuleName)))};
+}
+
+OnDemandServices &onDemand()
+{
+    // Kept once found; a failed attempt is tried again at the next use.
+    static OnDemandServices *services = nullptr;
+    if (!services)
+        services = findEntry()();
+    return *services;
+}
+
+} // namespace platform
