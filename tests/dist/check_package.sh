@@ -33,16 +33,20 @@ dpkg-deb -f "$deb" Package Version Architecture Section Priority Installed-Size 
 [ "$(dpkg-deb -f "$deb" Package)" = stepmotor ] || fail "package name"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version is not $version"
 depends="$(dpkg-deb -f "$deb" Depends)"
-# Computed from the program's libraries, and the SQLite plugin the help viewer needs.
+# Computed from the program's libraries and its module's (help viewer, printing, SVG), and
+# the SQLite plugin the help viewer needs.
 for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6help6 \
-           libqt6printsupport6 libqt6sql6-sqlite; do
+           libqt6printsupport6 libqt6svg6 libqt6sql6-sqlite; do
   sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$depends" | grep -qxF "$lib" || fail "no dependency on $lib"
 done
 
 echo "-- files"
 dpkg-deb -c "$deb" | awk '{print $1, $2, $NF}' | tee "$work/contents" | grep -v '/$'
 # Every file, and nothing else.
+# The module's private folder under the library folder the build was configured with.
+libdir="$(sed -n 's/^CMAKE_INSTALL_LIBDIR:[A-Z]*=//p' "$build/CMakeCache.txt")"
 expected="./usr/bin/stepmotor
+./usr/${libdir:-lib}/stepmotor/libstepondemand.so
 ./usr/share/applications/$id.desktop
 ./usr/share/doc/stepmotor/changelog.gz
 ./usr/share/doc/stepmotor/copyright

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // End-to-end: the program installed with `cmake --install` into a temporary DESTDIR, started
 // from there under its own X display; F1 opens the help viewer, which finds the help file in
-// the installed share folder and shows a topic of it.
+// the installed share folder and shows a topic of it; the viewer comes with the module the
+// program loads from its installed library folder.
 
 #include "E2eSuite.h"
 
@@ -84,6 +85,12 @@ void TestInstalled::installedProgramFindsItsHelp()
              qPrintable(installedHelp + QStringLiteral(" is not installed")));
     QVERIFY2(!QFile::exists(root + QStringLiteral("/bin/") + HelpFile),
              "the help file lies beside the program");
+    // The viewer comes with the program's module, which lies in its private library folder
+    // only: F1 below finds it there.
+    const QString module = root + QStringLiteral("/" STEPMOTOR_MODULEDIR "/libstepondemand.so");
+    QVERIFY2(QFileInfo(module).isFile(), qPrintable(module + QStringLiteral(" is not installed")));
+    QVERIFY2(!QFile::exists(root + QStringLiteral("/bin/libstepondemand.so")),
+             "the module lies beside the program");
     if (!helpInstalled)
         QVERIFY(QFile::remove(installedHelp));
 
