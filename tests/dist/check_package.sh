@@ -4,9 +4,9 @@
 # owners and modes, its version and dependencies, and what Debian's validators say of what it
 # holds (desktop-file-validate, appstreamcli, man, lintian). Prints each step's time.
 #
-#   check_package.sh <cpack> <build folder> <version>
+#   check_package.sh <cpack> <build folder> <version> <the module's folder below the prefix>
 set -uo pipefail
-cpack="$1" build="$2" version="$3"
+cpack="$1" build="$2" version="$3" moduledir="$4"
 id=nl.halvorn.stepmotor
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -43,10 +43,8 @@ done
 echo "-- files"
 dpkg-deb -c "$deb" | awk '{print $1, $2, $NF}' | tee "$work/contents" | grep -v '/$'
 # Every file, and nothing else.
-# The module's private folder under the library folder the build was configured with.
-libdir="$(sed -n 's/^CMAKE_INSTALL_LIBDIR:[A-Z]*=//p' "$build/CMakeCache.txt")"
 expected="./usr/bin/stepmotor
-./usr/${libdir:-lib}/stepmotor/libstepondemand.so
+./usr/$moduledir/libstepondemand.so
 ./usr/share/applications/$id.desktop
 ./usr/share/doc/stepmotor/changelog.gz
 ./usr/share/doc/stepmotor/copyright
