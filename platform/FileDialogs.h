@@ -56,6 +56,8 @@ void setSavePictureHandler(SavePictureHandler handler);
 
 // Builds, without showing it, the print dialog for `printer`: the choice of printer, its
 // settings and the number of copies; no page range, no selection, no printing to a file.
+// It lives in the module with Qt Print Support (OnDemand.h): only what links the module
+// calls it directly; the program reaches it through printDialog.
 std::unique_ptr<QPrintDialog> createPrintDialog(QPrinter &printer, QWidget *parent);
 
 // Shows the print dialog modally. True on OK, with the printer and settings chosen put
