@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QtTest>
 
 namespace {
@@ -44,8 +43,6 @@ private slots:
 private:
     // Installs the build into `destdir` under `prefix`; false with the output in `log`.
     static bool install(const QString &destdir, const QString &prefix, QString *log);
-    // How many visible windows are titled exactly `title`.
-    int windowsTitled(const QString &title);
 };
 
 bool TestInstalled::install(const QString &destdir, const QString &prefix, QString *log)
@@ -127,15 +124,6 @@ void TestInstalled::installedProgramFindsItsHelp()
     QVERIFY2(m_session->programRunning(), "the program ended");
 }
 
-int TestInstalled::windowsTitled(const QString &title)
-{
-    const QString ids = QString::fromLatin1(m_session->runTool(
-        QStringLiteral("xdotool"),
-        {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-         QLatin1Char('^') + QRegularExpression::escape(title) + QLatin1Char('$')}));
-    return int(ids.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size());
-}
-
 // An installed copy whose module has gone: the window starts as always (it needs none of
 // the module), and F1 then brings an error box (captioned with the window's title) instead
 // of a crash or of nothing; the program goes on.
@@ -150,12 +138,12 @@ void TestInstalled::missingModuleIsReported()
     QVERIFY2(m_session->launch(root + QStringLiteral("/bin/stepmotor"), {}, m_folder->path()),
              qPrintable(failure()));
     QVERIFY2(m_session->waitForMainWindow(MainTitle, WindowTimeoutMs), qPrintable(failure()));
-    QCOMPARE(windowsTitled(MainTitle), 1);
+    QCOMPARE(m_session->windowCount(MainTitle), 1);
     QVERIFY2(m_session->key(QStringLiteral("F1")), qPrintable(failure()));
-    QTRY_COMPARE_WITH_TIMEOUT(windowsTitled(MainTitle), 2, WindowTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_session->windowCount(MainTitle), 2, WindowTimeoutMs);
     QVERIFY(!m_session->windowExists(OpenViewerTitle));
     QVERIFY2(m_session->keyToFocus(QStringLiteral("Return")), qPrintable(failure()));
-    QTRY_COMPARE_WITH_TIMEOUT(windowsTitled(MainTitle), 1, WindowTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_session->windowCount(MainTitle), 1, WindowTimeoutMs);
     QVERIFY2(m_session->programRunning(), "the program ended");
 }
 

@@ -257,6 +257,11 @@ bool E2eSession::windowExists(const QString &title)
     return !visibleWindows(title).isEmpty();
 }
 
+int E2eSession::windowCount(const QString &title)
+{
+    return int(visibleWindows(title).size());
+}
+
 bool E2eSession::waitForWindowGone(const QString &title, int timeoutMs)
 {
     QDeadlineTimer deadline(timeoutMs);

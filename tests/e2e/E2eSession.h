@@ -61,6 +61,8 @@ public:
     unsigned long waitForWindow(const QString &title, int timeoutMs);
     // Whether a visible window with exactly this title exists now.
     bool windowExists(const QString &title);
+    // How many visible windows have exactly this title now.
+    int windowCount(const QString &title);
     // Waits until no visible window with this title exists; false on timeout.
     bool waitForWindowGone(const QString &title, int timeoutMs);
 
