@@ -2,7 +2,6 @@
 #include "Help.h"
 
 #include "ErrorGuard.h"
-#include "HelpViewer.h"
 #include "OnDemand.h"
 
 #include <QAction>
@@ -24,7 +23,6 @@ namespace {
 struct HelpState {
     QString file;
     QPointer<QWidget> owner;
-    QPointer<HelpViewer> viewer;
     HelpHandler handler;
     bool quitRegistered = false;
 };
@@ -54,7 +52,9 @@ bool deliver(const HelpRequest &request)
 {
     switch (request.command) {
     case HELP_QUIT:
-        delete state().viewer.data();
+        // No module loaded: no viewer was ever opened.
+        if (OnDemandServices *services = onDemandIfLoaded())
+            services->closeHelp();
         return true;
     case HELP_CONTEXT:
     case HELP_FORCEFILE:
@@ -67,7 +67,7 @@ bool deliver(const HelpRequest &request)
 
     // The viewer and Qt Help come with the module, loaded on the first request.
     try {
-        state().viewer = onDemand().deliverHelp(state().viewer, state().owner, request);
+        onDemand().deliverHelp(state().owner, request);
     } catch (const AppError &e) {
         showError(state().owner, e.text());
     }
@@ -187,7 +187,8 @@ void setHelpOwner(QWidget *owner)
 
 HelpViewer *helpViewer()
 {
-    return state().viewer;
+    const OnDemandServices *services = onDemandIfLoaded();
+    return services ? services->helpViewer() : nullptr;
 }
 
 void setHelpHandler(HelpHandler handler)

@@ -17,11 +17,16 @@ namespace {
 constexpr char EntryPoint[] = "stepmotor_on_demand_services";
 using Entry = OnDemandServices *(*)();
 
+// The entry point of a module that the process links (the test suites), else nullptr.
+Entry linkedEntry()
+{
+    return reinterpret_cast<Entry>(dlsym(RTLD_DEFAULT, EntryPoint));
+}
+
 Entry findEntry()
 {
-    // A process that links the module (the test suites) has it already.
-    if (void *entry = dlsym(RTLD_DEFAULT, EntryPoint))
-        return reinterpret_cast<Entry>(entry);
+    if (const Entry entry = linkedEntry())
+        return entry;
 
     QStringList reasons;
     const QStringList paths = onDemandModulePaths(QCoreApplication::applicationDirPath());
@@ -57,13 +62,27 @@ QStringList onDemandModulePaths(const QString &programFolder)
             QDir::cleanPath(folder.filePath(QLatin1String(OnDemandModuleName)))};
 }
 
+// Kept once found; a failed attempt is tried again at the next use.
+OnDemandServices *&services()
+{
+    static OnDemandServices *found = nullptr;
+    return found;
+}
+
 OnDemandServices &onDemand()
 {
-    // Kept once found; a failed attempt is tried again at the next use.
-    static OnDemandServices *services = nullptr;
-    if (!services)
-        services = findEntry()();
-    return *services;
+    if (!services())
+        services() = findEntry()();
+    return *services();
+}
+
+OnDemandServices *onDemandIfLoaded()
+{
+    if (!services()) {
+        if (const Entry entry = linkedEntry())
+            services() = entry();
+    }
+    return services();
 }
 
 } // namespace platform

@@ -27,9 +27,13 @@ class OnDemandServices
 public:
     virtual ~OnDemandServices() = default;
 
-    // Carries out a help request other than HELP_QUIT with `viewer`, or with a new viewer
-    // owned by `owner` when there is none yet, and brings it to the front. Returns the viewer.
-    virtual HelpViewer *deliverHelp(HelpViewer *viewer, QWidget *owner, const HelpRequest &request) = 0;
+    // Carries out a help request other than HELP_QUIT with the viewer, or with a new viewer
+    // owned by `owner` when none is open, and brings it to the front.
+    virtual void deliverHelp(QWidget *owner, const HelpRequest &request) = 0;
+    // The viewer now open, or nullptr.
+    virtual HelpViewer *helpViewer() const = 0;
+    // Closes the viewer now open, if any (HELP_QUIT).
+    virtual void closeHelp() = 0;
 
     // Qt's print dialog for `printer` (createPrintDialog), shown modally: true on OK.
     virtual bool execPrintDialog(QWidget *parent, QPrinter &printer) = 0;
@@ -59,5 +63,8 @@ QStringList onDemandModulePaths(const QString &programFolder);
 // The services: the module is loaded on the first call (a process that links the module
 // already has them). Throws AppError saying why when it cannot be loaded.
 OnDemandServices &onDemand();
+
+// The services if the module is there already, else nullptr; never loads it.
+OnDemandServices *onDemandIfLoaded();
 
 } // namespace platform

@@ -11,6 +11,7 @@
 #include <QBuffer>
 #include <QPageRanges>
 #include <QPainter>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -62,14 +63,16 @@ void present(HelpViewer *viewer)
 class Services final : public OnDemandServices
 {
 public:
-    HelpViewer *deliverHelp(HelpViewer *viewer, QWidget *owner, const HelpRequest &request) override
+    void deliverHelp(QWidget *owner, const HelpRequest &request) override
     {
+        HelpViewer *viewer = m_viewer;
         if (viewer && viewer->parentWidget() != owner)
             viewer->setParent(owner, Qt::Window);
         if (!viewer) {
             viewer = new HelpViewer(owner);
             viewer->setAttribute(Qt::WA_DeleteOnClose);
             viewer->placeBeside(owner);
+            m_viewer = viewer;
         }
         if (viewer->openFile(request.file)) {
             switch (request.command) {
@@ -90,8 +93,11 @@ public:
             }
         }
         present(viewer);
-        return viewer;
     }
+
+    HelpViewer *helpViewer() const override { return m_viewer; }
+
+    void closeHelp() override { delete m_viewer.data(); }
 
     bool execPrintDialog(QWidget *parent, QPrinter &printer) override
     {
@@ -135,6 +141,9 @@ public:
         }
         return buffer.data();
     }
+
+private:
+    QPointer<HelpViewer> m_viewer;
 };
 
 } // namespace
