@@ -11,6 +11,7 @@
 #include "PictureStore.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QMenuBar>
@@ -78,12 +79,37 @@ QPushButton *digitButton(QWidget *parent, const QString &caption, int left, int 
     b->setGeometry(left, top, 10, 10);
     b->setFont(fixedTextFont("MS Sans Serif", 11, true));
     b->setCursor(Qt::PointingHandCursor);
-    b->setStyleSheet(QStringLiteral(
-        "QPushButton { margin: 0; padding: 0; border: 1px solid #808080; background: #c0c0c0; color: black; }"
-        "QPushButton:pressed { background: #a0a0a0; }"
-        "QPushButton:focus { border: 1px dotted black; }"));
     return b;
 }
+
+// The look of the distance buttons, a style sheet. Setting one up costs more than a million
+// instructions, and the buttons show in three demonstrations only: they get it when their
+// switch is first shown, before it is ever painted or grabbed.
+class DigitButtonStyle final : public QObject
+{
+public:
+    explicit DigitButtonStyle(QWidget *digitSwitch) : QObject(digitSwitch)
+    {
+        digitSwitch->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // Shown by a demonstration (even while the window itself is hidden), or with the window.
+        if (event->type() == QEvent::ShowToParent || event->type() == QEvent::Show) {
+            watched->removeEventFilter(this);
+            const QList<QPushButton *> buttons = watched->findChildren<QPushButton *>();
+            for (QPushButton *b : buttons)
+                b->setStyleSheet(QStringLiteral(
+                    "QPushButton { margin: 0; padding: 0; border: 1px solid #808080; background: #c0c0c0; "
+                    "color: black; }"
+                    "QPushButton:pressed { background: #a0a0a0; }"
+                    "QPushButton:focus { border: 1px dotted black; }"));
+        }
+        return false;
+    }
+};
 
 QLabel *digitLabel(QWidget *parent, int left)
 {
@@ -177,6 +203,7 @@ void TStepperMotorForm::buildDesign()
     Button3->setObjectName(QStringLiteral("Button3"));
     Button4 = digitButton(BCDSwitch, QStringLiteral("-"), 11, 22);
     Button4->setObjectName(QStringLiteral("Button4"));
+    new DigitButtonStyle(BCDSwitch);
 
     // The explanation text: a passive text over the right-hand part of the panel.
     Memo1 = new QPlainTextEdit(Client);
