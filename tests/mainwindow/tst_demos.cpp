@@ -29,6 +29,8 @@ private slots:
     void walkThroughAll();
     void disabledButtonLooksDisabled_data();
     void disabledButtonLooksDisabled();
+    void distanceButtonsLook_data();
+    void distanceButtonsLook();
     void shortcuts_data();
     void shortcuts();
     void chosenAgainResets_data();
@@ -147,6 +149,42 @@ void TestDemos::disabledButtonLooksDisabled()
     QVERIFY2(darkest(on) < 40, qPrintable(QString::number(darkest(on))));
     QVERIFY2(darkest(off) > 100,
              qPrintable(QStringLiteral("the disabled caption is drawn at grey %1").arg(darkest(off))));
+}
+
+// The distance buttons' own look (grey face, dark grey border) whenever their switch shows:
+// in a window not shown yet, in one started in a demonstration with them, and in one that
+// comes to such a demonstration later.
+void TestDemos::distanceButtonsLook_data()
+{
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<bool>("showWindow");
+    QTest::addColumn<bool>("chooseIndexer");
+    QTest::newRow("indexer, window not shown") << "5" << false << false;
+    QTest::newRow("indexer, window shown") << "5" << true << false;
+    QTest::newRow("indexer chosen later") << "1" << true << true;
+}
+
+void TestDemos::distanceButtonsLook()
+{
+    QFETCH(QString, argument);
+    QFETCH(bool, showWindow);
+    QFETCH(bool, chooseIndexer);
+    FormFixture f;
+    std::unique_ptr<TStepperMotorForm> form =
+        showWindow ? f.shown({argument}) : std::make_unique<TStepperMotorForm>(QStringList{argument});
+    if (chooseIndexer) {
+        QVERIFY(form->BCDSwitch->isHidden());
+        form->Indexer1->trigger();
+    }
+    QVERIFY(!form->BCDSwitch->isHidden());
+    for (QPushButton *button : {form->Button1, form->Button2, form->Button3, form->Button4}) {
+        const QImage look = button->grab().toImage();
+        QCOMPARE(look.size(), QSize(10, 10));
+        QCOMPARE(QColor(look.pixel(1, 1)), QColor(0xc0, 0xc0, 0xc0));
+        // The focused one has a dotted border instead.
+        if (!button->hasFocus())
+            QCOMPARE(QColor(look.pixel(0, 5)), QColor(0x80, 0x80, 0x80));
+    }
 }
 
 void TestDemos::shortcuts_data()
