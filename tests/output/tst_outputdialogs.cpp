@@ -311,19 +311,23 @@ void TestOutputDialogs::cancelAnswersNotAccepted()
     QVERIFY(answer.fileName.isEmpty());
 }
 
-// Each save dialog goes whole with what the style drew for it: after a first few (the
-// one-time caches of icons, fonts and the style), a hundred more cancelled ones leave the
-// heap much as it was. Qt's own file dialog, shown and closed with nothing of ours added,
-// keeps about 2.5 KB of each, and that does not level off (the same per opening up to a
-// thousand): blocks allocated while its list and tool buttons paint their icons
-// (QPixmapIconEngine::scaledPixmap, QPixmapCache::insert), which clearing the pixmap cache
-// does not give back. The bound lets that through and catches anything of ours.
+// Opening the save dialog again and again keeps nothing of it once the first few have
+// filled the one-time caches (icons, fonts, what the style drew): a hundred more leave the
+// heap as it was, and so does a second hundred. What this catches: each painting of an
+// icon files a scaled copy in the pixmap cache under a name made from the icon's pixmap,
+// and Qt 6.4 keeps the name once the copy is gone, until the same name is asked for again.
+// A dialog that brings new icons each time therefore keeps a little of every opening,
+// without end. Qt's file dialog does
+// that for its file list, its header and its tool buttons: 2.4 KB an opening here in all,
+// and each of the three alone at least 0.7 KB.
 void TestOutputDialogs::openingAgainKeepsNothing()
 {
     const platform::SavePictureRequest request{QStringLiteral("Indexer.BMP"), FileTypes, 0};
     makeFile(QStringLiteral("picture.bmp"));
+    makeFile(QStringLiteral("photo.jpg"));
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("folder")));
     const auto openAndCancel = [&](int times) {
-        for (int i = 0; i < times; ++i) {
+        for (int i = 0; i < times && !QTest::currentTestFailed(); ++i) {
             bool shown = false;
             QTimer::singleShot(0, this, [&] {
                 auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
@@ -337,14 +341,25 @@ void TestOutputDialogs::openingAgainKeepsNothing()
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QTest::qWait(50);
     };
-    openAndCancel(10);
+    openAndCancel(20);
+    if (QTest::currentTestFailed())
+        return;
     if (heapInUse() == 0)
         QSKIP("the heap is not the C library's here (a sanitizer build): nothing to measure");
-    const qint64 before = heapInUse();
-    openAndCancel(100);
-    const qint64 grown = heapInUse() - before;
-    qInfo("heap in use after 100 more save dialogs: %+lld bytes", grown);
-    QVERIFY2(grown < 512 * 1024, qPrintable(QString::number(grown)));
+    // Under half of what the least of those keeps in a hundred openings, and six times the
+    // heap's own ups and downs (up to about 5 KB here).
+    constexpr qint64 Bound = 32 * 1024;
+    qint64 before = heapInUse();
+    for (const char *stage : {"a hundred", "a second hundred"}) {
+        openAndCancel(100);
+        if (QTest::currentTestFailed())
+            return;
+        const qint64 grown = heapInUse() - before;
+        qInfo("heap in use after %s more save dialogs: %+lld bytes", stage, grown);
+        QVERIFY2(grown < Bound,
+                 qPrintable(QStringLiteral("%1: %2 bytes").arg(QLatin1String(stage)).arg(grown)));
+        before += grown;
+    }
 }
 
 void TestOutputDialogs::previewShowsSelectedPicture()
