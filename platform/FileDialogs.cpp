@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FileDialogs.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileIconProvider>
@@ -18,7 +20,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QStyle>
-#include <QToolButton>
 #include <QTreeView>
 
 #include <optional>
@@ -137,13 +138,14 @@ void keepNameOnTypeChange(QFileDialog *dialog)
 }
 
 // Qt's file dialog makes new icons each time it is built: a file icon provider of its own
-// for the list, the folder box and the places, and the style's icons for its tool buttons,
-// each with pixmaps of their own. Painting an icon files a scaled copy in the
-// application's pixmap cache under a name made from the icon's pixmap, and Qt 6.4 keeps
-// every such name after its pixmap has left the cache (pushed out or cleared): a name is
-// dropped only when it is looked up or filed again. So new icons in every dialog meant new
-// names for good, about 2.5 KB for each dialog opened. Every save dialog shows the same
-// icons instead, made once for the run: the names repeat, and each one is taken up again.
+// for the list, the folder box and the places, and the style's icons for its tool buttons
+// (and, where the desktop puts icons on dialog buttons, for Save and Cancel), each with
+// pixmaps of their own. Painting an icon files a scaled copy in the application's pixmap
+// cache under a name made from the icon's pixmap, and Qt 6.4 keeps every such name after
+// its pixmap has left the cache (pushed out or cleared): a name is dropped only when it is
+// looked up or filed again. So new icons in every dialog meant new names for good, about
+// 2.5 KB for each dialog opened. Every save dialog shows the same icons instead, made once
+// for the run: the names repeat, and each one is taken up again.
 class FileIconsMadeOnce final : public QFileIconProvider
 {
 public:
@@ -175,12 +177,12 @@ public:
 
     QAbstractFileIconProvider *files() { return &m_files; }
 
-    // The first dialog's icon of each tool button serves every later dialog.
-    void share(QToolButton *button)
+    // The first dialog's icon of each button serves every later dialog.
+    void share(QAbstractButton *button, const QString &name)
     {
-        const auto kept = m_buttons.constFind(button->objectName());
+        const auto kept = m_buttons.constFind(name);
         if (kept == m_buttons.cend())
-            m_buttons.insert(button->objectName(), button->icon());
+            m_buttons.insert(name, button->icon());
         else
             button->setIcon(*kept);
     }
@@ -227,6 +229,20 @@ private:
     DialogIconsMadeOnce *m_icons;
 };
 
+// What a button of the dialog is called in every dialog: its object name or, for the
+// buttons of the button box, which have none, the standard button it is.
+QString buttonName(QAbstractButton *button)
+{
+    if (!button->objectName().isEmpty())
+        return button->objectName();
+    if (const auto *box = qobject_cast<const QDialogButtonBox *>(button->parent())) {
+        const QDialogButtonBox::StandardButton which = box->standardButton(button);
+        if (which != QDialogButtonBox::NoButton)
+            return QStringLiteral("standard button %1").arg(int(which));
+    }
+    return QString();
+}
+
 void useIconsMadeOnce(QFileDialog *dialog)
 {
     // Owned by the application, so they go with it.
@@ -243,9 +259,10 @@ void useIconsMadeOnce(QFileDialog *dialog)
     dialog->setProxyModel(new SteadyHeaderPictures(icons));
     if (details)
         details->header()->restoreState(columns);
-    for (QToolButton *button : dialog->findChildren<QToolButton *>()) {
-        if (!button->objectName().isEmpty() && !button->icon().isNull())
-            icons->share(button);
+    for (QAbstractButton *button : dialog->findChildren<QAbstractButton *>()) {
+        const QString name = buttonName(button);
+        if (!name.isEmpty() && !button->icon().isNull())
+            icons->share(button, name);
     }
 }
 

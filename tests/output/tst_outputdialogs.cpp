@@ -23,6 +23,8 @@
 #include <QWindow>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 
 const QList<platform::FileType> FileTypes = {
@@ -312,14 +314,17 @@ void TestOutputDialogs::cancelAnswersNotAccepted()
 }
 
 // Opening the save dialog again and again keeps nothing of it once the first few have
-// filled the one-time caches (icons, fonts, what the style drew): a hundred more leave the
-// heap as it was, and so does a second hundred. What this catches: each painting of an
-// icon files a scaled copy in the pixmap cache under a name made from the icon's pixmap,
-// and Qt 6.4 keeps the name once the copy is gone, until the same name is asked for again.
-// A dialog that brings new icons each time therefore keeps a little of every opening,
-// without end. Qt's file dialog does
-// that for its file list, its header and its tool buttons: 2.4 KB an opening here in all,
-// and each of the three alone at least 0.7 KB.
+// filled the one-time caches (icons, fonts, what the style drew). What this catches: each
+// painting of an icon files a scaled copy in the pixmap cache under a name made from the
+// icon's pixmap, and Qt 6.4 keeps the name once the copy is gone, until the same name is
+// asked for again. A dialog that brings new icons each time therefore keeps a little of
+// every opening, without end. Qt's file dialog does that for its file list, its header and
+// its tool buttons: 2.4 KB an opening here in all, and each of the three alone at least
+// 0.7 KB, about 17 KB in each stretch of 25 openings.
+//
+// The heap is read after each of eight such stretches. What every opening keeps shows in
+// every stretch; a one-time step (a table of Qt's that grows once, up to about 23 KB here)
+// shows in one stretch only. So the typical stretch, the median, is held to the bound.
 void TestOutputDialogs::openingAgainKeepsNothing()
 {
     const platform::SavePictureRequest request{QStringLiteral("Indexer.BMP"), FileTypes, 0};
@@ -346,20 +351,28 @@ void TestOutputDialogs::openingAgainKeepsNothing()
         return;
     if (heapInUse() == 0)
         QSKIP("the heap is not the C library's here (a sanitizer build): nothing to measure");
-    // Under half of what the least of those keeps in a hundred openings, and six times the
-    // heap's own ups and downs (up to about 5 KB here).
-    constexpr qint64 Bound = 32 * 1024;
+
+    constexpr int Stretches = 8;
+    constexpr int Openings = 25;
+    QList<qint64> kept;
     qint64 before = heapInUse();
-    for (const char *stage : {"a hundred", "a second hundred"}) {
-        openAndCancel(100);
+    for (int stretch = 0; stretch < Stretches; ++stretch) {
+        openAndCancel(Openings);
         if (QTest::currentTestFailed())
             return;
-        const qint64 grown = heapInUse() - before;
-        qInfo("heap in use after %s more save dialogs: %+lld bytes", stage, grown);
-        QVERIFY2(grown < Bound,
-                 qPrintable(QStringLiteral("%1: %2 bytes").arg(QLatin1String(stage)).arg(grown)));
-        before += grown;
+        const qint64 now = heapInUse();
+        kept << now - before;
+        before = now;
     }
+    QStringList shown;
+    for (qint64 bytes : kept)
+        shown << QString::asprintf("%+lld", bytes);
+    qInfo("heap in use after each %d more save dialogs (bytes): %s", Openings, qPrintable(shown.join(u' ')));
+    std::sort(kept.begin(), kept.end());
+    const qint64 median = kept.at(Stretches / 2);
+    // Under half of the least of those three, well over the heap's own ups and downs
+    // (a few KB).
+    QVERIFY2(median < 8 * 1024, qPrintable(QStringLiteral("typical stretch keeps %1 bytes").arg(median)));
 }
 
 void TestOutputDialogs::previewShowsSelectedPicture()
