@@ -17,6 +17,7 @@
 #include <QPageRanges>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProxyStyle>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -55,6 +56,22 @@ QStringList listed(const QFileDialog &dialog)
     return names;
 }
 
+// Puts icons on the buttons of dialog button boxes ("Save", "Cancel"), as Qt does on an
+// X11 desktop without a desktop theme, which the offscreen platform does not.
+class ButtonIconsStyle final : public QProxyStyle
+{
+public:
+    ButtonIconsStyle() : QProxyStyle(QStringLiteral("Fusion")) {}
+
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
 } // namespace
 
 // The real dialogs, built as the commands build them, inspected and driven by keyboard.
@@ -72,6 +89,7 @@ public:
     Q_ENUM(Choice)
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -96,6 +114,11 @@ private:
     int m_questions = 0;
     QTimer m_questionWatch;
 };
+
+void TestOutputDialogs::initTestCase()
+{
+    QApplication::setStyle(new ButtonIconsStyle);
+}
 
 void TestOutputDialogs::init()
 {
@@ -318,13 +341,14 @@ void TestOutputDialogs::cancelAnswersNotAccepted()
 // painting of an icon files a scaled copy in the pixmap cache under a name made from the
 // icon's pixmap, and Qt 6.4 keeps the name once the copy is gone, until the same name is
 // asked for again. A dialog that brings new icons each time therefore keeps a little of
-// every opening, without end. Qt's file dialog does that for its file list, its header and
-// its tool buttons: 2.4 KB an opening here in all, and each of the three alone at least
-// 0.7 KB, about 17 KB in each stretch of 25 openings.
+// every opening, without end. Qt's file dialog does that for its file list, its header, its
+// tool buttons and its Save and Cancel buttons: 2.8 KB an opening here in all, and each of
+// these alone at least 0.7 KB, about 17 KB in each stretch of 25 openings.
 //
 // The heap is read after each of eight such stretches. What every opening keeps shows in
-// every stretch; a one-time step (a table of Qt's that grows once, up to about 23 KB here)
-// shows in one stretch only. So the typical stretch, the median, is held to the bound.
+// every stretch; a one-time step (one of about 23 KB turns up now and then, in a single
+// stretch) shows in one stretch only. So the typical stretch, the median, is held to the
+// bound.
 void TestOutputDialogs::openingAgainKeepsNothing()
 {
     const platform::SavePictureRequest request{QStringLiteral("Indexer.BMP"), FileTypes, 0};
@@ -370,8 +394,7 @@ void TestOutputDialogs::openingAgainKeepsNothing()
     qInfo("heap in use after each %d more save dialogs (bytes): %s", Openings, qPrintable(shown.join(u' ')));
     std::sort(kept.begin(), kept.end());
     const qint64 median = kept.at(Stretches / 2);
-    // Under half of the least of those three, well over the heap's own ups and downs
-    // (a few KB).
+    // Under half of the least of those, well over the heap's own ups and downs (a few KB).
     QVERIFY2(median < 8 * 1024, qPrintable(QStringLiteral("typical stretch keeps %1 bytes").arg(median)));
 }
 
