@@ -9,7 +9,6 @@
 #include <QFileIconProvider>
 #include <QGridLayout>
 #include <QHash>
-#include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QImageReader>
 #include <QLabel>
@@ -20,7 +19,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QStyle>
-#include <QTreeView>
 
 #include <optional>
 
@@ -252,13 +250,7 @@ void useIconsMadeOnce(QFileDialog *dialog)
     if (!icons->madeFor(dialog->style()))
         return;
     dialog->setIconProvider(icons->files());
-    // The views take the model anew, which would put the columns back to their default
-    // widths: the dialog's own are kept.
-    auto *details = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
-    const QByteArray columns = details ? details->header()->saveState() : QByteArray();
     dialog->setProxyModel(new SteadyHeaderPictures(icons));
-    if (details)
-        details->header()->restoreState(columns);
     for (QAbstractButton *button : dialog->findChildren<QAbstractButton *>()) {
         const QString name = buttonName(button);
         if (!name.isEmpty() && !button->icon().isNull())

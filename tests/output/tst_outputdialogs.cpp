@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -21,6 +22,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeView>
 #include <QWindow>
 #include <QtTest>
 
@@ -95,6 +97,7 @@ private slots:
 
     void saveDialogOpens_data();
     void saveDialogOpens();
+    void saveDialogLaidOutAsQtsOwn();
     void fileTypeChangesListingNotName_data();
     void fileTypeChangesListingNotName();
     void savedName_data();
@@ -191,6 +194,29 @@ void TestOutputDialogs::saveDialogOpens()
     QCOMPARE(comboTexts(combo), descriptions);
     QCOMPARE(combo->currentIndex(), fileTypeIndex);
     QCOMPARE(dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text(), proposed);
+}
+
+// The save dialog shares its icons between openings and hands its views the file model
+// through a model of its own; the views still look as in Qt's own dialog: the same view,
+// the same columns as wide, the same order.
+void TestOutputDialogs::saveDialogLaidOutAsQtsOwn()
+{
+    const auto dialog = openDialog({QStringLiteral("Indexer.BMP"), FileTypes, 0});
+    QVERIFY(dialog);
+    QFileDialog own;
+    own.setOption(QFileDialog::DontUseNativeDialog);
+    own.setAcceptMode(QFileDialog::AcceptSave);
+
+    QCOMPARE(dialog->viewMode(), own.viewMode());
+    const QHeaderView *header = dialog->findChild<QTreeView *>(QStringLiteral("treeView"))->header();
+    const QHeaderView *ownHeader = own.findChild<QTreeView *>(QStringLiteral("treeView"))->header();
+    QCOMPARE(header->count(), ownHeader->count());
+    for (int column = 0; column < header->count(); ++column) {
+        QCOMPARE(header->sectionSize(column), ownHeader->sectionSize(column));
+        QCOMPARE(header->isSectionHidden(column), ownHeader->isSectionHidden(column));
+    }
+    QCOMPARE(header->sortIndicatorSection(), ownHeader->sortIndicatorSection());
+    QCOMPARE(header->sortIndicatorOrder(), ownHeader->sortIndicatorOrder());
 }
 
 void TestOutputDialogs::fileTypeChangesListingNotName_data()
