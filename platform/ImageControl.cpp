@@ -36,6 +36,7 @@ void setAssistiveTechnologyCheck(std::function<bool()> check)
 ImageControl::ImageControl(QWidget *parent) : QWidget(parent)
 {
     installImageControlAccessibility();
+    QAccessible::installActivationObserver(this);
     m_announceTimer.setSingleShot(true);
     m_announceTimer.setInterval(AnnounceIntervalMs);
     connect(&m_announceTimer, &QTimer::timeout, this, [this] {
@@ -44,6 +45,11 @@ ImageControl::ImageControl(QWidget *parent) : QWidget(parent)
             announceChange();
         }
     });
+}
+
+ImageControl::~ImageControl()
+{
+    QAccessible::removeActivationObserver(this);
 }
 
 void ImageControl::setAccessibleProvider(AccessibleProvider provider)
@@ -63,8 +69,8 @@ void ImageControl::press()
 
 // A new picture may be a new state: a switch tells its checked state when it changes; an
 // indicator tells its new state in words at most once per interval. With no one
-// listening, what was last told is forgotten, so that a listener that comes later is told
-// the state at the next drawing.
+// listening nothing is looked at; what was last told is then unknown until assistive
+// technology comes (and reads the state as it is), or else told again at the next drawing.
 void ImageControl::announceChange()
 {
     if (!m_accessibleProvider)
@@ -91,6 +97,21 @@ void ImageControl::announceChange()
         }
         sendAnnouncement();
     }
+}
+
+// Assistive technology that comes reads the state as it is: that is what it knows.
+void ImageControl::accessibilityActiveChanged(bool active)
+{
+    if (active)
+        rememberAnnounced();
+}
+
+void ImageControl::rememberAnnounced()
+{
+    const AccessibleFacts facts = accessibleFacts();
+    m_announcedChecked = facts.checked;
+    m_announcedState = facts.description;
+    m_announcedKnown = true;
 }
 
 void ImageControl::sendAnnouncement()

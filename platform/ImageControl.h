@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QAccessible>
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
@@ -29,11 +30,12 @@ void setAssistiveTechnologyCheck(std::function<bool()> check);
 // Clicks follow the usual desktop rule: the left button pressed and released over the
 // control gives a click, reported after mouseDown and before mouseUp; the second press of
 // a double click gives no click.
-class ImageControl : public QWidget
+class ImageControl : public QWidget, private QAccessible::ActivationObserver
 {
     Q_OBJECT
 public:
     explicit ImageControl(QWidget *parent = nullptr);
+    ~ImageControl() override;
 
     void setTransparent(bool on);
     bool isTransparent() const { return m_transparent; }
@@ -73,8 +75,8 @@ public:
 
     // The least time between two announcements of an indicator's new state; changes in
     // between are gathered into one announcement at the end of the interval. Nothing is
-    // announced while no assistive technology listens; the first drawing after one has
-    // come tells it the state the control then shows.
+    // announced while no assistive technology listens; one that comes later reads the
+    // control's state as it is and hears its next change.
     static constexpr int AnnounceIntervalMs = 500;
 
 signals:
@@ -100,6 +102,8 @@ private:
     void settleTop();
     void bitmapChanged(const QRect &area);
     void announceChange();
+    void rememberAnnounced();
+    void accessibilityActiveChanged(bool active) override;
     void sendAnnouncement();
     void updateOpaque();
 
@@ -113,7 +117,7 @@ private:
     AccessibleProvider m_accessibleProvider;
     QTimer m_announceTimer;
     bool m_announcePending = false;
-    bool m_announcedKnown = true; // false after changes no one listened to
+    bool m_announcedKnown = true; // false after changes no one listened to, until one listens
     bool m_announcedChecked = false;
     QString m_announcedState;
 };

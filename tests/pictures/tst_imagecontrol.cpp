@@ -8,6 +8,7 @@
 // listening screen reader its new state, and nothing while no one listens.
 #include "ImageControl.h"
 
+#include <QAccessible>
 #include <QPainter>
 #include <QScreen>
 #include <QTest>
@@ -247,9 +248,10 @@ void TestImageControl::laterDrawingsGoOver()
 }
 
 // Steps: "c" the state changes and the control is drawn, "s" it is drawn again in the same
-// state, "L" a screen reader comes, "D" it goes, "w" the least time between two
-// announcements passes. A switch is closed after an odd number of changes; an
-// indicator's state is told in the words "state N".
+// state, "L" a screen reader comes, "l" one comes without Qt saying so, "D" it goes, "w"
+// the least time between two announcements passes. A switch is closed after an odd
+// number of changes; an indicator's state is told in the words "state N". A reader that
+// comes reads the state as it is, and is told only what changes after.
 void TestImageControl::toldOnlyWhileListened_data()
 {
     QTest::addColumn<bool>("indicator");
@@ -260,12 +262,14 @@ void TestImageControl::toldOnlyWhileListened_data()
         << false << "L c c s c" << QStringList{"closed", "open", "closed"};
     QTest::newRow("switch, no reader") << false << "c c s" << none;
     QTest::newRow("switch, reader comes after changes") << false << "c L c" << QStringList{"open"};
-    QTest::newRow("switch, drawn unchanged after a reader came") << false << "c L s" << QStringList{"closed"};
+    QTest::newRow("switch, drawn unchanged after a reader came") << false << "c L s" << none;
+    QTest::newRow("switch, reader comes unannounced") << false << "c l s" << QStringList{"closed"};
     QTest::newRow("switch, reader goes") << false << "L c D c" << QStringList{"closed"};
     QTest::newRow("indicator, reader throughout") << true << "L c w c s" << QStringList{"state 1", "state 2"};
     QTest::newRow("indicator, changes gathered") << true << "L c c c w" << QStringList{"state 1", "state 3"};
     QTest::newRow("indicator, no reader") << true << "c c s" << none;
-    QTest::newRow("indicator, reader comes after changes") << true << "c c L s" << QStringList{"state 2"};
+    QTest::newRow("indicator, reader comes after changes") << true << "c c L s c" << QStringList{"state 3"};
+    QTest::newRow("indicator, reader comes unannounced") << true << "c c l s" << QStringList{"state 2"};
     QTest::newRow("indicator, reader goes while a change waits")
         << true << "L c c D w" << QStringList{"state 1"};
 }
@@ -277,7 +281,10 @@ void TestImageControl::toldOnlyWhileListened()
     QFETCH(QStringList, expected);
     bool listening = false;
     platform::setAssistiveTechnologyCheck([&listening] { return listening; });
-    auto restore = qScopeGuard([] { platform::setAssistiveTechnologyCheck({}); });
+    auto restore = qScopeGuard([] {
+        platform::setAssistiveTechnologyCheck({});
+        QAccessible::setActive(false);
+    });
 
     int changes = 0;
     platform::ImageControl control;
@@ -304,6 +311,9 @@ void TestImageControl::toldOnlyWhileListened()
             control.draw(dot, 1, 1);
         } else if (step == QLatin1String("L") || step == QLatin1String("D")) {
             listening = step == QLatin1String("L");
+            QAccessible::setActive(listening);
+        } else if (step == QLatin1String("l")) {
+            listening = true;
         } else if (step == QLatin1String("w")) {
             QTest::qWait(platform::ImageControl::AnnounceIntervalMs + 200);
         }
