@@ -19,13 +19,15 @@ void setAssistiveTechnologyCheck(std::function<bool()> check);
 // An image control with a backing bitmap of its own. The first drawing creates the
 // bitmap at the control's size, filled white; drawing copies a picture unscaled and
 // opaque at a point, cutting off what falls outside. The control shows its bitmap
-// unscaled from its top-left corner. A picture that lies wholly inside the bitmap of an
-// opaque control is not copied at once: the control keeps it (Qt's images share their
-// data) and shows it over the bitmap, and copies it in only when a later drawing does
-// not cover it; a picture exactly the bitmap's size at its corner becomes the bitmap.
-// Later drawings never change the pictures drawn. A hidden control keeps its bitmap and drawing into
+// unscaled from its top-left corner. A hidden control keeps its bitmap and drawing into
 // it still updates the bitmap. When transparent, white lets whatever lies beneath show
 // through and every other colour covers it.
+//
+// A picture that lies wholly inside the bitmap of an opaque control is not copied at
+// once: the control keeps it (Qt's images share their data) and shows it over the
+// bitmap, and copies it in only when a later drawing does not cover it; a picture exactly
+// the bitmap's size at its corner becomes the bitmap. Later drawings never change the
+// pictures drawn.
 //
 // Clicks follow the usual desktop rule: the left button pressed and released over the
 // control gives a click, reported after mouseDown and before mouseUp; the second press of
