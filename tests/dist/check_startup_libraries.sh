@@ -12,13 +12,18 @@ failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 deferred='libQt6Help|libQt6Sql|libQt6PrintSupport|libQt6Svg'
 
+# Each listing is read whole before it is searched: grep -q leaving early would end ldd
+# with SIGPIPE, which pipefail would count as a failure.
 echo "-- libraries loaded at start-up"
-ldd "$program" | tee /dev/stderr | grep -E "$deferred" && fail "the program loads a library it should leave to its module"
-ldd "$program" | grep -q 'not found' && fail "the program misses a library"
+loaded="$(ldd "$program")" || fail "ldd $program"
+echo "$loaded"
+grep -E "$deferred" <<<"$loaded" && fail "the program loads a library it should leave to its module"
+grep -q 'not found' <<<"$loaded" && fail "the program misses a library"
 
 echo "-- the module's libraries"
+linked="$(ldd "$module")" || fail "ldd $module"
 for lib in libQt6Help libQt6PrintSupport libQt6Svg; do
-  ldd "$module" | grep -q "$lib" || fail "the module does not link $lib"
+  grep -q "$lib" <<<"$linked" || fail "the module does not link $lib"
 done
 
 echo "-- symbols the module takes from the program"
