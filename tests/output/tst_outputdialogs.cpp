@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FileDialogs.h"
 #include "ProcessUse.h"
+#include "SuiteMain.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -19,9 +20,9 @@
 #include <QPrinter>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QWindow>
-#include <QtTest>
 
 namespace {
 
@@ -423,5 +424,5 @@ void TestOutputDialogs::printDialogOffersNoRangeSelectionOrFile()
     QVERIFY(printer.pageRanges().isEmpty());
 }
 
-QTEST_MAIN(TestOutputDialogs)
+STEPMOTOR_QTEST_MAIN(TestOutputDialogs)
 #include "tst_outputdialogs.moc"

@@ -3,6 +3,7 @@
 // bitmap covers the whole control and no white is see-through; otherwise the parent
 // must be painted first or the uncovered and see-through parts would show garbage.
 #include "ImageControl.h"
+#include "SuiteMain.h"
 
 #include <QPainter>
 #include <QTest>
@@ -110,5 +111,5 @@ void TestImageControl::drawCopiesClipped()
     QCOMPARE(control.bitmap(), expected);
 }
 
-QTEST_MAIN(TestImageControl)
+STEPMOTOR_QTEST_MAIN(TestImageControl)
 #include "tst_imagecontrol.moc"
