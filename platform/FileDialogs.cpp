@@ -1,17 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FileDialogs.h"
 
-#include <QCoreApplication>
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialogButtonBox>
 #include <QEvent>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QGridLayout>
+#include <QHash>
+#include <QIdentityProxyModel>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMutex>
 #include <QPageRanges>
-#include <QPixmapCache>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QStyle>
 
 #include <optional>
 
@@ -128,6 +135,129 @@ void keepNameOnTypeChange(QFileDialog *dialog)
         new NameKeeper(dialog, name);
 }
 
+// Qt's file dialog makes new icons each time it is built: a file icon provider of its own
+// for the list, the folder box and the places, and the style's icons for its tool buttons
+// (and, where the desktop puts icons on dialog buttons, for Save and Cancel), each with
+// pixmaps of their own. Painting an icon files a scaled copy in the application's pixmap
+// cache under a name made from the icon's pixmap, and Qt 6.4 keeps every such name after
+// its pixmap has left the cache (pushed out or cleared): a name is dropped only when it is
+// looked up or filed again. So new icons in every dialog meant new names for good, about
+// 2.5 KB for each dialog opened. Every save dialog shows the same icons instead, made once
+// for the run: the names repeat, and each one is taken up again.
+class FileIconsMadeOnce final : public QFileIconProvider
+{
+public:
+    // The dialog asks for icons from its file-information thread as well as from the
+    // window's; Qt's provider makes each icon on first use.
+    QIcon icon(IconType type) const override
+    {
+        QMutexLocker lock(&m_making);
+        return QFileIconProvider::icon(type);
+    }
+
+    QIcon icon(const QFileInfo &info) const override
+    {
+        QMutexLocker lock(&m_making);
+        return QFileIconProvider::icon(info);
+    }
+
+private:
+    mutable QMutex m_making;
+};
+
+class DialogIconsMadeOnce final : public QObject
+{
+public:
+    explicit DialogIconsMadeOnce(QStyle *style) : QObject(QCoreApplication::instance()), m_style(style) {}
+
+    // The icons are the style's: a dialog drawn in another style keeps its own.
+    bool madeFor(const QStyle *style) const { return m_style && m_style == style; }
+
+    QAbstractFileIconProvider *files() { return &m_files; }
+
+    // The first dialog's icon of each button serves every later dialog.
+    void share(QAbstractButton *button, const QString &name)
+    {
+        const auto kept = m_buttons.constFind(name);
+        if (kept == m_buttons.cend())
+            m_buttons.insert(name, button->icon());
+        else
+            button->setIcon(*kept);
+    }
+
+    // The header's picture for an image it is given: the same icon for the same image.
+    QIcon headerPicture(Qt::Orientation orientation, int section, const QImage &image)
+    {
+        HeaderPicture &kept = m_headerPictures[qMakePair(int(orientation), section)];
+        if (kept.icon.isNull() || kept.image != image)
+            kept = {image, QIcon(QPixmap::fromImage(image))};
+        return kept.icon;
+    }
+
+private:
+    struct HeaderPicture {
+        QImage image;
+        QIcon icon;
+    };
+
+    QPointer<QStyle> m_style;
+    FileIconsMadeOnce m_files;
+    QHash<QString, QIcon> m_buttons;
+    QHash<QPair<int, int>, HeaderPicture> m_headerPictures;
+};
+
+// The file model answers the header's question for a picture before "Name" with a new
+// image (a blank strip) each time it is asked. The header turns it into an icon with a
+// pixmap of its own, so every painting of the header filed names in the pixmap cache that
+// were never used again. The same image gets the same icon instead.
+class SteadyHeaderPictures final : public QIdentityProxyModel
+{
+public:
+    explicit SteadyHeaderPictures(DialogIconsMadeOnce *icons) : m_icons(icons) {}
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        const QVariant data = QIdentityProxyModel::headerData(section, orientation, role);
+        if (role != Qt::DecorationRole || data.typeId() != QMetaType::QImage)
+            return data;
+        return m_icons->headerPicture(orientation, section, data.value<QImage>());
+    }
+
+private:
+    DialogIconsMadeOnce *m_icons;
+};
+
+// What a button of the dialog is called in every dialog: its object name or, for the
+// buttons of the button box, which have none, the standard button it is.
+QString buttonName(QAbstractButton *button)
+{
+    if (!button->objectName().isEmpty())
+        return button->objectName();
+    if (const auto *box = qobject_cast<const QDialogButtonBox *>(button->parent())) {
+        const QDialogButtonBox::StandardButton which = box->standardButton(button);
+        if (which != QDialogButtonBox::NoButton)
+            return QStringLiteral("standard button %1").arg(int(which));
+    }
+    return QString();
+}
+
+void useIconsMadeOnce(QFileDialog *dialog)
+{
+    // Owned by the application, so they go with it.
+    static QPointer<DialogIconsMadeOnce> icons;
+    if (!icons)
+        icons = new DialogIconsMadeOnce(QApplication::style());
+    if (!icons->madeFor(dialog->style()))
+        return;
+    dialog->setIconProvider(icons->files());
+    dialog->setProxyModel(new SteadyHeaderPictures(icons));
+    for (QAbstractButton *button : dialog->findChildren<QAbstractButton *>()) {
+        const QString name = buttonName(button);
+        if (!name.isEmpty() && !button->icon().isNull())
+            icons->share(button, name);
+    }
+}
+
 // Qt's print dialog (with CUPS) shows its print range and page set under "Options >>",
 // enabled, even without the page-range option, and shows them again each time it is
 // shown; a range chosen there would drop the job's one page. This one hides that group
@@ -156,6 +286,7 @@ std::unique_ptr<QFileDialog> createSavePictureDialog(QWidget *parent, const Save
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setDefaultSuffix(QString());
+    useIconsMadeOnce(dialog.get());
 
     QStringList filters;
     for (const FileType &type : request.fileTypes)
@@ -195,12 +326,7 @@ SavePictureAnswer savePictureDialog(QWidget *parent, const SavePictureRequest &r
         return savePictureHandler()(request);
     std::unique_ptr<QFileDialog> dialog = createSavePictureDialog(parent, request);
     dialog->exec();
-    const SavePictureAnswer answer = savePictureAnswer(*dialog, request);
-    dialog.reset();
-    // The style keeps what it drew for the dialog in the pixmap cache, under palettes of the
-    // dialog's own that no later window shares: they go with the dialog instead of piling up.
-    QPixmapCache::clear();
-    return answer;
+    return savePictureAnswer(*dialog, request);
 }
 
 void setSavePictureHandler(SavePictureHandler handler)

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -18,11 +19,15 @@
 #include <QPageRanges>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProxyStyle>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace {
 
@@ -54,6 +59,22 @@ QStringList listed(const QFileDialog &dialog)
     return names;
 }
 
+// Puts icons on the buttons of dialog button boxes ("Save", "Cancel"), as Qt does on an
+// X11 desktop without a desktop theme, which the offscreen platform does not.
+class ButtonIconsStyle final : public QProxyStyle
+{
+public:
+    ButtonIconsStyle() : QProxyStyle(QStringLiteral("Fusion")) {}
+
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
 } // namespace
 
 // The real dialogs, built as the commands build them, inspected and driven by keyboard.
@@ -71,11 +92,13 @@ public:
     Q_ENUM(Choice)
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
     void saveDialogOpens_data();
     void saveDialogOpens();
+    void saveDialogLaidOutAsQtsOwn();
     void fileTypeChangesListingNotName_data();
     void fileTypeChangesListingNotName();
     void savedName_data();
@@ -95,6 +118,11 @@ private:
     int m_questions = 0;
     QTimer m_questionWatch;
 };
+
+void TestOutputDialogs::initTestCase()
+{
+    QApplication::setStyle(new ButtonIconsStyle);
+}
 
 void TestOutputDialogs::init()
 {
@@ -167,6 +195,29 @@ void TestOutputDialogs::saveDialogOpens()
     QCOMPARE(comboTexts(combo), descriptions);
     QCOMPARE(combo->currentIndex(), fileTypeIndex);
     QCOMPARE(dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text(), proposed);
+}
+
+// The save dialog shares its icons between openings and hands its views the file model
+// through a model of its own; the views still look as in Qt's own dialog: the same view,
+// the same columns as wide, the same order.
+void TestOutputDialogs::saveDialogLaidOutAsQtsOwn()
+{
+    const auto dialog = openDialog({QStringLiteral("Indexer.BMP"), FileTypes, 0});
+    QVERIFY(dialog);
+    QFileDialog own;
+    own.setOption(QFileDialog::DontUseNativeDialog);
+    own.setAcceptMode(QFileDialog::AcceptSave);
+
+    QCOMPARE(dialog->viewMode(), own.viewMode());
+    const QHeaderView *header = dialog->findChild<QTreeView *>(QStringLiteral("treeView"))->header();
+    const QHeaderView *ownHeader = own.findChild<QTreeView *>(QStringLiteral("treeView"))->header();
+    QCOMPARE(header->count(), ownHeader->count());
+    for (int column = 0; column < header->count(); ++column) {
+        QCOMPARE(header->sectionSize(column), ownHeader->sectionSize(column));
+        QCOMPARE(header->isSectionHidden(column), ownHeader->isSectionHidden(column));
+    }
+    QCOMPARE(header->sortIndicatorSection(), ownHeader->sortIndicatorSection());
+    QCOMPARE(header->sortIndicatorOrder(), ownHeader->sortIndicatorOrder());
 }
 
 void TestOutputDialogs::fileTypeChangesListingNotName_data()
@@ -312,19 +363,27 @@ void TestOutputDialogs::cancelAnswersNotAccepted()
     QVERIFY(answer.fileName.isEmpty());
 }
 
-// Each save dialog goes whole with what the style drew for it: after a first few (the
-// one-time caches of icons, fonts and the style), a hundred more cancelled ones leave the
-// heap much as it was. Qt's own file dialog, shown and closed with nothing of ours added,
-// keeps about 2.5 KB of each, and that does not level off (the same per opening up to a
-// thousand): blocks allocated while its list and tool buttons paint their icons
-// (QPixmapIconEngine::scaledPixmap, QPixmapCache::insert), which clearing the pixmap cache
-// does not give back. The bound lets that through and catches anything of ours.
+// Opening the save dialog again and again keeps nothing of it once the first few have
+// filled the one-time caches (icons, fonts, what the style drew). What this catches: each
+// painting of an icon files a scaled copy in the pixmap cache under a name made from the
+// icon's pixmap, and Qt 6.4 keeps the name once the copy is gone, until the same name is
+// asked for again. A dialog that brings new icons each time therefore keeps a little of
+// every opening, without end. Qt's file dialog does that for its file list, its header, its
+// tool buttons and its Save and Cancel buttons: 2.8 KB an opening here in all, and each of
+// these alone at least 0.7 KB, about 17 KB in each stretch of 25 openings.
+//
+// The heap is read after each of eight such stretches. What every opening keeps shows in
+// every stretch; a one-time step (one of about 23 KB turns up now and then, in a single
+// stretch) shows in one stretch only. So the typical stretch, the median, is held to the
+// bound.
 void TestOutputDialogs::openingAgainKeepsNothing()
 {
     const platform::SavePictureRequest request{QStringLiteral("Indexer.BMP"), FileTypes, 0};
     makeFile(QStringLiteral("picture.bmp"));
+    makeFile(QStringLiteral("photo.jpg"));
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("folder")));
     const auto openAndCancel = [&](int times) {
-        for (int i = 0; i < times; ++i) {
+        for (int i = 0; i < times && !QTest::currentTestFailed(); ++i) {
             bool shown = false;
             QTimer::singleShot(0, this, [&] {
                 auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
@@ -338,14 +397,32 @@ void TestOutputDialogs::openingAgainKeepsNothing()
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QTest::qWait(50);
     };
-    openAndCancel(10);
+    openAndCancel(20);
+    if (QTest::currentTestFailed())
+        return;
     if (heapInUse() == 0)
         QSKIP("the heap is not the C library's here (a sanitizer build): nothing to measure");
-    const qint64 before = heapInUse();
-    openAndCancel(100);
-    const qint64 grown = heapInUse() - before;
-    qInfo("heap in use after 100 more save dialogs: %+lld bytes", grown);
-    QVERIFY2(grown < 512 * 1024, qPrintable(QString::number(grown)));
+
+    constexpr int Stretches = 8;
+    constexpr int Openings = 25;
+    QList<qint64> kept;
+    qint64 before = heapInUse();
+    for (int stretch = 0; stretch < Stretches; ++stretch) {
+        openAndCancel(Openings);
+        if (QTest::currentTestFailed())
+            return;
+        const qint64 now = heapInUse();
+        kept << now - before;
+        before = now;
+    }
+    QStringList shown;
+    for (qint64 bytes : kept)
+        shown << QString::asprintf("%+lld", bytes);
+    qInfo("heap in use after each %d more save dialogs (bytes): %s", Openings, qPrintable(shown.join(u' ')));
+    std::sort(kept.begin(), kept.end());
+    const qint64 median = kept.at(Stretches / 2);
+    // Under half of the least of those, well over the heap's own ups and downs (a few KB).
+    QVERIFY2(median < 8 * 1024, qPrintable(QStringLiteral("typical stretch keeps %1 bytes").arg(median)));
 }
 
 void TestOutputDialogs::previewShowsSelectedPicture()

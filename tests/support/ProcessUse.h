@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QFile>
 
+#include <cstdlib>
 #include <malloc.h>
 #include <time.h>
 
@@ -41,8 +42,25 @@ inline double cpuSeconds()
 
 // Bytes of the C library's heap in use; 0 where another allocator serves the process (a
 // sanitizer build), so there is nothing to measure.
+//
+// The library keeps a few freed small blocks of each size for the calling thread to reuse
+// (7 of each size up to 1032 bytes, in steps of 16) and counts them as in use, so how full
+// that store happens to be would show as up to some tens of KB kept or given back. It is
+// filled before each reading: two readings then differ by what was really kept.
 inline qint64 heapInUse()
 {
+    constexpr int Sizes = 64;
+    constexpr int Each = 8;
+    // Volatile, so that the compiler cannot leave out blocks that are never used.
+    void *volatile blocks[Sizes][Each];
+    for (int size = 0; size < Sizes; ++size) {
+        for (int i = 0; i < Each; ++i)
+            blocks[size][i] = malloc(size_t(24 + 16 * size));
+    }
+    for (int size = 0; size < Sizes; ++size) {
+        for (int i = 0; i < Each; ++i)
+            free(blocks[size][i]);
+    }
     const struct mallinfo2 m = mallinfo2();
     return qint64(m.uordblks + m.hblkhd);
 }
