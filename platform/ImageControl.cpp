@@ -5,15 +5,38 @@
 
 #include <QAccessible>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <cstring>
 
 namespace platform {
 
+namespace {
+
+std::function<bool()> &assistiveCheck()
+{
+    static std::function<bool()> check;
+    return check;
+}
+
+} // namespace
+
+bool assistiveTechnologyListening()
+{
+    const std::function<bool()> &check = assistiveCheck();
+    return check ? check() : QAccessible::isActive();
+}
+
+void setAssistiveTechnologyCheck(std::function<bool()> check)
+{
+    assistiveCheck() = std::move(check);
+}
+
 ImageControl::ImageControl(QWidget *parent) : QWidget(parent)
 {
     installImageControlAccessibility();
+    QAccessible::installActivationObserver(this);
     m_announceTimer.setSingleShot(true);
     m_announceTimer.setInterval(AnnounceIntervalMs);
     connect(&m_announceTimer, &QTimer::timeout, this, [this] {
@@ -22,6 +45,11 @@ ImageControl::ImageControl(QWidget *parent) : QWidget(parent)
             announceChange();
         }
     });
+}
+
+ImageControl::~ImageControl()
+{
+    QAccessible::removeActivationObserver(this);
 }
 
 void ImageControl::setAccessibleProvider(AccessibleProvider provider)
@@ -40,19 +68,29 @@ void ImageControl::press()
 }
 
 // A new picture may be a new state: a switch tells its checked state when it changes; an
-// indicator tells its new state in words at most once per interval.
+// indicator tells its new state in words at most once per interval. With no one
+// listening nothing is looked at; what was last told is then unknown until assistive
+// technology comes (and reads the state as it is), or else told again at the next drawing.
 void ImageControl::announceChange()
 {
     if (!m_accessibleProvider)
         return;
+    if (!assistiveTechnologyListening()) {
+        m_announcedKnown = false;
+        return;
+    }
     const AccessibleFacts facts = accessibleFacts();
-    if (facts.role == AccessibleFacts::Role::Switch && facts.checked != m_announcedChecked) {
+    const bool known = m_announcedKnown;
+    if (facts.role == AccessibleFacts::Role::Switch && (!known || facts.checked != m_announcedChecked)) {
+        m_announcedKnown = true;
         m_announcedChecked = facts.checked;
         QAccessible::State changed;
         changed.checked = true;
         QAccessibleStateChangeEvent event(this, changed);
         QAccessible::updateAccessibility(&event);
-    } else if (facts.role == AccessibleFacts::Role::Indicator && facts.description != m_announcedState) {
+        emit checkedAnnounced(facts.checked);
+    } else if (facts.role == AccessibleFacts::Role::Indicator &&
+               (!known || facts.description != m_announcedState)) {
         if (m_announceTimer.isActive()) {
             m_announcePending = true;
             return;
@@ -61,10 +99,26 @@ void ImageControl::announceChange()
     }
 }
 
+// Assistive technology that comes reads the state as it is: that is what it knows.
+void ImageControl::accessibilityActiveChanged(bool active)
+{
+    if (active)
+        rememberAnnounced();
+}
+
+void ImageControl::rememberAnnounced()
+{
+    const AccessibleFacts facts = accessibleFacts();
+    m_announcedChecked = facts.checked;
+    m_announcedState = facts.description;
+    m_announcedKnown = true;
+}
+
 void ImageControl::sendAnnouncement()
 {
     const AccessibleFacts facts = accessibleFacts();
     m_announcePending = false;
+    m_announcedKnown = true;
     m_announcedState = facts.description;
     m_announceTimer.start();
     QAccessibleEvent description(this, QAccessible::DescriptionChanged);
@@ -77,57 +131,109 @@ void ImageControl::setTransparent(bool on)
     if (m_transparent == on)
         return;
     m_transparent = on;
-    bitmapChanged();
+    settleTop();
+    bitmapChanged(rect());
 }
 
-void ImageControl::ensureBitmap()
+// Creates the bitmap on the first drawing; tells whether it did.
+bool ImageControl::ensureBitmap()
 {
-    if (m_bitmap.isNull()) {
-        m_bitmap = QImage(size(), QImage::Format_RGB32);
-        m_bitmap.fill(Qt::white);
-    }
+    if (!m_bitmap.isNull())
+        return false;
+    m_bitmap = QImage(size(), QImage::Format_RGB32);
+    m_bitmap.fill(Qt::white);
+    return true;
+}
+
+namespace {
+
+// Copies the part of `picture` that falls inside `into` there, with its top-left corner at
+// `at`; both images have the same pixel format.
+void copyRows(QImage &into, const QImage &picture, QPoint at)
+{
+    const QRect target = QRect(at, picture.size()) & into.rect();
+    if (target.isEmpty())
+        return;
+    const int pixelBytes = into.depth() / 8;
+    const size_t rowBytes = size_t(target.width()) * size_t(pixelBytes);
+    const qsizetype toStride = into.bytesPerLine();
+    const qsizetype fromStride = picture.bytesPerLine();
+    uchar *to = into.bits() + target.top() * toStride + target.left() * pixelBytes;
+    const uchar *from =
+        picture.constBits() + (target.top() - at.y()) * fromStride + (target.left() - at.x()) * pixelBytes;
+    for (int row = target.top(); row <= target.bottom(); ++row, to += toStride, from += fromStride)
+        std::memmove(to, from, rowBytes);
+}
+
+} // namespace
+
+void ImageControl::settleTop()
+{
+    if (m_top.isNull())
+        return;
+    copyRows(m_bitmap, m_top, m_topAt);
+    m_top = QImage();
+}
+
+QImage ImageControl::bitmap() const
+{
+    QImage composed = m_bitmap;
+    if (!m_top.isNull())
+        copyRows(composed, m_top, m_topAt);
+    return composed;
 }
 
 void ImageControl::draw(const QImage &picture, int x, int y)
 {
-    ensureBitmap();
-    if (picture.format() == m_bitmap.format()) {
-        // The same pixel format: an opaque copy is a copy of rows, without a painter.
-        const QRect target = QRect(QPoint(x, y), picture.size()) & m_bitmap.rect();
-        if (!target.isEmpty()) {
-            const int pixelBytes = m_bitmap.depth() / 8;
-            const qsizetype rowBytes = qsizetype(target.width()) * pixelBytes;
-            uchar *const bits = m_bitmap.bits();
-            for (int row = target.top(); row <= target.bottom(); ++row)
-                std::memmove(bits + row * m_bitmap.bytesPerLine() + target.left() * pixelBytes,
-                             picture.constScanLine(row - y) + (target.left() - x) * pixelBytes,
-                             size_t(rowBytes));
-        }
+    const bool created = ensureBitmap();
+    const QRect placed(QPoint(x, y), picture.size());
+    const bool keepable = !m_transparent && !picture.isNull() && picture.format() == m_bitmap.format() &&
+                          picture.devicePixelRatio() == m_bitmap.devicePixelRatio() &&
+                          m_bitmap.rect().contains(placed);
+    if (keepable && placed == m_bitmap.rect()) {
+        // Covers the whole bitmap: the bitmap becomes the picture, sharing its data.
+        m_top = QImage();
+        m_bitmap = picture;
+    } else if (keepable) {
+        // Shown over the bitmap; the picture it replaces is copied in unless it covers it.
+        if (!placed.contains(topRect()))
+            settleTop();
+        m_top = picture;
+        m_topAt = placed.topLeft();
     } else {
-        QPainter p(&m_bitmap);
-        p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.drawImage(x, y, picture);
+        settleTop();
+        if (picture.format() == m_bitmap.format()) {
+            // The same pixel format: an opaque copy is a copy of rows, without a painter.
+            copyRows(m_bitmap, picture, placed.topLeft());
+        } else {
+            QPainter p(&m_bitmap);
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.drawImage(x, y, picture);
+        }
     }
     m_lastPictureKey = picture.cacheKey();
-    bitmapChanged();
+    bitmapChanged(created ? rect() : placed & m_bitmap.rect());
 }
 
 void ImageControl::clear()
 {
     ensureBitmap();
+    m_top = QImage();
     m_bitmap.fill(Qt::white);
     m_lastPictureKey = 0;
-    bitmapChanged();
+    bitmapChanged(rect());
 }
 
 void ImageControl::setPicture(const QImage &picture)
 {
+    m_top = QImage();
     m_bitmap = picture.convertToFormat(QImage::Format_RGB32);
     m_lastPictureKey = 0;
-    bitmapChanged();
+    bitmapChanged(rect());
 }
 
-void ImageControl::bitmapChanged()
+// Only `area` of the bitmap changed; it alone is painted again.
+void ImageControl::bitmapChanged(const QRect &area)
 {
     if (m_transparent && !m_bitmap.isNull()) {
         m_keyed = m_bitmap.convertToFormat(QImage::Format_ARGB32);
@@ -143,7 +249,7 @@ void ImageControl::bitmapChanged()
         m_keyed = QImage();
     }
     updateOpaque();
-    update();
+    update(area);
     announceChange();
 }
 
@@ -161,12 +267,20 @@ void ImageControl::resizeEvent(QResizeEvent *event)
     updateOpaque();
 }
 
-void ImageControl::paintEvent(QPaintEvent *)
+void ImageControl::paintEvent(QPaintEvent *event)
 {
     if (m_bitmap.isNull())
         return;
     QPainter p(this);
-    p.drawImage(0, 0, m_transparent ? m_keyed : m_bitmap);
+    if (m_transparent) {
+        p.drawImage(0, 0, m_keyed);
+        return;
+    }
+    // What lies under the picture shown over the bitmap need not be painted.
+    if (m_top.isNull() || !topRect().contains(event->rect()))
+        p.drawImage(0, 0, m_bitmap);
+    if (!m_top.isNull())
+        p.drawImage(m_topAt, m_top);
 }
 
 void ImageControl::mousePressEvent(QMouseEvent *event)

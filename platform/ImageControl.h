@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QAccessible>
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
@@ -9,6 +10,12 @@
 
 namespace platform {
 
+// Whether assistive technology such as a screen reader is listening: Qt's
+// QAccessible::isActive(), unless a check of the caller's stands in for it (an empty
+// check puts Qt's back). Image controls tell it their changes only while it listens.
+bool assistiveTechnologyListening();
+void setAssistiveTechnologyCheck(std::function<bool()> check);
+
 // An image control with a backing bitmap of its own. The first drawing creates the
 // bitmap at the control's size, filled white; drawing copies a picture unscaled and
 // opaque at a point, cutting off what falls outside. The control shows its bitmap
@@ -16,14 +23,21 @@ namespace platform {
 // it still updates the bitmap. When transparent, white lets whatever lies beneath show
 // through and every other colour covers it.
 //
+// A picture that lies wholly inside the bitmap of an opaque control is not copied at
+// once: the control keeps it (Qt's images share their data) and shows it over the
+// bitmap, and copies it in only when a later drawing does not cover it; a picture exactly
+// the bitmap's size at its corner becomes the bitmap. Later drawings never change the
+// pictures drawn.
+//
 // Clicks follow the usual desktop rule: the left button pressed and released over the
 // control gives a click, reported after mouseDown and before mouseUp; the second press of
 // a double click gives no click.
-class ImageControl : public QWidget
+class ImageControl : public QWidget, private QAccessible::ActivationObserver
 {
     Q_OBJECT
 public:
     explicit ImageControl(QWidget *parent = nullptr);
+    ~ImageControl() override;
 
     void setTransparent(bool on);
     bool isTransparent() const { return m_transparent; }
@@ -35,8 +49,8 @@ public:
     // Replaces the bitmap by a picture of the control's design (it is shown as it is).
     void setPicture(const QImage &picture);
 
-    // The backing bitmap; null before the first drawing.
-    const QImage &bitmap() const { return m_bitmap; }
+    // The backing bitmap with everything drawn so far; null before the first drawing.
+    QImage bitmap() const;
     // The cache key of the picture last drawn into the control (0 after clear or
     // setPicture): tells which picture of a set it shows.
     qint64 lastPictureKey() const { return m_lastPictureKey; }
@@ -62,7 +76,9 @@ public:
     void press();
 
     // The least time between two announcements of an indicator's new state; changes in
-    // between are gathered into one announcement at the end of the interval.
+    // between are gathered into one announcement at the end of the interval. Nothing is
+    // announced while no assistive technology listens; one that comes later reads the
+    // control's state as it is and hears its next change.
     static constexpr int AnnounceIntervalMs = 500;
 
 signals:
@@ -72,6 +88,8 @@ signals:
     // An indicator told assistive technology its new state, as a change of its description
     // (at most once per interval).
     void stateAnnounced(const QString &words);
+    // A switch told assistive technology its checked state (closed), as a state change.
+    void checkedAnnounced(bool checked);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -81,13 +99,19 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    void ensureBitmap();
-    void bitmapChanged();
+    bool ensureBitmap();
+    QRect topRect() const { return QRect(m_topAt, m_top.size()); }
+    void settleTop();
+    void bitmapChanged(const QRect &area);
     void announceChange();
+    void rememberAnnounced();
+    void accessibilityActiveChanged(bool active) override;
     void sendAnnouncement();
     void updateOpaque();
 
     QImage m_bitmap;
+    QImage m_top; // the last picture drawn, shown over the bitmap at m_topAt, if any
+    QPoint m_topAt;
     QImage m_keyed; // the bitmap with white made see-through, when transparent
     bool m_transparent = false;
     bool m_leftDown = false;
@@ -95,6 +119,7 @@ private:
     AccessibleProvider m_accessibleProvider;
     QTimer m_announceTimer;
     bool m_announcePending = false;
+    bool m_announcedKnown = true; // false after changes no one listened to, until one listens
     bool m_announcedChecked = false;
     QString m_announcedState;
 };

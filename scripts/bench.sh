@@ -91,10 +91,14 @@ for i in $(seq "$cg_runs"); do
   done
 done
 
+# After it is shown the program looks for its window frame every 25 ms, for up to 3 s
+# (all of them here, where no window manager gives it a frame). The pulses start once
+# that has ended (later under callgrind, which slows the program), so that the pulse
+# figures hold pulses only.
 echo "Instructions per pulse: $cg_ticks ticks under callgrind"
 for who in app bare bare-opaque; do
   case $who in
-    app) cmd=("$app" 4); then="xdotool key p"; tick='*Timer2Timer*' ;;
+    app) cmd=("$app" 4); then="xdotool sleep 8 key p"; tick='*Timer2Timer*' ;;
     bare) cmd=("$bare" pulse); then="true"; tick='*Picture::tick*' ;;
     bare-opaque) cmd=("$bare" pulse opaque); then="true"; tick='*Picture::tick*' ;;
   esac
@@ -112,7 +116,7 @@ rm -rf "$work/cg"
 echo "Pulses: $pulse_runs interleaved runs of $ticks ticks"
 for i in $(seq "$pulse_runs"); do
   for who in app bare-opaque; do
-    if [ "$who" = app ]; then cmd=("$app" 4); then="xdotool key p"
+    if [ "$who" = app ]; then cmd=("$app" 4); then="xdotool sleep 4 key p"
     else cmd=("$bare" pulse opaque); then="true"; fi
     r="$("$xwatch" --timeout $((ticks / 10 + 120)) --then "$then" --ticks "$ticks" --nominal 75 -- "${cmd[@]}")"
     record cpu_percent "$who" "$(value cpu_percent "$r")"

@@ -308,11 +308,12 @@ void TestAccess::statesInWords()
     QCOMPARE(lamp->text(QAccessible::Description), QStringLiteral("lamp on"));
 }
 
-// A running oscillator steps 13 times a second; the rotor tells its new place at most
-// twice a second, and the place it stopped at last.
+// A running oscillator steps 13 times a second; the rotor tells a listening screen reader
+// its new place at most twice a second, and the place it stopped at last.
 void TestAccess::rotorAnnouncedAtMostTwiceASecond()
 {
     FormFixture f;
+    platform::setAssistiveTechnologyCheck([] { return true; });
     auto form = f.shown({QStringLiteral("4")});
     QStringList told;
     connect(form->Image3, &platform::ImageControl::stateAnnounced, this,

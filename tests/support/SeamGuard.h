@@ -7,6 +7,7 @@
 #include "FileDialogs.h"
 #include "Help.h"
 #include "HelpViewer.h"
+#include "ImageControl.h"
 #include "Messages.h"
 #include "ScreenMetrics.h"
 #include "StepMot01.h"
@@ -26,6 +27,7 @@ struct SeamGuard {
         platform::setExternalLinkHandler({});
         platform::setSavePictureHandler({});
         platform::setPrintDialogHandler({});
+        platform::setAssistiveTechnologyCheck({});
         TStepperMotorForm::setExplanationReader({});
         TStepperMotorForm::setPictureLoader({});
     }
