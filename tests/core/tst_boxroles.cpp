@@ -2,8 +2,9 @@
 // What the pictures mean to someone who cannot see them, and the keys that work them.
 
 #include "BoxRoles.h"
+#include "SuiteMain.h"
 
-#include <QtTest>
+#include <QTest>
 
 using stepcore::Box;
 using stepcore::BoxRole;
@@ -129,5 +130,5 @@ void TestBoxRoles::keys()
     QCOMPARE(c.switchNumber, number);
 }
 
-QTEST_GUILESS_MAIN(TestBoxRoles)
+STEPMOTOR_QTEST_GUILESS_MAIN(TestBoxRoles)
 #include "tst_boxroles.moc"

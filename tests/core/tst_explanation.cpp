@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Explanation.h"
 #include "ProcessUse.h"
+#include "SuiteMain.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -233,5 +234,5 @@ void TestExplanation::fileShapes()
     QVERIFY2(peakGrowthKiB < 50 * 1024, qPrintable(QString::number(peakGrowthKiB)));
 }
 
-QTEST_APPLESS_MAIN(TestExplanation)
+STEPMOTOR_QTEST_APPLESS_MAIN(TestExplanation)
 #include "tst_explanation.moc"

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Indexer.h"
+#include "SuiteMain.h"
 
 #include <QTest>
 
@@ -177,5 +178,5 @@ void TestIndexer::backwardPastLowerLimit()
     QVERIFY(s.limitReached);
 }
 
-QTEST_APPLESS_MAIN(TestIndexer)
+STEPMOTOR_QTEST_APPLESS_MAIN(TestIndexer)
 #include "tst_indexer.moc"

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MotorRules.h"
+#include "SuiteMain.h"
 
 #include <QTest>
 
@@ -125,5 +126,5 @@ void TestMotorRules::toggleAndDirection()
     QCOMPARE(stepcore::directionChanged(bits, toggled), directionChanged);
 }
 
-QTEST_APPLESS_MAIN(TestMotorRules)
+STEPMOTOR_QTEST_APPLESS_MAIN(TestMotorRules)
 #include "tst_motorrules.moc"

@@ -2,6 +2,7 @@
 #include "ErrorText.h"
 #include "Placement.h"
 #include "PrintRect.h"
+#include "SuiteMain.h"
 
 #include <QTest>
 
@@ -138,5 +139,5 @@ void TestPlacement::printEdges()
     QCOMPARE((QList<int>{e.left, e.top, e.right, e.bottom}), edges);
 }
 
-QTEST_APPLESS_MAIN(TestPlacement)
+STEPMOTOR_QTEST_APPLESS_MAIN(TestPlacement)
 #include "tst_placement.moc"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PictureNames.h"
 #include "Scenes.h"
+#include "SuiteMain.h"
 
 #include <QTest>
 
@@ -151,5 +152,5 @@ void TestScenes::pictureNames()
     QCOMPARE(pictureName(index), name);
 }
 
-QTEST_APPLESS_MAIN(TestScenes)
+STEPMOTOR_QTEST_APPLESS_MAIN(TestScenes)
 #include "tst_scenes.moc"

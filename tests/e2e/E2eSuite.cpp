@@ -50,3 +50,6 @@ void E2eSuite::cleanupTestCase()
 {
     m_session.reset();
 }
+
+// The moc output of E2eSuite.h, compiled here rather than in a file of its own.
+#include "moc_E2eSuite.cpp"

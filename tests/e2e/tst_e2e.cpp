@@ -3,14 +3,15 @@
 // driven by real mouse clicks and key presses and checked through screenshots.
 
 #include "E2eSuite.h"
+#include "SuiteMain.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QScopeGuard>
+#include <QTest>
 #include <QtMath>
-#include <QtTest>
 
 #include <memory>
 
@@ -800,5 +801,5 @@ void TestEndToEnd::screenReaderWorksCoilSwitch()
              qPrintable(QStringLiteral("after the action the rotor shows %1, not 2").arg(seen)));
 }
 
-QTEST_GUILESS_MAIN(TestEndToEnd)
+STEPMOTOR_QTEST_GUILESS_MAIN(TestEndToEnd)
 #include "tst_e2e.moc"

@@ -3,11 +3,12 @@
 // real program under its own X display, driven with real key presses and mouse clicks.
 
 #include "E2eSuite.h"
+#include "SuiteMain.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 #include <memory>
@@ -517,5 +518,5 @@ void TestEndToEndHelp::aboutBoxGlobeTurnsAndCloses()
     QVERIFY2(m_session->windowExists(MainTitle), "the main window is gone");
 }
 
-QTEST_GUILESS_MAIN(TestEndToEndHelp)
+STEPMOTOR_QTEST_GUILESS_MAIN(TestEndToEndHelp)
 #include "tst_e2e_help.moc"

@@ -3,12 +3,13 @@
 // real program under its own X display.
 
 #include "E2eSuite.h"
+#include "SuiteMain.h"
 
 #include <QDir>
 #include <QFile>
 #include <QPrinterInfo>
 #include <QRegularExpression>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -143,5 +144,5 @@ void TestEndToEndOutput::printWithoutPrinterReportsFailure()
     QVERIFY2(m_session->programRunning(), "the program ended");
 }
 
-QTEST_GUILESS_MAIN(TestEndToEndOutput)
+STEPMOTOR_QTEST_GUILESS_MAIN(TestEndToEndOutput)
 #include "tst_e2e_output.moc"

@@ -6,10 +6,11 @@
 
 #include "E2eSuite.h"
 #include "PictureStore.h"
+#include "SuiteMain.h"
 
 #include <QDir>
 #include <QFile>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -190,5 +191,5 @@ void TestEndToEndResolution::windowAtResolution()
     QVERIFY2(m_session->waitForWindowGone(AboutTitle, WindowTimeoutMs), qPrintable(failure()));
 }
 
-QTEST_GUILESS_MAIN(TestEndToEndResolution)
+STEPMOTOR_QTEST_GUILESS_MAIN(TestEndToEndResolution)
 #include "tst_e2e_resolution.moc"

@@ -3,8 +3,9 @@
 // running oscillator, and the main window left exactly as it would be without it.
 
 #include "E2eSuite.h"
+#include "SuiteMain.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -130,5 +131,5 @@ void TestEndToEndSignals::diagramFollowsOscillatorAndLeavesMainWindowAlone()
     QCOMPARE(e2e::differingPixels(with, without), 0);
 }
 
-QTEST_GUILESS_MAIN(TestEndToEndSignals)
+STEPMOTOR_QTEST_GUILESS_MAIN(TestEndToEndSignals)
 #include "tst_e2e_signals.moc"

@@ -2,6 +2,7 @@
 // The about box: its texts, its design and the turning globe.
 #include "FormFixture.h"
 #include "ProcessUse.h"
+#include "SuiteMain.h"
 
 #include "AboutPas.h"
 #include "Aboutvars.h"
@@ -418,5 +419,5 @@ void TestAboutBox::openingAgainKeepsNothing()
     QVERIFY2(grown < 100 * 1024, qPrintable(QString::number(grown)));
 }
 
-QTEST_MAIN(TestAboutBox)
+STEPMOTOR_QTEST_MAIN(TestAboutBox)
 #include "tst_aboutbox.moc"

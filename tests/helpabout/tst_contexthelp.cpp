@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The "&?" menu commands and F1 in the main window, answered through the help seam.
 #include "FormFixture.h"
+#include "SuiteMain.h"
 
 #include "AboutPas.h"
 #include "Help.h"
@@ -250,5 +251,5 @@ void TestContextHelp::f1InAboutBoxAsksNothing()
     QCOMPARE(help.seen(), QStringList());
 }
 
-QTEST_MAIN(TestContextHelp)
+STEPMOTOR_QTEST_MAIN(TestContextHelp)
 #include "tst_contexthelp.moc"

@@ -2,6 +2,7 @@
 // Where the help file is looked for: the folder of the setting, else beside the program,
 // else in the share folder of an installed copy (found from the program's own folder).
 #include "Help.h"
+#include "SuiteMain.h"
 
 #include <QDir>
 #include <QFile>
@@ -94,5 +95,5 @@ void TestHelpLookup::lookupOrder()
     QCOMPARE(QDir::cleanPath(found), QDir(folderOf(expected)).filePath(QLatin1String(HelpFileName)));
 }
 
-QTEST_GUILESS_MAIN(TestHelpLookup)
+STEPMOTOR_QTEST_GUILESS_MAIN(TestHelpLookup)
 #include "tst_helplookup.moc"

@@ -3,6 +3,7 @@
 #include "FileDialogs.h"
 #include "Help.h"
 #include "HelpViewer.h"
+#include "SuiteMain.h"
 #include "TestFiles.h"
 
 #include <QAction>
@@ -844,5 +845,5 @@ void TestHelpViewer::seamRecordsRequests()
     QVERIFY(!helpViewer());
 }
 
-QTEST_MAIN(TestHelpViewer)
+STEPMOTOR_QTEST_MAIN(TestHelpViewer)
 #include "tst_helpviewer.moc"

@@ -3,6 +3,7 @@
 // its actions and the keys doing exactly what a click does, and the rotor's and the
 // lamp's state told in words.
 #include "FormFixture.h"
+#include "SuiteMain.h"
 
 #include <QAccessible>
 #include <QElapsedTimer>
@@ -335,5 +336,5 @@ void TestAccess::rotorAnnouncedAtMostTwiceASecond()
     QCOMPARE(told.last(), last);
 }
 
-QTEST_MAIN(TestAccess)
+STEPMOTOR_QTEST_MAIN(TestAccess)
 #include "tst_access.moc"

@@ -6,6 +6,7 @@
 #include "FileDialogs.h"
 #include "FormFixture.h"
 #include "Help.h"
+#include "SuiteMain.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -442,5 +443,5 @@ void TestCoilSignals::placedBeside()
     QCOMPARE(CoilSignalsWindow::besidePosition(main, QSize(600, 200), QRect(0, 0, 1920, 1080)), expected);
 }
 
-QTEST_MAIN(TestCoilSignals)
+STEPMOTOR_QTEST_MAIN(TestCoilSignals)
 #include "tst_coilsignals.moc"

@@ -2,6 +2,7 @@
 // Choosing demonstrations, the common reset, the explanation texts and the five scenes.
 #include "FormFixture.h"
 #include "ProcessUse.h"
+#include "SuiteMain.h"
 #include "TestFiles.h"
 
 #include "Explanation.h"
@@ -618,5 +619,5 @@ void TestDemos::explanationStaysPassive()
                  focusTo);
 }
 
-QTEST_MAIN(TestDemos)
+STEPMOTOR_QTEST_MAIN(TestDemos)
 #include "tst_demos.moc"

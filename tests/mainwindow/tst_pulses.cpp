@@ -2,6 +2,7 @@
 // Step pulses: the translator's push button, the oscillator's run switch, the P key, and
 // the indexer's distance switch, start button, counted moves and software limits.
 #include "FormFixture.h"
+#include "SuiteMain.h"
 
 #include <QElapsedTimer>
 #include <QFrame>
@@ -448,5 +449,5 @@ void TestPulses::latchHoldsBackTranslatorRedraw()
     QCOMPARE(rotorShown(*form), 1);
 }
 
-QTEST_MAIN(TestPulses)
+STEPMOTOR_QTEST_MAIN(TestPulses)
 #include "tst_pulses.moc"

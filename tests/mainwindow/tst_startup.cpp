@@ -2,6 +2,7 @@
 // Start-up, the window's design, the coil switches, the lamp, the layout and Exit.
 #include "FormFixture.h"
 #include "Help.h"
+#include "SuiteMain.h"
 
 #include <QAction>
 #include <QFrame>
@@ -484,5 +485,5 @@ void TestStartup::picturesReleased()
     QVERIFY(form.Pictures.empty());
 }
 
-QTEST_MAIN(TestStartup)
+STEPMOTOR_QTEST_MAIN(TestStartup)
 #include "tst_startup.moc"

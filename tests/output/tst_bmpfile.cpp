@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BmpFile.h"
 #include "ErrorGuard.h"
+#include "SuiteMain.h"
 #include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QtEndian>
-#include <QtTest>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -260,5 +261,5 @@ void TestBmpFile::failureLeavesNothing()
              m_dir->filePath(QStringLiteral("link-to-fifo")));
 }
 
-QTEST_MAIN(TestBmpFile)
+STEPMOTOR_QTEST_MAIN(TestBmpFile)
 #include "tst_bmpfile.moc"

@@ -7,6 +7,7 @@
 #include "SeamGuard.h"
 #include "StepMot01.h"
 #include "StepMot01Output.h"
+#include "SuiteMain.h"
 #include "TestFiles.h"
 
 #include <QAction>
@@ -18,7 +19,7 @@
 #include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -479,5 +480,5 @@ void TestOutput::printerMissingShowsError()
     QCOMPARE(rgb(copy), rgb(stepoutput::windowPicture(form->Client)));
 }
 
-QTEST_MAIN(TestOutput)
+STEPMOTOR_QTEST_MAIN(TestOutput)
 #include "tst_output.moc"

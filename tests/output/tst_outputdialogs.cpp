@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FileDialogs.h"
 #include "ProcessUse.h"
+#include "SuiteMain.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -21,10 +22,10 @@
 #include <QProxyStyle>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QTreeView>
 #include <QWindow>
-#include <QtTest>
 
 #include <algorithm>
 
@@ -500,5 +501,5 @@ void TestOutputDialogs::printDialogOffersNoRangeSelectionOrFile()
     QVERIFY(printer.pageRanges().isEmpty());
 }
 
-QTEST_MAIN(TestOutputDialogs)
+STEPMOTOR_QTEST_MAIN(TestOutputDialogs)
 #include "tst_outputdialogs.moc"

@@ -2,10 +2,11 @@
 // The icons of the desktop's icon theme, as drawn for installing: one per size, each crisp
 // (only the design's own colours, no blending) and the same design as the window's icon.
 #include "PictureStore.h"
+#include "SuiteMain.h"
 
 #include <QDir>
 #include <QImage>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -115,5 +116,5 @@ void TestDesktopIcons::iconIsCrispAndOfTheDesign()
     }
 }
 
-QTEST_GUILESS_MAIN(TestDesktopIcons)
+STEPMOTOR_QTEST_GUILESS_MAIN(TestDesktopIcons)
 #include "tst_desktopicons.moc"

@@ -7,6 +7,7 @@
 // no drawing ever changes a picture that was drawn. A switch or indicator tells a
 // listening screen reader its new state, and nothing while no one listens.
 #include "ImageControl.h"
+#include "SuiteMain.h"
 
 #include <QAccessible>
 #include <QPainter>
@@ -321,5 +322,5 @@ void TestImageControl::toldOnlyWhileListened()
     QCOMPARE(told, expected);
 }
 
-QTEST_MAIN(TestImageControl)
+STEPMOTOR_QTEST_MAIN(TestImageControl)
 #include "tst_imagecontrol.moc"

@@ -5,11 +5,12 @@
 #include "PictureNames.h"
 #include "PictureStore.h"
 #include "Scenes.h"
+#include "SuiteMain.h"
 
 #include <QRect>
 #include <QSet>
+#include <QTest>
 #include <QTransform>
-#include <QtTest>
 
 #include <cmath>
 #include <vector>
@@ -710,5 +711,5 @@ void TestPictures::mainIcon()
     QCOMPARE(blue[1] + black[0] + greyElsewhere, 0);
 }
 
-QTEST_GUILESS_MAIN(TestPictures)
+STEPMOTOR_QTEST_GUILESS_MAIN(TestPictures)
 #include "tst_pictures.moc"
