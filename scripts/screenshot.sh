@@ -5,7 +5,8 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/deps.sh"
-cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# The picture is taken by a program of the tests (tests/dist), so the build has them on.
+cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON >/dev/null
 cmake --build "$root/build" -j2 --target stepmotor screenshot
-mkdir -p "$root/doc"
+mkdir -p "$root/docs"
 "$root/build/tests/dist/screenshot" "$root/docs/main-window.png" 5
