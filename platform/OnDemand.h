@@ -20,8 +20,9 @@ struct HelpRequest;
 
 // The services built on Qt Help (with Qt Sql), Qt Print Support and Qt SVG. They live in a
 // module of the program's own, loaded the first time one of them is used, so that starting
-// the program loads none of those libraries. The module takes the seams (the print dialog,
-// the help cache folder) from the program, so tests answer them as before.
+// the program loads none of those libraries. The module links this layer's shared library,
+// as the program does, and so uses the same seams (the print dialog, the help cache
+// folder): tests answer them as before. It takes nothing from the program.
 class OnDemandServices
 {
 public:

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The module loaded on first use (see OnDemand.h): the help viewer's requests, the print
-// dialog, printing a page and SVG documents. What it needs of the program's own layer
-// (the print dialog seam, the help cache folder) it takes from the program.
+// dialog, printing a page and SVG documents. What it needs of the platform layer (the print
+// dialog seam, the help cache folder) comes from the layer's shared library, which it links.
 #include "ErrorGuard.h"
 #include "FileDialogs.h"
 #include "Help.h"

@@ -45,6 +45,7 @@ dpkg-deb -c "$deb" | awk '{print $1, $2, $NF}' | tee "$work/contents" | grep -v 
 # Every file, and nothing else.
 expected="./usr/bin/stepmotor
 ./usr/$moduledir/libstepondemand.so
+./usr/$moduledir/libstepplatform.so
 ./usr/share/applications/$id.desktop
 ./usr/share/doc/stepmotor/changelog.gz
 ./usr/share/doc/stepmotor/copyright
@@ -72,6 +73,16 @@ grep -q '^-rwxr-xr-x root/root ./usr/bin/stepmotor$' "$work/contents" || fail "m
 dpkg-deb -x "$deb" "$work/root"
 root="$work/root"
 step "contents"
+
+echo "-- libraries of the unpacked copy"
+# The program and its module find the platform layer's library in the private folder by
+# their run paths, wherever the copy lies; the module binds every symbol without the program.
+for file in usr/bin/stepmotor "usr/$moduledir/libstepondemand.so"; do
+  out="$(ldd -r "$root/$file" 2>&1)" || fail "ldd -r $file"
+  grep -E 'not found|undefined symbol' <<<"$out" && fail "$file misses a library or a symbol"
+  grep -F libstepplatform.so <<<"$out"
+  grep -qF "libstepplatform.so => $root/" <<<"$out" || fail "$file does not find the layer's library in the copy"
+done
 
 echo "-- desktop-file-validate"
 out="$(desktop-file-validate "$root/usr/share/applications/$id.desktop" 2>&1)"; rc=$?

@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What the program loads when it starts: not Qt Help (with Qt Sql), Qt Print Support or
-# Qt SVG, which come with its module on first use. The module needs them, and every symbol
-# it takes from the program (the platform layer's seams) is one the program exports, so
-# that loading it cannot fail on a missing symbol.
+# Qt SVG, which come with its module on first use. The module needs them, and takes nothing
+# from the program that loads it: the platform layer's functions and seams come from the
+# layer's shared library, which both link, and the program exports none of them.
 #
-#   check_startup_libraries.sh <program> <module>
+#   check_startup_libraries.sh <program> <module> <the platform layer's library>
 set -uo pipefail
-program="$1" module="$2"
+program="$1" module="$2" layer="$3"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 deferred='libQt6Help|libQt6Sql|libQt6PrintSupport|libQt6Svg'
+layer_name="$(basename "$layer")"
 
 # Each listing is read whole before it is searched: grep -q leaving early would end ldd
 # with SIGPIPE, which pipefail would count as a failure.
@@ -19,26 +20,31 @@ loaded="$(ldd "$program")" || fail "ldd $program"
 echo "$loaded"
 grep -E "$deferred" <<<"$loaded" && fail "the program loads a library it should leave to its module"
 grep -q 'not found' <<<"$loaded" && fail "the program misses a library"
+grep -qF "$layer_name => $layer" <<<"$loaded" || fail "the program does not load $layer"
 
 echo "-- the module's libraries"
 linked="$(ldd "$module")" || fail "ldd $module"
-for lib in libQt6Help libQt6PrintSupport libQt6Svg; do
+for lib in libQt6Help libQt6PrintSupport libQt6Svg "$layer_name"; do
   grep -q "$lib" <<<"$linked" || fail "the module does not link $lib"
 done
 
-echo "-- symbols the module takes from the program"
-needed="$(nm -D --undefined-only "$module" | awk '{print $2}' | grep '^_ZN8platform' | sort -u)"
-exported="$(nm -D --defined-only "$program" | awk '{print $3}' | sort -u)"
-[ -n "$needed" ] || fail "the module takes nothing from the program: the check looks at the wrong file"
-missing="$(comm -23 <(echo "$needed") <(echo "$exported"))"
-if [ -n "$missing" ]; then
-  c++filt <<<"$missing"
-  fail "the program does not export what its module needs"
+echo "-- the program exports nothing of the platform layer"
+exported="$(nm -D --defined-only -C "$program")" || fail "nm -D $program"
+if grep 'platform::' <<<"$exported"; then
+  fail "the program exports platform functions"
 fi
-c++filt <<<"$needed"
+grep -q 'platform::' < <(nm -D --defined-only -C "$layer") || fail "nm finds no platform function in $layer"
+
+# ldd -r loads the module as a program of its own would, one that exports nothing, and
+# binds every symbol: each must come from the libraries the module names.
+echo "-- the module loaded alone"
+bound="$(ldd -r "$module" 2>&1)" || fail "ldd -r $module"
+if grep -E 'undefined symbol|not found' <<<"$bound"; then
+  fail "the module needs what only its loader gives"
+fi
 
 if [ $failures -ne 0 ]; then
   echo "$failures check(s) failed"
   exit 1
 fi
-echo "start-up loads only what the window needs"
+echo "start-up loads only what the window needs; the module needs nothing of the program"

@@ -87,11 +87,14 @@ void TestInstalled::installedProgramFindsItsHelp()
     QVERIFY2(!QFile::exists(root + QStringLiteral("/bin/") + HelpFile),
              "the help file lies beside the program");
     // The viewer comes with the program's module, which lies in its private library folder
-    // only: F1 below finds it there.
-    const QString module = root + QStringLiteral("/" STEPMOTOR_MODULEDIR "/libstepondemand.so");
-    QVERIFY2(QFileInfo(module).isFile(), qPrintable(module + QStringLiteral(" is not installed")));
-    QVERIFY2(!QFile::exists(root + QStringLiteral("/bin/libstepondemand.so")),
-             "the module lies beside the program");
+    // only, with the platform layer's library that both link: the program starts only when
+    // it finds that library there, and F1 below finds the module there.
+    for (const QString &name : {QStringLiteral("libstepondemand.so"), QStringLiteral("libstepplatform.so")}) {
+        const QString library = root + QStringLiteral("/" STEPMOTOR_MODULEDIR "/") + name;
+        QVERIFY2(QFileInfo(library).isFile(), qPrintable(library + QStringLiteral(" is not installed")));
+        QVERIFY2(!QFile::exists(root + QStringLiteral("/bin/") + name),
+                 qPrintable(name + QStringLiteral(" lies beside the program")));
+    }
     if (!helpInstalled)
         QVERIFY(QFile::remove(installedHelp));
 
