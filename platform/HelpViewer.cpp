@@ -116,6 +116,29 @@ HelpViewer::HelpViewer(QWidget *owner) : QWidget(owner, Qt::Window)
     setWindowTitle(tr("Help"));
     resize(880, 600);
 
+    createEngine();
+    createBrowser();
+    buildPanes();
+    buildSplitter();
+    buildToolBar();
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 0, 4, 4);
+    layout->setSpacing(2);
+    layout->addWidget(m_toolBar);
+    layout->addWidget(m_splitter, 1);
+
+    setZoom(QSettings().value(QLatin1String(HelpZoomKey), 0).toInt());
+}
+
+HelpViewer::~HelpViewer()
+{
+    if (isVisible())
+        saveGeometrySetting();
+}
+
+void HelpViewer::createEngine()
+{
     // The collection file that the help engine keeps: a private folder in the cache, removed
     // with the viewer, so that several copies of the program never share one.
     m_collectionDir = makeHelpCacheFolder();
@@ -126,77 +149,14 @@ HelpViewer::HelpViewer(QWidget *owner) : QWidget(owner, Qt::Window)
     m_engine->setReadOnly(false);
     // Made before the file is set up, so that it indexes the file once the file is there.
     m_engine->searchEngine();
+}
 
+void HelpViewer::createBrowser()
+{
     m_browser = new HelpBrowser(this);
     m_browser->setObjectName(QStringLiteral("HelpTopic"));
     m_browser->engine = m_engine;
     m_basePointSize = m_browser->font().pointSize() > 0 ? m_browser->font().pointSize() : 10;
-
-    m_tabs = new QTabWidget(this);
-    m_tabs->setObjectName(QStringLiteral("HelpPanes"));
-
-    m_contentsPage = new QWidget(m_tabs);
-    auto *contentsLayout = new QVBoxLayout(m_contentsPage);
-    contentsLayout->setContentsMargins(2, 2, 2, 2);
-    QHelpContentWidget *contents = m_engine->contentWidget();
-    // Whole titles: the column is as wide as its longest title, scrolled when need be.
-    contents->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    contents->header()->setStretchLastSection(false);
-    contentsLayout->addWidget(contents);
-    m_tabs->addTab(m_contentsPage, tr("&Contents"));
-
-    m_indexPage = new QWidget(m_tabs);
-    auto *indexLayout = new QVBoxLayout(m_indexPage);
-    indexLayout->setContentsMargins(2, 2, 2, 2);
-    auto *searchLabel = new QLabel(tr("&Type the word you are looking for:"), m_indexPage);
-    m_search = new QLineEdit(m_indexPage);
-    m_search->setObjectName(QStringLiteral("HelpSearch"));
-    m_search->setClearButtonEnabled(true);
-    searchLabel->setBuddy(m_search);
-    m_indexStatus = new QLabel(m_indexPage);
-    m_indexStatus->setObjectName(QStringLiteral("HelpIndexStatus"));
-    m_indexStatus->setWordWrap(true);
-    m_indexStatus->hide();
-    indexLayout->addWidget(searchLabel);
-    indexLayout->addWidget(m_search);
-    indexLayout->addWidget(m_indexStatus);
-    indexLayout->addWidget(m_engine->indexWidget());
-    m_tabs->addTab(m_indexPage, tr("&Index"));
-
-    m_searchPage = buildSearchPage();
-    m_tabs->addTab(m_searchPage, tr("&Search"));
-
-    auto *topicPane = new QWidget(this);
-    auto *topicLayout = new QVBoxLayout(topicPane);
-    topicLayout->setContentsMargins(0, 0, 0, 0);
-    topicLayout->setSpacing(2);
-    topicLayout->addWidget(m_browser);
-    topicLayout->addWidget(buildFindBar());
-
-    auto *splitter = new QSplitter(Qt::Horizontal, this);
-    splitter->setObjectName(QStringLiteral("HelpSplitter"));
-    splitter->addWidget(m_tabs);
-    splitter->addWidget(topicPane);
-    splitter->setStretchFactor(0, 0);
-    splitter->setStretchFactor(1, 1);
-    splitter->setSizes({280, 600});
-
-    buildToolBar();
-
-    // A pane chosen by its tab takes the keys at once: the index and the search at their
-    // text fields.
-    connect(m_tabs, &QTabWidget::currentChanged, this, [this] {
-        if (m_tabs->currentWidget() == m_indexPage)
-            m_search->setFocus(Qt::TabFocusReason);
-        else if (m_tabs->currentWidget() == m_searchPage)
-            m_engine->searchEngine()->queryWidget()->setFocus(Qt::TabFocusReason);
-    });
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(4, 0, 4, 4);
-    layout->setSpacing(2);
-    layout->addWidget(m_toolBar);
-    layout->addWidget(splitter, 1);
 
     // A topic shown by any means: the contents mark it.
     connect(m_browser, &QTextBrowser::sourceChanged, this, [this](const QUrl &url) {
@@ -211,50 +171,119 @@ HelpViewer::HelpViewer(QWidget *owner) : QWidget(owner, Qt::Window)
             m_engine->contentWidget()->setCurrentIndex(entry);
     });
     connect(m_browser, &QTextBrowser::anchorClicked, this, &HelpViewer::followLink);
-    connect(m_engine->contentWidget(), &QHelpContentWidget::linkActivated, this,
-            [this](const QUrl &url) { showTopic(url); });
-    connect(m_engine->indexWidget(), &QHelpIndexWidget::documentActivated, this,
+}
+
+void HelpViewer::buildPanes()
+{
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("HelpPanes"));
+    m_contentsPage = buildContentsPage();
+    m_tabs->addTab(m_contentsPage, tr("&Contents"));
+    m_indexPage = buildIndexPage();
+    m_tabs->addTab(m_indexPage, tr("&Index"));
+    m_searchPage = buildSearchPage();
+    m_tabs->addTab(m_searchPage, tr("&Search"));
+
+    // A pane chosen by its tab takes the keys at once: the index and the search at their
+    // text fields.
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this] {
+        if (m_tabs->currentWidget() == m_indexPage)
+            m_search->setFocus(Qt::TabFocusReason);
+        else if (m_tabs->currentWidget() == m_searchPage)
+            m_engine->searchEngine()->queryWidget()->setFocus(Qt::TabFocusReason);
+    });
+}
+
+QWidget *HelpViewer::buildContentsPage()
+{
+    auto *page = new QWidget(m_tabs);
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(2, 2, 2, 2);
+    QHelpContentWidget *contents = m_engine->contentWidget();
+    // Whole titles: the column is as wide as its longest title, scrolled when need be.
+    contents->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    contents->header()->setStretchLastSection(false);
+    layout->addWidget(contents);
+
+    connect(contents, &QHelpContentWidget::linkActivated, this, [this](const QUrl &url) { showTopic(url); });
+    connect(m_engine->contentModel(), &QHelpContentModel::contentsCreated, this, [this, contents] {
+        contents->expandToDepth(1);
+        // Room for the longest title beside the topic.
+        contents->resizeColumnToContents(0);
+        const int wanted = contents->header()->sectionSize(0) + contents->indentation() + 36;
+        const QList<int> sizes = m_splitter->sizes();
+        if (sizes.size() == 2 && wanted > sizes.at(0)) {
+            const int total = sizes.at(0) + sizes.at(1);
+            m_splitter->setSizes({wanted, qMax(total - wanted, 300)});
+        }
+    });
+    return page;
+}
+
+QWidget *HelpViewer::buildIndexPage()
+{
+    auto *page = new QWidget(m_tabs);
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(2, 2, 2, 2);
+    auto *searchLabel = new QLabel(tr("&Type the word you are looking for:"), page);
+    m_search = new QLineEdit(page);
+    m_search->setObjectName(QStringLiteral("HelpSearch"));
+    m_search->setClearButtonEnabled(true);
+    searchLabel->setBuddy(m_search);
+    m_indexStatus = new QLabel(page);
+    m_indexStatus->setObjectName(QStringLiteral("HelpIndexStatus"));
+    m_indexStatus->setWordWrap(true);
+    m_indexStatus->hide();
+    QHelpIndexWidget *index = m_engine->indexWidget();
+    layout->addWidget(searchLabel);
+    layout->addWidget(m_search);
+    layout->addWidget(m_indexStatus);
+    layout->addWidget(index);
+
+    connect(index, &QHelpIndexWidget::documentActivated, this,
             [this](const QHelpLink &link, const QString &) { showTopic(link.url); });
-    connect(m_engine->indexWidget(), &QHelpIndexWidget::documentsActivated, this,
+    connect(index, &QHelpIndexWidget::documentsActivated, this,
             [this](const QList<QHelpLink> &links, const QString &) {
                 if (!links.isEmpty())
                     showTopic(links.first().url);
             });
-    connect(m_search, &QLineEdit::textChanged, this, [this](const QString &text) {
-        m_engine->indexWidget()->filterIndices(text);
+    connect(m_search, &QLineEdit::textChanged, this, [this, index](const QString &text) {
+        index->filterIndices(text);
         updateIndexStatus();
     });
-    connect(m_search, &QLineEdit::returnPressed, m_engine->indexWidget(),
-            &QHelpIndexWidget::activateCurrentItem);
+    connect(m_search, &QLineEdit::returnPressed, index, &QHelpIndexWidget::activateCurrentItem);
     // The index is filled in the background; keep it filtered by what is typed.
     connect(m_engine->indexModel(), &QHelpIndexModel::indexCreationStarted, this,
             [this] { m_indexReady = false; });
-    connect(m_engine->indexModel(), &QHelpIndexModel::indexCreated, this, [this] {
+    connect(m_engine->indexModel(), &QHelpIndexModel::indexCreated, this, [this, index] {
         m_indexReady = true;
         if (!m_search->text().isEmpty())
-            m_engine->indexWidget()->filterIndices(m_search->text());
+            index->filterIndices(m_search->text());
         updateIndexStatus();
     });
-    connect(m_engine->contentModel(), &QHelpContentModel::contentsCreated, this, [this, splitter] {
-        QHelpContentWidget *tree = m_engine->contentWidget();
-        tree->expandToDepth(1);
-        // Room for the longest title beside the topic.
-        tree->resizeColumnToContents(0);
-        const int wanted = tree->header()->sectionSize(0) + tree->indentation() + 36;
-        const QList<int> sizes = splitter->sizes();
-        if (sizes.size() == 2 && wanted > sizes.at(0)) {
-            const int total = sizes.at(0) + sizes.at(1);
-            splitter->setSizes({wanted, qMax(total - wanted, 300)});
-        }
-    });
-
-    setZoom(QSettings().value(QLatin1String(HelpZoomKey), 0).toInt());
+    return page;
 }
 
-HelpViewer::~HelpViewer()
+QWidget *HelpViewer::buildTopicPane()
 {
-    if (isVisible())
-        saveGeometrySetting();
+    auto *pane = new QWidget(this);
+    auto *layout = new QVBoxLayout(pane);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addWidget(m_browser);
+    layout->addWidget(buildFindBar());
+    return pane;
+}
+
+void HelpViewer::buildSplitter()
+{
+    m_splitter = new QSplitter(Qt::Horizontal, this);
+    m_splitter->setObjectName(QStringLiteral("HelpSplitter"));
+    m_splitter->addWidget(m_tabs);
+    m_splitter->addWidget(buildTopicPane());
+    m_splitter->setStretchFactor(0, 0);
+    m_splitter->setStretchFactor(1, 1);
+    m_splitter->setSizes({280, 600});
 }
 
 void HelpViewer::buildToolBar()

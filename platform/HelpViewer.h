@@ -16,6 +16,7 @@ class QHelpIndexWidget;
 class QHelpSearchEngine;
 class QLabel;
 class QLineEdit;
+class QSplitter;
 class QTabWidget;
 class QTextBrowser;
 class QTemporaryDir;
@@ -105,9 +106,19 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
-    void buildToolBar();
-    QWidget *buildFindBar();
+    // The steps of building the window, in order: the help engine, the topic browser, the
+    // tabs of the contents, the index and the search, the splitter that puts them beside
+    // the topic and its find bar, the tool bar.
+    void createEngine();
+    void createBrowser();
+    void buildPanes();
+    QWidget *buildContentsPage();
+    QWidget *buildIndexPage();
     QWidget *buildSearchPage();
+    void buildSplitter();
+    QWidget *buildTopicPane();
+    QWidget *buildFindBar();
+    void buildToolBar();
     void resetEngine();
     void showProblem(const QString &text);
     void followLink(const QUrl &url);
@@ -118,6 +129,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_collectionDir;
     QHelpEngine *m_engine = nullptr;
     QToolBar *m_toolBar = nullptr;
+    QSplitter *m_splitter = nullptr;
     QTabWidget *m_tabs = nullptr;
     QWidget *m_contentsPage = nullptr;
     QWidget *m_indexPage = nullptr;
