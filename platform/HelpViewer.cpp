@@ -110,6 +110,62 @@ public:
     }
 };
 
+// A one-line note that never widens its window: it asks for room up to a limit and shows
+// its text shortened in the middle, with "…", to the room it is given; its tool tip then
+// holds the whole text.
+class ElidedNote : public QLabel
+{
+public:
+    explicit ElidedNote(QWidget *parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
+
+    QString note() const { return m_note; }
+
+    void setNote(const QString &note)
+    {
+        m_note = note;
+        m_noteWidth = fontMetrics().horizontalAdvance(note);
+        updateGeometry();
+        fitToRoom();
+    }
+
+    QSize sizeHint() const override
+    {
+        const int widest = fontMetrics().averageCharWidth() * WidestInCharacters;
+        return {qMin(m_noteWidth, widest) + frameWidth() * 2, QLabel::sizeHint().height()};
+    }
+
+    QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QLabel::resizeEvent(event);
+        fitToRoom();
+    }
+
+    void changeEvent(QEvent *event) override
+    {
+        QLabel::changeEvent(event);
+        if (event->type() == QEvent::FontChange)
+            setNote(m_note);
+    }
+
+private:
+    // The most room it asks for, in average characters of its font.
+    static constexpr int WidestInCharacters = 40;
+
+    void fitToRoom()
+    {
+        const QString shown = fontMetrics().elidedText(m_note, Qt::ElideMiddle, contentsRect().width());
+        if (shown != text())
+            setText(shown);
+        setToolTip(shown == m_note ? QString() : m_note);
+    }
+
+    QString m_note;
+    int m_noteWidth = 0;
+};
+
 HelpViewer::HelpViewer(QWidget *owner) : QWidget(owner, Qt::Window)
 {
     setObjectName(QStringLiteral("HelpViewer"));
@@ -376,7 +432,7 @@ QWidget *HelpViewer::buildFindBar()
     previous->setText(tr("Previous"));
     previous->setToolTip(tr("Previous (Shift+Return)"));
     m_matchCase = new QCheckBox(tr("Match case"), m_findBar);
-    m_findStatus = new QLabel(m_findBar);
+    m_findStatus = new ElidedNote(m_findBar);
     m_findStatus->setObjectName(QStringLiteral("HelpFindStatus"));
     auto *close = new QToolButton(m_findBar);
     close->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
@@ -399,7 +455,7 @@ QWidget *HelpViewer::buildFindBar()
     auto *shiftReturn = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_Return), m_findField);
     shiftReturn->setContext(Qt::WidgetShortcut);
     connect(shiftReturn, &QShortcut::activated, this, findPrevious);
-    connect(m_findField, &QLineEdit::textChanged, m_findStatus, &QLabel::clear);
+    connect(m_findField, &QLineEdit::textChanged, this, [this] { m_findStatus->setNote(QString()); });
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), m_findBar);
     escape->setContext(Qt::WidgetWithChildrenShortcut);
     auto hide = [this] {
@@ -649,7 +705,7 @@ int HelpViewer::topicPointSize() const
 
 bool HelpViewer::findInTopic(const QString &text, bool backward, bool matchCase)
 {
-    m_findStatus->clear();
+    m_findStatus->setNote(QString());
     if (text.isEmpty())
         return false;
     QTextDocument::FindFlags flags;
@@ -667,13 +723,13 @@ bool HelpViewer::findInTopic(const QString &text, bool backward, bool matchCase)
     if (m_browser->find(text, flags))
         return true;
     m_browser->setTextCursor(kept);
-    m_findStatus->setText(tr("\u201c%1\u201d not found").arg(text));
+    m_findStatus->setNote(tr("\u201c%1\u201d not found").arg(text));
     return false;
 }
 
 QString HelpViewer::findStatus() const
 {
-    return m_findStatus->text();
+    return m_findStatus->note();
 }
 
 bool HelpViewer::isFindBarVisible() const

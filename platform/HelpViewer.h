@@ -24,6 +24,7 @@ class QToolBar;
 
 namespace platform {
 
+class ElidedNote;
 class HelpBrowser;
 
 // The settings the viewer keeps between openings.
@@ -89,6 +90,7 @@ public:
     // Finds `text` in the topic from the cursor on, wrapping round once; false (and "not
     // found" in the find bar) when the topic does not hold it.
     bool findInTopic(const QString &text, bool backward = false, bool matchCase = false);
+    // The find bar's note in full; the bar shows it shortened to the room it has.
     QString findStatus() const;
     bool isFindBarVisible() const;
     // The text the index says when nothing matches what is typed; empty otherwise.
@@ -141,7 +143,7 @@ private:
     QWidget *m_findBar = nullptr;
     QLineEdit *m_findField = nullptr;
     QCheckBox *m_matchCase = nullptr;
-    QLabel *m_findStatus = nullptr;
+    ElidedNote *m_findStatus = nullptr;
     QAction *m_actions[8] = {};
     QString m_file;
     QUrl m_topic;

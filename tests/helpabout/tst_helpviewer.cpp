@@ -107,6 +107,8 @@ private slots:
     void zoomChangesFontAndIsKept();
     void findInTopic_data();
     void findInTopic();
+    void notFoundNoteKeepsViewerSize_data();
+    void notFoundNoteKeepsViewerSize();
     void searchRanksGlossaryAndTranslatorFirst();
     void printsTheTopic();
     void placedBesideOwnerOrWhereLeft();
@@ -518,6 +520,67 @@ void TestHelpViewer::findInTopic()
         QCOMPARE(viewer.findStatus().isEmpty(), found);
     QTest::keyClick(viewer.findField(), Qt::Key_Escape);
     QVERIFY(!viewer.isFindBarVisible());
+}
+
+void TestHelpViewer::notFoundNoteKeepsViewerSize_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::newRow("one character") << 1;
+    QTest::newRow("300 characters") << 300;
+    QTest::newRow("as many as the field takes") << 32767;
+}
+
+// A query that is not found is named in the find bar's note, shortened in the middle to
+// the room the bar has: the viewer keeps its place and size, with the bar open and after
+// it closes.
+void TestHelpViewer::notFoundNoteKeepsViewerSize()
+{
+    QFETCH(int, length);
+    const QString query(length, QChar(0x00A7)); // '§', in no topic
+    HelpViewer viewer;
+    QVERIFY(viewer.openFile(BuiltHelpFile));
+    QVERIFY(viewer.showContext(200));
+    viewer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+    const QRect before = viewer.geometry();
+    auto *note = viewer.findChild<QLabel *>(QStringLiteral("HelpFindStatus"));
+    QVERIFY(note);
+
+    QTest::keyClick(&viewer, Qt::Key_F, Qt::ControlModifier);
+    viewer.findField()->setText(query);
+    QCOMPARE(viewer.findField()->text().size(), length);
+    QTest::keyClick(viewer.findField(), Qt::Key_Return);
+    // The bar asks for no more room than it has, so the viewer need not grow.
+    QWidget *bar = viewer.findField()->parentWidget();
+    QVERIFY2(
+        bar->minimumSizeHint().width() <= bar->width(),
+        qPrintable(
+            QStringLiteral("%1 px asked, %2 px had").arg(bar->minimumSizeHint().width()).arg(bar->width())));
+    QCoreApplication::processEvents();
+    const QString whole = QStringLiteral("\u201c%1\u201d not found").arg(query);
+    QCOMPARE(viewer.findStatus(), whole);
+    QCOMPARE(viewer.geometry(), before);
+    QVERIFY(note->isVisible());
+    QVERIFY2(note->geometry().right() < bar->width(),
+             qPrintable(QStringLiteral("note %1 px wide").arg(note->width())));
+    const QString shown = note->text();
+    QVERIFY2(note->fontMetrics().horizontalAdvance(shown) <= note->contentsRect().width(),
+             qPrintable(shown.left(80)));
+    QVERIFY2(shown.endsWith(QStringLiteral("\u201d not found")), qPrintable(shown.right(80)));
+    if (note->fontMetrics().horizontalAdvance(whole) <= note->contentsRect().width()) {
+        QCOMPARE(shown, whole);
+        QCOMPARE(note->toolTip(), QString());
+    } else {
+        QVERIFY2(shown.startsWith(QStringLiteral("\u201c\u00a7")) && shown.contains(QChar(0x2026)),
+                 qPrintable(shown.left(80)));
+        QCOMPARE(note->toolTip(), whole);
+    }
+    QCOMPARE(length == 1, shown == whole);
+
+    QTest::keyClick(viewer.findField(), Qt::Key_Escape);
+    QVERIFY(!viewer.isFindBarVisible());
+    QCoreApplication::processEvents();
+    QCOMPARE(viewer.geometry(), before);
 }
 
 // The full-text search: a search for "half step" puts the glossary and the translator
