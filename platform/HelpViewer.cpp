@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "HelpViewer.h"
 
+#include "ErrorGuard.h"
 #include "FileDialogs.h"
 #include "HelpCache.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QCheckBox>
 #include <QDesktopServices>
@@ -23,6 +25,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPrinter>
 #include <QScreen>
 #include <QSettings>
@@ -32,6 +35,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTextFrame>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -63,6 +67,58 @@ bool leavesTheHelp(const QUrl &url)
     const QString scheme = url.scheme().toLower();
     return scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
            scheme == QLatin1String("mailto");
+}
+
+// The margin round a printed topic.
+constexpr double PrintMarginCm = 2.0;
+constexpr double CmPerInch = 2.54;
+// The space between a printed topic and its page number, in points.
+constexpr double PageNumberGapPt = 5.0;
+constexpr double PointsPerInch = 72.0;
+
+// Paints `topic` on the pages of the job that `painter` has started on `printer`: laid out
+// afresh for the printer, each page with a margin and its number at its foot, as
+// QTextDocument::print would (which starts a job of its own, and says nothing when it
+// cannot).
+void printDocument(QPainter &painter, QPrinter &printer, const QTextDocument &topic)
+{
+    // A copy in the topic's care, so that it finds the topic's pictures.
+    const std::unique_ptr<QTextDocument> copy(topic.clone(const_cast<QTextDocument *>(&topic)));
+    QAbstractTextDocumentLayout *layout = copy->documentLayout();
+    layout->setPaintDevice(&printer);
+    // The margins lie outside the pages the layout knows of, in the printer's own pixels.
+    const double marginX = PrintMarginCm / CmPerInch * printer.logicalDpiX();
+    const double marginY = PrintMarginCm / CmPerInch * printer.logicalDpiY();
+    const QRectF body(marginX, marginY, printer.width() - 2 * marginX, printer.height() - 2 * marginY);
+    QTextFrameFormat frame = copy->rootFrame()->frameFormat();
+    frame.setMargin(0);
+    copy->rootFrame()->setFrameFormat(frame);
+    copy->setPageSize(body.size());
+
+    const QFont numberFont(copy->defaultFont(), &printer);
+    const QFontMetricsF numberMetrics(numberFont, &printer);
+    const double numberGap = PageNumberGapPt / PointsPerInch * printer.logicalDpiY();
+    for (int index = 0; index < copy->pageCount(); ++index) {
+        if (index > 0)
+            printer.newPage();
+        // This page's part of the laid-out topic.
+        const QRectF view(QPointF(0, index * body.height()), body.size());
+        painter.save();
+        painter.translate(body.left(), body.top() - view.top());
+        painter.setClipRect(view);
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = view;
+        // Black on the paper, whatever the desktop's text colour.
+        context.palette.setColor(QPalette::Text, Qt::black);
+        layout->draw(&painter, context);
+        painter.setClipping(false);
+        painter.setFont(numberFont);
+        const QString number = QString::number(index + 1);
+        painter.drawText(QPointF(view.right() - numberMetrics.horizontalAdvance(number),
+                                 view.bottom() + numberGap + numberMetrics.ascent()),
+                         number);
+        painter.restore();
+    }
 }
 
 // Zoom steps allowed either side of the normal size, one point each.
@@ -406,12 +462,18 @@ void HelpViewer::buildToolBar()
     });
     QAction *print = add(Action::Print, QStyle::SP_DialogSaveButton, tr("Print…"),
                          {QKeySequence(Qt::CTRL | Qt::Key_P)}, QStringLiteral("document-print"));
-    connect(print, &QAction::triggered, this, [this] {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setDocName(windowTitle());
-        if (printDialog(this, printer))
-            m_browser->print(&printer);
-    });
+    connect(print, &QAction::triggered, this, [this] { guarded(this, [this] { printTopic(); }); });
+}
+
+void HelpViewer::printTopic()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(windowTitle());
+    if (!printDialog(this, printer))
+        return;
+    QPainter painter;
+    beginPrintJob(painter, printer);
+    printDocument(painter, printer, *m_browser->document());
 }
 
 QWidget *HelpViewer::buildFindBar()

@@ -121,6 +121,8 @@ private:
     QWidget *buildTopicPane();
     QWidget *buildFindBar();
     void buildToolBar();
+    // Prints the topic shown, on the printer chosen in the print dialog.
+    void printTopic();
     void resetEngine();
     void showProblem(const QString &text);
     void followLink(const QUrl &url);

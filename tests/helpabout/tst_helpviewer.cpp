@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The help file as built, and the help commands as the viewer carries them out.
+#include "ErrorGuard.h"
 #include "FileDialogs.h"
 #include "Help.h"
 #include "HelpViewer.h"
+#include "Messages.h"
 #include "SuiteMain.h"
 #include "TestFiles.h"
 
@@ -24,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
@@ -111,6 +114,7 @@ private slots:
     void notFoundNoteKeepsViewerSize();
     void searchRanksGlossaryAndTranslatorFirst();
     void printsTheTopic();
+    void printWithoutPrinterSaysWhy();
     void placedBesideOwnerOrWhereLeft();
     void indexAndContentsHaveEntries();
     void indexSearchField();
@@ -155,6 +159,7 @@ void TestHelpViewer::cleanup()
     setHelpFile(QString());
     setExternalLinkHandler({});
     setPrintDialogHandler({});
+    setMessageHandler({});
     QSettings().remove(QLatin1String(HelpFolderKey));
     QSettings().remove(QLatin1String(HelpZoomKey));
     QSettings().remove(QLatin1String(HelpGeometryKey));
@@ -661,6 +666,36 @@ void TestHelpViewer::printsTheTopic()
     });
     viewer.action(HelpViewer::Action::Print)->trigger();
     QVERIFY(!QFileInfo::exists(pdf));
+}
+
+// With no printer to print on, Print… says why in the error box, in the words of the main
+// window's Print Demo.
+void TestHelpViewer::printWithoutPrinterSaysWhy()
+{
+    QList<MessageRequest> messages;
+    setMessageHandler([&](const MessageRequest &request) {
+        messages.append(request);
+        return MessageAnswer::Ok;
+    });
+    const QString missing = QStringLiteral("stepmotor-test-no-such-printer");
+    setPrintDialogHandler([missing](QPrinter &printer) {
+        printer.setPrinterName(missing);
+        return true;
+    });
+    HelpViewer viewer;
+    QVERIFY(viewer.openFile(BuiltHelpFile));
+    QVERIFY(viewer.showContext(400));
+
+    viewer.action(HelpViewer::Action::Print)->trigger();
+
+    const QString why = QPrinterInfo::availablePrinterNames().isEmpty()
+                            ? QStringLiteral("no printer is set up on this computer")
+                            : QStringLiteral("the printer \"%1\" is not available").arg(missing);
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages.at(0).text, QStringLiteral("Printing failed: %1.").arg(why));
+    QCOMPARE(messages.at(0).caption, applicationTitle());
+    QCOMPARE(messages.at(0).icon, MessageIcon::Error);
+    QCOMPARE(messages.at(0).buttons, MessageButtons::Ok);
 }
 
 void TestHelpViewer::placedBesideOwnerOrWhereLeft()
