@@ -320,7 +320,8 @@ QWidget *HelpViewer::buildContentsPage()
     connect(contents, &QHelpContentWidget::linkActivated, this, [this](const QUrl &url) { showTopic(url); });
     connect(m_engine->contentModel(), &QHelpContentModel::contentsCreated, this, [this, contents] {
         contents->expandToDepth(1);
-        // Room for the longest title beside the topic.
+        // Room for the longest title beside the topic (the splitter is there by the time a
+        // file is opened).
         contents->resizeColumnToContents(0);
         const int wanted = contents->header()->sectionSize(0) + contents->indentation() + 36;
         const QList<int> sizes = m_splitter->sizes();
