@@ -8,6 +8,7 @@
 #include <memory>
 
 class QFileDialog;
+class QPainter;
 class QPrintDialog;
 class QPrinter;
 class QWidget;
@@ -59,6 +60,12 @@ void setSavePictureHandler(SavePictureHandler handler);
 // It lives in the module with Qt Print Support (OnDemand.h): only what links the module
 // calls it directly; the program reaches it through printDialog.
 std::unique_ptr<QPrintDialog> createPrintDialog(QPrinter &printer, QWidget *parent);
+
+// Starts a print job with `painter` on `printer`, as the print dialog left it. A job that
+// cannot be started would otherwise end silently, as if printed: throws AppError saying
+// why ("Printing failed: no printer is set up on this computer"). It lives in the module
+// with Qt Print Support, as createPrintDialog does.
+void beginPrintJob(QPainter &painter, QPrinter &printer);
 
 // Shows the print dialog modally. True on OK, with the printer and settings chosen put
 // into `printer`; false when cancelled.

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "HelpViewer.h"
 
+#include "ErrorGuard.h"
 #include "FileDialogs.h"
 #include "HelpCache.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QCheckBox>
 #include <QDesktopServices>
@@ -23,6 +25,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPrinter>
 #include <QScreen>
 #include <QSettings>
@@ -32,6 +35,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTextFrame>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -63,6 +67,58 @@ bool leavesTheHelp(const QUrl &url)
     const QString scheme = url.scheme().toLower();
     return scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
            scheme == QLatin1String("mailto");
+}
+
+// The margin round a printed topic.
+constexpr double PrintMarginCm = 2.0;
+constexpr double CmPerInch = 2.54;
+// The space between a printed topic and its page number, in points.
+constexpr double PageNumberGapPt = 5.0;
+constexpr double PointsPerInch = 72.0;
+
+// Paints `topic` on the pages of the job that `painter` has started on `printer`: laid out
+// afresh for the printer, each page with a margin and its number at its foot, as
+// QTextDocument::print would (which starts a job of its own, and says nothing when it
+// cannot).
+void printDocument(QPainter &painter, QPrinter &printer, const QTextDocument &topic)
+{
+    // A copy in the topic's care, so that it finds the topic's pictures.
+    const std::unique_ptr<QTextDocument> copy(topic.clone(const_cast<QTextDocument *>(&topic)));
+    QAbstractTextDocumentLayout *layout = copy->documentLayout();
+    layout->setPaintDevice(&printer);
+    // The margins lie outside the pages the layout knows of, in the printer's own pixels.
+    const double marginX = PrintMarginCm / CmPerInch * printer.logicalDpiX();
+    const double marginY = PrintMarginCm / CmPerInch * printer.logicalDpiY();
+    const QRectF body(marginX, marginY, printer.width() - 2 * marginX, printer.height() - 2 * marginY);
+    QTextFrameFormat frame = copy->rootFrame()->frameFormat();
+    frame.setMargin(0);
+    copy->rootFrame()->setFrameFormat(frame);
+    copy->setPageSize(body.size());
+
+    const QFont numberFont(copy->defaultFont(), &printer);
+    const QFontMetricsF numberMetrics(numberFont, &printer);
+    const double numberGap = PageNumberGapPt / PointsPerInch * printer.logicalDpiY();
+    for (int index = 0; index < copy->pageCount(); ++index) {
+        if (index > 0)
+            printer.newPage();
+        // This page's part of the laid-out topic.
+        const QRectF view(QPointF(0, index * body.height()), body.size());
+        painter.save();
+        painter.translate(body.left(), body.top() - view.top());
+        painter.setClipRect(view);
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = view;
+        // Black on the paper, whatever the desktop's text colour.
+        context.palette.setColor(QPalette::Text, Qt::black);
+        layout->draw(&painter, context);
+        painter.setClipping(false);
+        painter.setFont(numberFont);
+        const QString number = QString::number(index + 1);
+        painter.drawText(QPointF(view.right() - numberMetrics.horizontalAdvance(number),
+                                 view.bottom() + numberGap + numberMetrics.ascent()),
+                         number);
+        painter.restore();
+    }
 }
 
 // Zoom steps allowed either side of the normal size, one point each.
@@ -110,12 +166,91 @@ public:
     }
 };
 
+// A one-line note that never widens its window: it asks for room up to a limit and shows
+// its text shortened in the middle, with "…", to the room it is given; its tool tip then
+// holds the whole text.
+class ElidedNote : public QLabel
+{
+public:
+    explicit ElidedNote(QWidget *parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
+
+    QString note() const { return m_note; }
+
+    void setNote(const QString &note)
+    {
+        m_note = note;
+        m_noteWidth = fontMetrics().horizontalAdvance(note);
+        updateGeometry();
+        fitToRoom();
+    }
+
+    QSize sizeHint() const override
+    {
+        const int widest = fontMetrics().averageCharWidth() * WidestInCharacters;
+        return {qMin(m_noteWidth, widest) + frameWidth() * 2, QLabel::sizeHint().height()};
+    }
+
+    QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QLabel::resizeEvent(event);
+        fitToRoom();
+    }
+
+    void changeEvent(QEvent *event) override
+    {
+        QLabel::changeEvent(event);
+        if (event->type() == QEvent::FontChange)
+            setNote(m_note);
+    }
+
+private:
+    // The most room it asks for, in average characters of its font.
+    static constexpr int WidestInCharacters = 40;
+
+    void fitToRoom()
+    {
+        const QString shown = fontMetrics().elidedText(m_note, Qt::ElideMiddle, contentsRect().width());
+        if (shown != text())
+            setText(shown);
+        setToolTip(shown == m_note ? QString() : m_note);
+    }
+
+    QString m_note;
+    int m_noteWidth = 0;
+};
+
 HelpViewer::HelpViewer(QWidget *owner) : QWidget(owner, Qt::Window)
 {
     setObjectName(QStringLiteral("HelpViewer"));
     setWindowTitle(tr("Help"));
     resize(880, 600);
 
+    createEngine();
+    createBrowser();
+    buildPanes();
+    buildSplitter();
+    buildToolBar();
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 0, 4, 4);
+    layout->setSpacing(2);
+    layout->addWidget(m_toolBar);
+    layout->addWidget(m_splitter, 1);
+
+    setZoom(QSettings().value(QLatin1String(HelpZoomKey), 0).toInt());
+}
+
+HelpViewer::~HelpViewer()
+{
+    if (isVisible())
+        saveGeometrySetting();
+}
+
+void HelpViewer::createEngine()
+{
     // The collection file that the help engine keeps: a private folder in the cache, removed
     // with the viewer, so that several copies of the program never share one.
     m_collectionDir = makeHelpCacheFolder();
@@ -126,77 +261,14 @@ HelpViewer::HelpViewer(QWidget *owner) : QWidget(owner, Qt::Window)
     m_engine->setReadOnly(false);
     // Made before the file is set up, so that it indexes the file once the file is there.
     m_engine->searchEngine();
+}
 
+void HelpViewer::createBrowser()
+{
     m_browser = new HelpBrowser(this);
     m_browser->setObjectName(QStringLiteral("HelpTopic"));
     m_browser->engine = m_engine;
     m_basePointSize = m_browser->font().pointSize() > 0 ? m_browser->font().pointSize() : 10;
-
-    m_tabs = new QTabWidget(this);
-    m_tabs->setObjectName(QStringLiteral("HelpPanes"));
-
-    m_contentsPage = new QWidget(m_tabs);
-    auto *contentsLayout = new QVBoxLayout(m_contentsPage);
-    contentsLayout->setContentsMargins(2, 2, 2, 2);
-    QHelpContentWidget *contents = m_engine->contentWidget();
-    // Whole titles: the column is as wide as its longest title, scrolled when need be.
-    contents->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    contents->header()->setStretchLastSection(false);
-    contentsLayout->addWidget(contents);
-    m_tabs->addTab(m_contentsPage, tr("&Contents"));
-
-    m_indexPage = new QWidget(m_tabs);
-    auto *indexLayout = new QVBoxLayout(m_indexPage);
-    indexLayout->setContentsMargins(2, 2, 2, 2);
-    auto *searchLabel = new QLabel(tr("&Type the word you are looking for:"), m_indexPage);
-    m_search = new QLineEdit(m_indexPage);
-    m_search->setObjectName(QStringLiteral("HelpSearch"));
-    m_search->setClearButtonEnabled(true);
-    searchLabel->setBuddy(m_search);
-    m_indexStatus = new QLabel(m_indexPage);
-    m_indexStatus->setObjectName(QStringLiteral("HelpIndexStatus"));
-    m_indexStatus->setWordWrap(true);
-    m_indexStatus->hide();
-    indexLayout->addWidget(searchLabel);
-    indexLayout->addWidget(m_search);
-    indexLayout->addWidget(m_indexStatus);
-    indexLayout->addWidget(m_engine->indexWidget());
-    m_tabs->addTab(m_indexPage, tr("&Index"));
-
-    m_searchPage = buildSearchPage();
-    m_tabs->addTab(m_searchPage, tr("&Search"));
-
-    auto *topicPane = new QWidget(this);
-    auto *topicLayout = new QVBoxLayout(topicPane);
-    topicLayout->setContentsMargins(0, 0, 0, 0);
-    topicLayout->setSpacing(2);
-    topicLayout->addWidget(m_browser);
-    topicLayout->addWidget(buildFindBar());
-
-    auto *splitter = new QSplitter(Qt::Horizontal, this);
-    splitter->setObjectName(QStringLiteral("HelpSplitter"));
-    splitter->addWidget(m_tabs);
-    splitter->addWidget(topicPane);
-    splitter->setStretchFactor(0, 0);
-    splitter->setStretchFactor(1, 1);
-    splitter->setSizes({280, 600});
-
-    buildToolBar();
-
-    // A pane chosen by its tab takes the keys at once: the index and the search at their
-    // text fields.
-    connect(m_tabs, &QTabWidget::currentChanged, this, [this] {
-        if (m_tabs->currentWidget() == m_indexPage)
-            m_search->setFocus(Qt::TabFocusReason);
-        else if (m_tabs->currentWidget() == m_searchPage)
-            m_engine->searchEngine()->queryWidget()->setFocus(Qt::TabFocusReason);
-    });
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(4, 0, 4, 4);
-    layout->setSpacing(2);
-    layout->addWidget(m_toolBar);
-    layout->addWidget(splitter, 1);
 
     // A topic shown by any means: the contents mark it.
     connect(m_browser, &QTextBrowser::sourceChanged, this, [this](const QUrl &url) {
@@ -211,50 +283,120 @@ HelpViewer::HelpViewer(QWidget *owner) : QWidget(owner, Qt::Window)
             m_engine->contentWidget()->setCurrentIndex(entry);
     });
     connect(m_browser, &QTextBrowser::anchorClicked, this, &HelpViewer::followLink);
-    connect(m_engine->contentWidget(), &QHelpContentWidget::linkActivated, this,
-            [this](const QUrl &url) { showTopic(url); });
-    connect(m_engine->indexWidget(), &QHelpIndexWidget::documentActivated, this,
+}
+
+void HelpViewer::buildPanes()
+{
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("HelpPanes"));
+    m_contentsPage = buildContentsPage();
+    m_tabs->addTab(m_contentsPage, tr("&Contents"));
+    m_indexPage = buildIndexPage();
+    m_tabs->addTab(m_indexPage, tr("&Index"));
+    m_searchPage = buildSearchPage();
+    m_tabs->addTab(m_searchPage, tr("&Search"));
+
+    // A pane chosen by its tab takes the keys at once: the index and the search at their
+    // text fields.
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this] {
+        if (m_tabs->currentWidget() == m_indexPage)
+            m_search->setFocus(Qt::TabFocusReason);
+        else if (m_tabs->currentWidget() == m_searchPage)
+            m_engine->searchEngine()->queryWidget()->setFocus(Qt::TabFocusReason);
+    });
+}
+
+QWidget *HelpViewer::buildContentsPage()
+{
+    auto *page = new QWidget(m_tabs);
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(2, 2, 2, 2);
+    QHelpContentWidget *contents = m_engine->contentWidget();
+    // Whole titles: the column is as wide as its longest title, scrolled when need be.
+    contents->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    contents->header()->setStretchLastSection(false);
+    layout->addWidget(contents);
+
+    connect(contents, &QHelpContentWidget::linkActivated, this, [this](const QUrl &url) { showTopic(url); });
+    connect(m_engine->contentModel(), &QHelpContentModel::contentsCreated, this, [this, contents] {
+        contents->expandToDepth(1);
+        // Room for the longest title beside the topic (the splitter is there by the time a
+        // file is opened).
+        contents->resizeColumnToContents(0);
+        const int wanted = contents->header()->sectionSize(0) + contents->indentation() + 36;
+        const QList<int> sizes = m_splitter->sizes();
+        if (sizes.size() == 2 && wanted > sizes.at(0)) {
+            const int total = sizes.at(0) + sizes.at(1);
+            m_splitter->setSizes({wanted, qMax(total - wanted, 300)});
+        }
+    });
+    return page;
+}
+
+QWidget *HelpViewer::buildIndexPage()
+{
+    auto *page = new QWidget(m_tabs);
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(2, 2, 2, 2);
+    auto *searchLabel = new QLabel(tr("&Type the word you are looking for:"), page);
+    m_search = new QLineEdit(page);
+    m_search->setObjectName(QStringLiteral("HelpSearch"));
+    m_search->setClearButtonEnabled(true);
+    searchLabel->setBuddy(m_search);
+    m_indexStatus = new QLabel(page);
+    m_indexStatus->setObjectName(QStringLiteral("HelpIndexStatus"));
+    m_indexStatus->setWordWrap(true);
+    m_indexStatus->hide();
+    QHelpIndexWidget *index = m_engine->indexWidget();
+    layout->addWidget(searchLabel);
+    layout->addWidget(m_search);
+    layout->addWidget(m_indexStatus);
+    layout->addWidget(index);
+
+    connect(index, &QHelpIndexWidget::documentActivated, this,
             [this](const QHelpLink &link, const QString &) { showTopic(link.url); });
-    connect(m_engine->indexWidget(), &QHelpIndexWidget::documentsActivated, this,
+    connect(index, &QHelpIndexWidget::documentsActivated, this,
             [this](const QList<QHelpLink> &links, const QString &) {
                 if (!links.isEmpty())
                     showTopic(links.first().url);
             });
-    connect(m_search, &QLineEdit::textChanged, this, [this](const QString &text) {
-        m_engine->indexWidget()->filterIndices(text);
+    connect(m_search, &QLineEdit::textChanged, this, [this, index](const QString &text) {
+        index->filterIndices(text);
         updateIndexStatus();
     });
-    connect(m_search, &QLineEdit::returnPressed, m_engine->indexWidget(),
-            &QHelpIndexWidget::activateCurrentItem);
+    connect(m_search, &QLineEdit::returnPressed, index, &QHelpIndexWidget::activateCurrentItem);
     // The index is filled in the background; keep it filtered by what is typed.
     connect(m_engine->indexModel(), &QHelpIndexModel::indexCreationStarted, this,
             [this] { m_indexReady = false; });
-    connect(m_engine->indexModel(), &QHelpIndexModel::indexCreated, this, [this] {
+    connect(m_engine->indexModel(), &QHelpIndexModel::indexCreated, this, [this, index] {
         m_indexReady = true;
         if (!m_search->text().isEmpty())
-            m_engine->indexWidget()->filterIndices(m_search->text());
+            index->filterIndices(m_search->text());
         updateIndexStatus();
     });
-    connect(m_engine->contentModel(), &QHelpContentModel::contentsCreated, this, [this, splitter] {
-        QHelpContentWidget *tree = m_engine->contentWidget();
-        tree->expandToDepth(1);
-        // Room for the longest title beside the topic.
-        tree->resizeColumnToContents(0);
-        const int wanted = tree->header()->sectionSize(0) + tree->indentation() + 36;
-        const QList<int> sizes = splitter->sizes();
-        if (sizes.size() == 2 && wanted > sizes.at(0)) {
-            const int total = sizes.at(0) + sizes.at(1);
-            splitter->setSizes({wanted, qMax(total - wanted, 300)});
-        }
-    });
-
-    setZoom(QSettings().value(QLatin1String(HelpZoomKey), 0).toInt());
+    return page;
 }
 
-HelpViewer::~HelpViewer()
+QWidget *HelpViewer::buildTopicPane()
 {
-    if (isVisible())
-        saveGeometrySetting();
+    auto *pane = new QWidget(this);
+    auto *layout = new QVBoxLayout(pane);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addWidget(m_browser);
+    layout->addWidget(buildFindBar());
+    return pane;
+}
+
+void HelpViewer::buildSplitter()
+{
+    m_splitter = new QSplitter(Qt::Horizontal, this);
+    m_splitter->setObjectName(QStringLiteral("HelpSplitter"));
+    m_splitter->addWidget(m_tabs);
+    m_splitter->addWidget(buildTopicPane());
+    m_splitter->setStretchFactor(0, 0);
+    m_splitter->setStretchFactor(1, 1);
+    m_splitter->setSizes({280, 600});
 }
 
 void HelpViewer::buildToolBar()
@@ -321,12 +463,18 @@ void HelpViewer::buildToolBar()
     });
     QAction *print = add(Action::Print, QStyle::SP_DialogSaveButton, tr("Print…"),
                          {QKeySequence(Qt::CTRL | Qt::Key_P)}, QStringLiteral("document-print"));
-    connect(print, &QAction::triggered, this, [this] {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setDocName(windowTitle());
-        if (printDialog(this, printer))
-            m_browser->print(&printer);
-    });
+    connect(print, &QAction::triggered, this, [this] { guarded(this, [this] { printTopic(); }); });
+}
+
+void HelpViewer::printTopic()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(windowTitle());
+    if (!printDialog(this, printer))
+        return;
+    QPainter painter;
+    beginPrintJob(painter, printer);
+    printDocument(painter, printer, *m_browser->document());
 }
 
 QWidget *HelpViewer::buildFindBar()
@@ -347,7 +495,7 @@ QWidget *HelpViewer::buildFindBar()
     previous->setText(tr("Previous"));
     previous->setToolTip(tr("Previous (Shift+Return)"));
     m_matchCase = new QCheckBox(tr("Match case"), m_findBar);
-    m_findStatus = new QLabel(m_findBar);
+    m_findStatus = new ElidedNote(m_findBar);
     m_findStatus->setObjectName(QStringLiteral("HelpFindStatus"));
     auto *close = new QToolButton(m_findBar);
     close->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
@@ -370,7 +518,7 @@ QWidget *HelpViewer::buildFindBar()
     auto *shiftReturn = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_Return), m_findField);
     shiftReturn->setContext(Qt::WidgetShortcut);
     connect(shiftReturn, &QShortcut::activated, this, findPrevious);
-    connect(m_findField, &QLineEdit::textChanged, m_findStatus, &QLabel::clear);
+    connect(m_findField, &QLineEdit::textChanged, this, [this] { m_findStatus->setNote(QString()); });
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), m_findBar);
     escape->setContext(Qt::WidgetWithChildrenShortcut);
     auto hide = [this] {
@@ -620,7 +768,7 @@ int HelpViewer::topicPointSize() const
 
 bool HelpViewer::findInTopic(const QString &text, bool backward, bool matchCase)
 {
-    m_findStatus->clear();
+    m_findStatus->setNote(QString());
     if (text.isEmpty())
         return false;
     QTextDocument::FindFlags flags;
@@ -638,13 +786,13 @@ bool HelpViewer::findInTopic(const QString &text, bool backward, bool matchCase)
     if (m_browser->find(text, flags))
         return true;
     m_browser->setTextCursor(kept);
-    m_findStatus->setText(tr("\u201c%1\u201d not found").arg(text));
+    m_findStatus->setNote(tr("\u201c%1\u201d not found").arg(text));
     return false;
 }
 
 QString HelpViewer::findStatus() const
 {
-    return m_findStatus->text();
+    return m_findStatus->note();
 }
 
 bool HelpViewer::isFindBarVisible() const

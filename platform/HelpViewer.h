@@ -16,6 +16,7 @@ class QHelpIndexWidget;
 class QHelpSearchEngine;
 class QLabel;
 class QLineEdit;
+class QSplitter;
 class QTabWidget;
 class QTextBrowser;
 class QTemporaryDir;
@@ -23,6 +24,7 @@ class QToolBar;
 
 namespace platform {
 
+class ElidedNote;
 class HelpBrowser;
 
 // The settings the viewer keeps between openings.
@@ -88,6 +90,7 @@ public:
     // Finds `text` in the topic from the cursor on, wrapping round once; false (and "not
     // found" in the find bar) when the topic does not hold it.
     bool findInTopic(const QString &text, bool backward = false, bool matchCase = false);
+    // The find bar's note in full; the bar shows it shortened to the room it has.
     QString findStatus() const;
     bool isFindBarVisible() const;
     // The text the index says when nothing matches what is typed; empty otherwise.
@@ -105,9 +108,21 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
-    void buildToolBar();
-    QWidget *buildFindBar();
+    // The steps of building the window, in order: the help engine, the topic browser, the
+    // tabs of the contents, the index and the search, the splitter that puts them beside
+    // the topic and its find bar, the tool bar.
+    void createEngine();
+    void createBrowser();
+    void buildPanes();
+    QWidget *buildContentsPage();
+    QWidget *buildIndexPage();
     QWidget *buildSearchPage();
+    void buildSplitter();
+    QWidget *buildTopicPane();
+    QWidget *buildFindBar();
+    void buildToolBar();
+    // Prints the topic shown, on the printer chosen in the print dialog.
+    void printTopic();
     void resetEngine();
     void showProblem(const QString &text);
     void followLink(const QUrl &url);
@@ -118,6 +133,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_collectionDir;
     QHelpEngine *m_engine = nullptr;
     QToolBar *m_toolBar = nullptr;
+    QSplitter *m_splitter = nullptr;
     QTabWidget *m_tabs = nullptr;
     QWidget *m_contentsPage = nullptr;
     QWidget *m_indexPage = nullptr;
@@ -129,7 +145,7 @@ private:
     QWidget *m_findBar = nullptr;
     QLineEdit *m_findField = nullptr;
     QCheckBox *m_matchCase = nullptr;
-    QLabel *m_findStatus = nullptr;
+    ElidedNote *m_findStatus = nullptr;
     QAction *m_actions[8] = {};
     QString m_file;
     QUrl m_topic;

@@ -116,10 +116,8 @@ public:
             return false;
         accepted(printer.outputFormat() == QPrinter::NativeFormat ? printer.printerName() : QString());
 
-        // A job that cannot even be started would otherwise end silently, as if printed.
         QPainter painter;
-        if (!painter.begin(&printer))
-            throw AppError(QStringLiteral("Printing failed: %1").arg(printFailureReason(printer)));
+        beginPrintJob(painter, printer);
         draw(painter, printer);
         painter.end();
         return true;
@@ -147,6 +145,12 @@ private:
 };
 
 } // namespace
+
+void beginPrintJob(QPainter &painter, QPrinter &printer)
+{
+    if (!painter.begin(&printer))
+        throw AppError(QStringLiteral("Printing failed: %1").arg(printFailureReason(printer)));
+}
 
 std::unique_ptr<QPrintDialog> createPrintDialog(QPrinter &printer, QWidget *parent)
 {

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The help file as built, and the help commands as the viewer carries them out.
+#include "ErrorGuard.h"
 #include "FileDialogs.h"
 #include "Help.h"
 #include "HelpViewer.h"
+#include "Messages.h"
 #include "SuiteMain.h"
 #include "TestFiles.h"
 
@@ -24,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
@@ -107,8 +110,11 @@ private slots:
     void zoomChangesFontAndIsKept();
     void findInTopic_data();
     void findInTopic();
+    void notFoundNoteKeepsViewerSize_data();
+    void notFoundNoteKeepsViewerSize();
     void searchRanksGlossaryAndTranslatorFirst();
     void printsTheTopic();
+    void printWithoutPrinterSaysWhy();
     void placedBesideOwnerOrWhereLeft();
     void indexAndContentsHaveEntries();
     void indexSearchField();
@@ -153,6 +159,7 @@ void TestHelpViewer::cleanup()
     setHelpFile(QString());
     setExternalLinkHandler({});
     setPrintDialogHandler({});
+    setMessageHandler({});
     QSettings().remove(QLatin1String(HelpFolderKey));
     QSettings().remove(QLatin1String(HelpZoomKey));
     QSettings().remove(QLatin1String(HelpGeometryKey));
@@ -520,6 +527,67 @@ void TestHelpViewer::findInTopic()
     QVERIFY(!viewer.isFindBarVisible());
 }
 
+void TestHelpViewer::notFoundNoteKeepsViewerSize_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::newRow("one character") << 1;
+    QTest::newRow("300 characters") << 300;
+    QTest::newRow("as many as the field takes") << 32767;
+}
+
+// A query that is not found is named in the find bar's note, shortened in the middle to
+// the room the bar has: the viewer keeps its place and size, with the bar open and after
+// it closes.
+void TestHelpViewer::notFoundNoteKeepsViewerSize()
+{
+    QFETCH(int, length);
+    const QString query(length, QChar(0x00A7)); // '§', in no topic
+    HelpViewer viewer;
+    QVERIFY(viewer.openFile(BuiltHelpFile));
+    QVERIFY(viewer.showContext(200));
+    viewer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+    const QRect before = viewer.geometry();
+    auto *note = viewer.findChild<QLabel *>(QStringLiteral("HelpFindStatus"));
+    QVERIFY(note);
+
+    QTest::keyClick(&viewer, Qt::Key_F, Qt::ControlModifier);
+    viewer.findField()->setText(query);
+    QCOMPARE(viewer.findField()->text().size(), length);
+    QTest::keyClick(viewer.findField(), Qt::Key_Return);
+    // The bar asks for no more room than it has, so the viewer need not grow.
+    QWidget *bar = viewer.findField()->parentWidget();
+    QVERIFY2(
+        bar->minimumSizeHint().width() <= bar->width(),
+        qPrintable(
+            QStringLiteral("%1 px asked, %2 px had").arg(bar->minimumSizeHint().width()).arg(bar->width())));
+    QCoreApplication::processEvents();
+    const QString whole = QStringLiteral("\u201c%1\u201d not found").arg(query);
+    QCOMPARE(viewer.findStatus(), whole);
+    QCOMPARE(viewer.geometry(), before);
+    QVERIFY(note->isVisible());
+    QVERIFY2(note->geometry().right() < bar->width(),
+             qPrintable(QStringLiteral("note %1 px wide").arg(note->width())));
+    const QString shown = note->text();
+    QVERIFY2(note->fontMetrics().horizontalAdvance(shown) <= note->contentsRect().width(),
+             qPrintable(shown.left(80)));
+    QVERIFY2(shown.endsWith(QStringLiteral("\u201d not found")), qPrintable(shown.right(80)));
+    if (note->fontMetrics().horizontalAdvance(whole) <= note->contentsRect().width()) {
+        QCOMPARE(shown, whole);
+        QCOMPARE(note->toolTip(), QString());
+    } else {
+        QVERIFY2(shown.startsWith(QStringLiteral("\u201c\u00a7")) && shown.contains(QChar(0x2026)),
+                 qPrintable(shown.left(80)));
+        QCOMPARE(note->toolTip(), whole);
+    }
+    QCOMPARE(length == 1, shown == whole);
+
+    QTest::keyClick(viewer.findField(), Qt::Key_Escape);
+    QVERIFY(!viewer.isFindBarVisible());
+    QCoreApplication::processEvents();
+    QCOMPARE(viewer.geometry(), before);
+}
+
 // The full-text search: a search for "half step" puts the glossary and the translator
 // first. The time from opening the file to the first result is reported.
 void TestHelpViewer::searchRanksGlossaryAndTranslatorFirst()
@@ -598,6 +666,36 @@ void TestHelpViewer::printsTheTopic()
     });
     viewer.action(HelpViewer::Action::Print)->trigger();
     QVERIFY(!QFileInfo::exists(pdf));
+}
+
+// With no printer to print on, Print… says why in the error box, in the words of the main
+// window's Print Demo.
+void TestHelpViewer::printWithoutPrinterSaysWhy()
+{
+    QList<MessageRequest> messages;
+    setMessageHandler([&](const MessageRequest &request) {
+        messages.append(request);
+        return MessageAnswer::Ok;
+    });
+    const QString missing = QStringLiteral("stepmotor-test-no-such-printer");
+    setPrintDialogHandler([missing](QPrinter &printer) {
+        printer.setPrinterName(missing);
+        return true;
+    });
+    HelpViewer viewer;
+    QVERIFY(viewer.openFile(BuiltHelpFile));
+    QVERIFY(viewer.showContext(400));
+
+    viewer.action(HelpViewer::Action::Print)->trigger();
+
+    const QString why = QPrinterInfo::availablePrinterNames().isEmpty()
+                            ? QStringLiteral("no printer is set up on this computer")
+                            : QStringLiteral("the printer \"%1\" is not available").arg(missing);
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages.at(0).text, QStringLiteral("Printing failed: %1.").arg(why));
+    QCOMPARE(messages.at(0).caption, applicationTitle());
+    QCOMPARE(messages.at(0).icon, MessageIcon::Error);
+    QCOMPARE(messages.at(0).buttons, MessageButtons::Ok);
 }
 
 void TestHelpViewer::placedBesideOwnerOrWhereLeft()
