@@ -2,6 +2,7 @@
 // End-to-end tests: the real program, in its own X display with a real window manager,
 // driven by real mouse clicks and key presses and checked through screenshots.
 
+#include "E2eColours.h"
 #include "E2eSuite.h"
 #include "SuiteMain.h"
 
