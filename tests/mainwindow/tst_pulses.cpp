@@ -71,12 +71,12 @@ void TestPulses::translatorPressMakesOnePulse()
     FormFixture f;
     auto form = f.shown({"3"});
     click(form->LampSwitchBox);
-    QCOMPARE(boxPicture(*form, form->LampSwitchBox), 17);
+    QCOMPARE(boxPicture(*form, form->LampSwitchBox), stepcore::PicPbClosed);
     QVERIFY(form->Timer1->isActive());
     click(form->LampSwitchBox); // a second press before the pulse
     pulse(*form);
     QVERIFY(!form->Timer1->isActive());
-    QCOMPARE(boxPicture(*form, form->LampSwitchBox), 16);
+    QCOMPARE(boxPicture(*form, form->LampSwitchBox), stepcore::PicPbOpen);
     QCOMPARE(form->RotorIndex, 1);
     QCOMPARE(rotorShown(*form), 1);
 }
@@ -96,7 +96,7 @@ void TestPulses::translatorStepAfterOnePeriod()
     QVERIFY2(elapsed >= 60 && elapsed < 1000, qPrintable(QString::number(elapsed)));
     QTest::qWait(300);
     QCOMPARE(form->RotorIndex, 1); // exactly one step
-    QCOMPARE(boxPicture(*form, form->LampSwitchBox), 16);
+    QCOMPARE(boxPicture(*form, form->LampSwitchBox), stepcore::PicPbOpen);
 }
 
 void TestPulses::oscillatorRunSwitch()
@@ -105,13 +105,13 @@ void TestPulses::oscillatorRunSwitch()
     auto form = f.shown({"4"});
     click(form->LampSwitchBox);
     QVERIFY(form->Timer1->isActive());
-    QCOMPARE(boxPicture(*form, form->LampSwitchBox), 11);
+    QCOMPARE(boxPicture(*form, form->LampSwitchBox), stepcore::PicSwitchOn);
     pulse(*form, 3);
     QCOMPARE(rotorShown(*form), 3);
-    QCOMPARE(boxPicture(*form, form->LampSwitchBox), 11); // the run switch stays on
+    QCOMPARE(boxPicture(*form, form->LampSwitchBox), stepcore::PicSwitchOn); // the run switch stays on
     click(form->LampSwitchBox);
     QVERIFY(!form->Timer1->isActive());
-    QCOMPARE(boxPicture(*form, form->LampSwitchBox), 10);
+    QCOMPARE(boxPicture(*form, form->LampSwitchBox), stepcore::PicSwitchOff);
     // Running for real, it keeps stepping until switched off.
     int steps = 0;
     connect(form->Timer1, &QTimer::timeout, this, [&] { ++steps; });
@@ -181,7 +181,7 @@ void TestPulses::pKey()
     switch (effect) {
     case PKeyEffect::Lamp:
         QVERIFY(form->LampOn);
-        QVERIFY(showsPicture(form->LampPaintBox, form->Pictures[8]));
+        QVERIFY(showsPicture(form->LampPaintBox, form->Pictures[stepcore::PicLampOn]));
         QTest::keyClick(focus, 'P');
         QVERIFY(!form->LampOn);
         break;
@@ -229,10 +229,10 @@ void TestPulses::startButtonLook()
     setDistance(*form, 2);
     const auto b = Qt::MouseButton(button);
     QTest::mousePress(form->LampSwitchBox, b, Qt::NoModifier, form->LampSwitchBox->rect().center());
-    QCOMPARE(boxPicture(*form, form->LampSwitchBox), 17);
+    QCOMPARE(boxPicture(*form, form->LampSwitchBox), stepcore::PicPbClosed);
     QVERIFY(!form->Timer1->isActive());
     QTest::mouseRelease(form->LampSwitchBox, b, Qt::NoModifier, form->LampSwitchBox->rect().center());
-    QCOMPARE(boxPicture(*form, form->LampSwitchBox), 16);
+    QCOMPARE(boxPicture(*form, form->LampSwitchBox), stepcore::PicPbOpen);
     QCOMPARE(form->Timer1->isActive(), starts);
     QVERIFY(f.messages.isEmpty());
 }
@@ -295,7 +295,7 @@ void TestPulses::moveEndsAfterItsPulses()
     pulse(*form);
     QCOMPARE(form->Counter->text(), QStringLiteral("+001"));
     QVERIFY(!form->Timer1->isActive());
-    QCOMPARE(boxPicture(*form, form->LampSwitchBox), 16);
+    QCOMPARE(boxPicture(*form, form->LampSwitchBox), stepcore::PicPbOpen);
     QCOMPARE(rotorShown(*form), 1);
 
     // 99 forward, then 99 more: the digits keep the distance.
