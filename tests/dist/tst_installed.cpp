@@ -4,6 +4,7 @@
 // the installed share folder and shows a topic of it; the viewer comes with the module the
 // program loads from its installed library folder.
 
+#include "E2eColours.h"
 #include "E2eSuite.h"
 
 #include <QDir>
@@ -20,12 +21,6 @@ const QString HelpFile = QStringLiteral("RUDEVUREVUR.HLP");
 const QString OpenViewerTitle = QStringLiteral("Stepper Motor Demonstrations \u2013 Help");
 const QString ProblemViewerTitle = HelpFile + QStringLiteral(" \u2013 Help");
 constexpr int WindowTimeoutMs = 15000;
-
-// Text in the viewer: dark grey to black.
-bool isInk(QRgb c)
-{
-    return qRed(c) < 100 && qGreen(c) < 100 && qBlue(c) < 100;
-}
 
 } // namespace
 
@@ -116,7 +111,7 @@ void TestInstalled::installedProgramFindsItsHelp()
     const bool drawn = m_session->waitUntil(
         [&](const QImage &screen) {
             const QImage now = screen.copy(topic);
-            const bool steady = now == previous && e2e::countPixels(now, isInk) > 100;
+            const bool steady = now == previous && e2e::countPixels(now, e2e::isInk) > 100;
             previous = now;
             return steady;
         },

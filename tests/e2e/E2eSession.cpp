@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "E2eSession.h"
 
+#include "E2eColours.h"
+
 #include <QDeadlineTimer>
 #include <QDebug>
 #include <QDir>

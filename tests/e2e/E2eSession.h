@@ -134,25 +134,8 @@ private:
     QElapsedTimer m_sinceClick;
 };
 
-// Pixel helpers shared by the tests.
+// Pixel helpers shared by the tests; the colours they count are in E2eColours.h.
 namespace e2e {
-inline bool isWhite(QRgb c)
-{
-    return qRed(c) == 255 && qGreen(c) == 255 && qBlue(c) == 255;
-}
-// Strong red: the rotor needle's head.
-inline bool isRed(QRgb c)
-{
-    return qRed(c) > 170 && qGreen(c) < 100 && qBlue(c) < 100;
-}
-inline bool isDark(QRgb c)
-{
-    return qRed(c) < 80 && qGreen(c) < 80 && qBlue(c) < 80;
-}
-inline bool isYellow(QRgb c)
-{
-    return qRed(c) > 200 && qGreen(c) > 200 && qBlue(c) < 80;
-}
 // Number of pixels that differ between two images of the same size (-1 if sizes differ).
 int differingPixels(const QImage &a, const QImage &b);
 // Number of pixels in `image` for which `predicate` holds.

@@ -2,6 +2,7 @@
 // End-to-end tests: the real program, in its own X display with a real window manager,
 // driven by real mouse clicks and key presses and checked through screenshots.
 
+#include "E2eColours.h"
 #include "E2eSuite.h"
 #include "SuiteMain.h"
 
@@ -582,9 +583,17 @@ void TestEndToEnd::oscillatorRunsAndStops()
              "the rotor moves before the run switch is on");
 
     QVERIFY2(m_session->clickClient(RunSwitchCentre), qPrintable(failure()));
-    const QList<int> running = watchRotor(1500);
-    const QSet<int> positions(running.begin(), running.end());
-    // A step every 75 ms passes every position within 1.5 s; screenshots catch several.
+    // A step every 75 ms passes every position within 0.6 s: however slowly the screenshots
+    // come on a busy machine, they catch four different ones while it runs.
+    QSet<int> positions;
+    m_session->waitUntil(
+        [&](const QImage &screen) {
+            const int now = rotorIndex(screen);
+            if (now >= 0)
+                positions.insert(now);
+            return positions.size() >= 4;
+        },
+        10000);
     QVERIFY2(positions.size() >= 4,
              qPrintable(QStringLiteral("only %1 rotor positions seen while running").arg(positions.size())));
 

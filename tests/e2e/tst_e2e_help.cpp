@@ -2,6 +2,7 @@
 // End-to-end: the help viewer opened with F1, and the about box from the "?" menu, in the
 // real program under its own X display, driven with real key presses and mouse clicks.
 
+#include "E2eColours.h"
 #include "E2eSuite.h"
 #include "SuiteMain.h"
 
@@ -71,12 +72,6 @@ QPoint findPicture(const QImage &image, const QImage &part)
     return {};
 }
 
-// Text drawn in the menu bar and in menus: dark grey to black.
-bool isInk(QRgb c)
-{
-    return qRed(c) < 100 && qGreen(c) < 100 && qBlue(c) < 100;
-}
-
 // Runs of columns (or rows) that hold ink, merged across gaps of up to `gap` pixels.
 QList<QPair<int, int>> inkRuns(const QImage &image, Qt::Orientation along, int gap)
 {
@@ -86,7 +81,7 @@ QList<QPair<int, int>> inkRuns(const QImage &image, Qt::Orientation along, int g
     for (int i = 0; i < length; ++i) {
         bool ink = false;
         for (int j = 0; j < across && !ink; ++j)
-            ink = isInk(along == Qt::Horizontal ? image.pixel(i, j) : image.pixel(j, i));
+            ink = e2e::isInk(along == Qt::Horizontal ? image.pixel(i, j) : image.pixel(j, i));
         if (!ink)
             continue;
         if (!runs.isEmpty() && i - runs.last().second <= gap + 1)
@@ -206,7 +201,7 @@ bool TestEndToEndHelp::waitForTopic(const QRect &rect, const QImage &other, QIma
     return m_session->waitUntil(
         [&](const QImage &screen) {
             const QImage now = screen.copy(rect);
-            const bool drawn = now == previous && now != other && e2e::countPixels(now, isInk) > 200;
+            const bool drawn = now == previous && now != other && e2e::countPixels(now, e2e::isInk) > 200;
             previous = now;
             *topic = now;
             return drawn;

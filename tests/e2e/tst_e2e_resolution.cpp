@@ -4,6 +4,7 @@
 // crisp at 96, 120 and 144 pixels per inch, with the explanation text's font following
 // the resolution; at 192 everything shows at exactly twice its size.
 
+#include "E2eColours.h"
 #include "E2eSuite.h"
 #include "PictureStore.h"
 #include "SuiteMain.h"
@@ -28,11 +29,6 @@ const QRect PlainCircuit(0, 0, 130, 180);
 const QRect ExplanationRect(380, 40, 200, 250);
 constexpr int ExplanationLines = 6;
 
-bool isInk(QRgb c)
-{
-    return qGray(c) < 100;
-}
-
 // The tops of the runs of rows that hold ink.
 QList<int> inkBandTops(const QImage &image)
 {
@@ -41,7 +37,7 @@ QList<int> inkBandTops(const QImage &image)
     for (int y = 0; y < image.height(); ++y) {
         bool ink = false;
         for (int x = 0; x < image.width() && !ink; ++x)
-            ink = isInk(image.pixel(x, y));
+            ink = e2e::isInk(image.pixel(x, y));
         if (ink && !previous)
             tops << y;
         previous = ink;
@@ -134,7 +130,7 @@ void TestEndToEndResolution::windowAtResolution()
         circuit.copy(PlainCircuit)
             .convertToFormat(QImage::Format_RGB32)
             .scaled(PlainCircuit.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    QVERIFY(e2e::countPixels(expected, isInk) > 100);
+    QVERIFY(e2e::countPixels(expected, e2e::isInk) > 100);
     const QRect circuitOnScreen = scaled(PlainCircuit.translated(SurfaceOrigin), factor);
     QImage shown;
     const bool crisp = m_session->waitUntil(

@@ -2,6 +2,7 @@
 // End-to-end: the coil signals window opened from the "Demonstration" menu, filled by a
 // running oscillator, and the main window left exactly as it would be without it.
 
+#include "E2eColours.h"
 #include "E2eSuite.h"
 #include "SuiteMain.h"
 
@@ -17,11 +18,6 @@ constexpr int LabelsRight = 52;
 constexpr int Margin = 8;
 constexpr int ColumnWidth = 18;
 constexpr int Capacity = 32;
-
-bool isTraceInk(QRgb c)
-{
-    return qRed(c) < 80 && qGreen(c) < 80 && qBlue(c) < 80;
-}
 
 } // namespace
 
@@ -61,11 +57,12 @@ void TestEndToEndSignals::runOscillator(bool diagram, QImage *main)
         columns = QRect(client.left() + LabelsRight, client.top() + 30, Capacity * ColumnWidth,
                         client.height() - 30 - Margin);
         QImage empty;
-        QVERIFY2(
-            m_session->waitUntil(
-                [&](const QImage &screen) { return e2e::countPixels(screen.copy(columns), isTraceInk) == 0; },
-                5000, &empty),
-            "the new diagram is not empty");
+        QVERIFY2(m_session->waitUntil(
+                     [&](const QImage &screen) {
+                         return e2e::countPixels(screen.copy(columns), e2e::isDark) == 0;
+                     },
+                     5000, &empty),
+                 "the new diagram is not empty");
     }
 
     QVERIFY(m_session->key(QStringLiteral("p"))); // run
@@ -77,14 +74,14 @@ void TestEndToEndSignals::runOscillator(bool diagram, QImage *main)
         const QRect oldest(columns.left(), columns.top(), ColumnWidth, columns.height());
         QVERIFY2(
             m_session->waitUntil(
-                [&](const QImage &screen) { return e2e::countPixels(screen.copy(newest), isTraceInk) > 20; },
+                [&](const QImage &screen) { return e2e::countPixels(screen.copy(newest), e2e::isDark) > 20; },
                 5000),
             "no column appears at the right");
         // After 32 pulses the oldest place is filled, and the columns move on.
         QImage full;
         QVERIFY2(
             m_session->waitUntil(
-                [&](const QImage &screen) { return e2e::countPixels(screen.copy(oldest), isTraceInk) > 20; },
+                [&](const QImage &screen) { return e2e::countPixels(screen.copy(oldest), e2e::isDark) > 20; },
                 15000, &full),
             "the columns never reach the left end");
         QVERIFY2(m_session->waitUntil(

@@ -125,7 +125,7 @@ QString runSteps(const QString &argument, const QString &steps, const QString &k
     QStringList pictures;
     for (const platform::ImageControl *box : {form->SwitchBox1, form->SwitchBox2, form->SwitchBox3,
                                               form->SwitchBox4, form->LampSwitchBox, form->LampPaintBox})
-        pictures << QString::number(boxPicture(*form, box));
+        pictures << boxPictureName(*form, box);
     return QStringLiteral("bits %1, lamp %2, rotor %3, timer %4, presses %5, distance %6%7, beeps %8, "
                           "messages [%9], pictures %10%11")
         .arg(form->SwitchBits)

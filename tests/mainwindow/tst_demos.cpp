@@ -246,8 +246,8 @@ void TestDemos::chosenAgainResets()
     QCOMPARE(form->BCD10->text(), QStringLiteral("0"));
     QCOMPARE(form->BCD1->text(), QStringLiteral("0"));
     QCOMPARE(form->Position, 0);
-    QCOMPARE(boxPicture(*form, form->SwitchBox1), 10);
-    QCOMPARE(boxPicture(*form, form->SwitchBox2), 10);
+    QCOMPARE(boxPicture(*form, form->SwitchBox1), stepcore::PicSwitchOff);
+    QCOMPARE(boxPicture(*form, form->SwitchBox2), stepcore::PicSwitchOff);
 }
 
 namespace {
@@ -326,13 +326,12 @@ void TestDemos::resetKeepsAndClears_data()
            })
         << "Indexer/270/7/true/999/-999";
     QTest::newRow("kept: switch boxes 1 and 2") << Probe([](const TStepperMotorForm &w) {
-        return shown(w.SwitchBox1) + "/" + at(w.SwitchBox1) + "/" +
-               QString::number(boxPicture(w, w.SwitchBox1)) + "|" + shown(w.SwitchBox2) + "/" +
-               at(w.SwitchBox2) + "/" + QString::number(boxPicture(w, w.SwitchBox2));
-    }) << "shown/133,270/11|shown/73,270/11";
+        return shown(w.SwitchBox1) + "/" + at(w.SwitchBox1) + "/" + boxPictureName(w, w.SwitchBox1) + "|" +
+               shown(w.SwitchBox2) + "/" + at(w.SwitchBox2) + "/" + boxPictureName(w, w.SwitchBox2);
+    }) << "shown/133,270/Switch_On|shown/73,270/Switch_On";
     QTest::newRow("kept: push button place and picture") << Probe([](const TStepperMotorForm &w) {
-        return at(w.LampSwitchBox) + "/" + QString::number(boxPicture(w, w.LampSwitchBox));
-    }) << "374,271/17";
+        return at(w.LampSwitchBox) + "/" + boxPictureName(w, w.LampSwitchBox);
+    }) << "374,271/PB_CLOSED";
     QTest::newRow("kept: title") << Probe([](const TStepperMotorForm &w) { return w.Label1->text(); })
                                  << "Indexer Demonstration ";
     QTest::newRow("kept: explanation place and width") << Probe([](const TStepperMotorForm &w) {
@@ -361,7 +360,7 @@ void TestDemos::resetKeepsAndClears()
     w.StepsToGo = 7;
     w.LimitReached = true;
     w.LampOn = true;
-    w.Image3->draw(w.Pictures[4], 1, 1);
+    w.Image3->draw(w.Pictures[stepcore::PicMot1 + 4], 1, 1);
     w.Counter->setText("+042");
 
     w.MaakLeeg();
@@ -375,24 +374,39 @@ void TestDemos::scenes_data()
 {
     QTest::addColumn<QString>("argument");
     QTest::addColumn<QStringList>(
-        "boxes"); // SwitchBox1..4, LampSwitchBox, LampPaintBox: "x,y/picture" or "hidden"
+        "boxes"); // SwitchBox1..4, LampSwitchBox, LampPaintBox: "x,y/picture name" or "hidden"
     QTest::addColumn<QString>("title");
     QTest::addColumn<QList<int>>("memo"); // left, top, height, width at 636, width under 599
     QTest::addColumn<bool>("indexerControls");
-    QTest::newRow("SwitchesU") << "1" << QStringList{"255,200/10", "194,200/10", "134,200/10",
-                                                     "73,200/10",  "334,200/10", "311,75/9"}
+    QTest::newRow("SwitchesU") << "1"
+                               << QStringList{
+                                      "255,200/Switch_Off", "194,200/Switch_Off", "134,200/Switch_Off",
+                                      "73,200/Switch_Off",  "334,200/Switch_Off", "311,75/Lamp_Off",
+                                  }
                                << "Stepper Motor, Unipolar " << QList<int>{375, 38, 290, 236, 200} << false;
-    QTest::newRow("SwitchesB") << "2" << QStringList{"249,253/24", "201,253/24", "128,253/24",
-                                                     "80,253/24",  "hidden",     "hidden"}
+    QTest::newRow("SwitchesB") << "2"
+                               << QStringList{
+                                      "249,253/SW_SP_Open", "201,253/SW_SP_Open", "128,253/SW_SP_Open",
+                                      "80,253/SW_SP_Open",  "hidden",             "hidden",
+                                  }
                                << "Stepper Motor, Bipolar " << QList<int>{320, 38, 310, 286, 250} << false;
-    QTest::newRow("Translator") << "3" << QStringList{"133,270/10", "73,270/10",  "hidden",
-                                                      "hidden",     "323,214/16", "hidden"}
+    QTest::newRow("Translator") << "3"
+                                << QStringList{
+                                       "133,270/Switch_Off", "73,270/Switch_Off", "hidden",
+                                       "hidden",             "323,214/PB_OPEN",   "hidden",
+                                   }
                                 << "Translator Demonstration " << QList<int>{355, 38, 300, 256, 220} << false;
-    QTest::newRow("Oscillator") << "4" << QStringList{"133,270/10", "73,270/10",  "hidden",
-                                                      "hidden",     "357,270/10", "hidden"}
+    QTest::newRow("Oscillator") << "4"
+                                << QStringList{
+                                       "133,270/Switch_Off", "73,270/Switch_Off",  "hidden",
+                                       "hidden",             "357,270/Switch_Off", "hidden",
+                                   }
                                 << "Oscillator Demonstration " << QList<int>{325, 38, 180, 296, 260} << false;
-    QTest::newRow("Indexer") << "5" << QStringList{"133,270/10", "73,270/10",  "hidden",
-                                                   "hidden",     "374,271/16", "hidden"}
+    QTest::newRow("Indexer") << "5"
+                             << QStringList{
+                                    "133,270/Switch_Off", "73,270/Switch_Off", "hidden",
+                                    "hidden",             "374,271/PB_OPEN",   "hidden",
+                                }
                              << "Indexer Demonstration " << QList<int>{310, 38, 190, 306, 270} << true;
 }
 
@@ -409,9 +423,9 @@ void TestDemos::scenes()
                                                    form->SwitchBox4, form->LampSwitchBox, form->LampPaintBox};
     for (int i = 0; i < controls.size(); ++i) {
         auto *c = controls[i];
-        const QString got = c->isVisible()
-                                ? QStringLiteral("%1,%2/%3").arg(c->x()).arg(c->y()).arg(boxPicture(*form, c))
-                                : QStringLiteral("hidden");
+        const QString got =
+            c->isVisible() ? QStringLiteral("%1,%2/%3").arg(c->x()).arg(c->y()).arg(boxPictureName(*form, c))
+                           : QStringLiteral("hidden");
         QCOMPARE(got, boxes[i]);
     }
     QCOMPARE(form->Label1->text(), title);

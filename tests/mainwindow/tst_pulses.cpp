@@ -2,13 +2,14 @@
 // Step pulses: the translator's push button, the oscillator's run switch, the P key, and
 // the indexer's distance switch, start button, counted moves and software limits.
 #include "FormFixture.h"
+#include "MotorRules.h"
 #include "SuiteMain.h"
 
-#include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <QTimerEvent>
 
 using platform::MessageIcon;
 
@@ -18,6 +19,14 @@ void pulse(TStepperMotorForm &form, int count = 1)
 {
     for (int i = 0; i < count; ++i)
         form.Timer2Timer(form.Timer1);
+}
+
+// One expiry of a running timer, delivered as the event loop delivers it: the timer's
+// timeout and whatever is connected to it follow.
+void tick(QTimer &timer)
+{
+    QTimerEvent expiry(timer.timerId());
+    QCoreApplication::sendEvent(&timer, &expiry);
 }
 
 // Sets the distance switch with its buttons, from 00.
@@ -71,32 +80,36 @@ void TestPulses::translatorPressMakesOnePulse()
     FormFixture f;
     auto form = f.shown({"3"});
     click(form->LampSwitchBox);
-    QCOMPARE(boxPicture(*form, form->LampSwitchBox), 17);
+    QCOMPARE(boxPicture(*form, form->LampSwitchBox), stepcore::PicPbClosed);
     QVERIFY(form->Timer1->isActive());
     click(form->LampSwitchBox); // a second press before the pulse
     pulse(*form);
     QVERIFY(!form->Timer1->isActive());
-    QCOMPARE(boxPicture(*form, form->LampSwitchBox), 16);
+    QCOMPARE(boxPicture(*form, form->LampSwitchBox), stepcore::PicPbOpen);
     QCOMPARE(form->RotorIndex, 1);
     QCOMPARE(rotorShown(*form), 1);
 }
 
+// The press starts the pulse timer and the step waits for its first tick, one pulse period
+// later; that tick makes exactly one step. The test gives the tick itself, so the time
+// between press and step is counted in ticks of the timer, not read from a clock.
 void TestPulses::translatorStepAfterOnePeriod()
 {
     FormFixture f;
     auto form = f.shown({"3"});
-    QCOMPARE(form->Timer1->interval(), 75);
-    QCOMPARE(form->Timer1->timerType(), Qt::PreciseTimer);
-    QVERIFY(!form->Timer1->isActive());
-    QElapsedTimer clock;
-    clock.start();
+    QTimer *const timer = form->Timer1;
+    QVERIFY(!timer->isActive());
     click(form->LampSwitchBox);
-    QTRY_COMPARE_WITH_TIMEOUT(rotorShown(*form), 1, 2000);
-    const qint64 elapsed = clock.elapsed();
-    QVERIFY2(elapsed >= 60 && elapsed < 1000, qPrintable(QString::number(elapsed)));
-    QTest::qWait(300);
-    QCOMPARE(form->RotorIndex, 1); // exactly one step
-    QCOMPARE(boxPicture(*form, form->LampSwitchBox), 16);
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), stepcore::PulsePeriodMs);
+    QCOMPARE(timer->timerType(), Qt::PreciseTimer);
+    QCOMPARE(form->RotorIndex, 0); // not on the press itself
+    QCOMPARE(rotorShown(*form), 0);
+    tick(*timer);
+    QCOMPARE(form->RotorIndex, 1);
+    QCOMPARE(rotorShown(*form), 1);
+    QVERIFY(!timer->isActive()); // exactly one step: no second tick comes
+    QCOMPARE(boxPicture(*form, form->LampSwitchBox), stepcore::PicPbOpen);
 }
 
 void TestPulses::oscillatorRunSwitch()
@@ -105,13 +118,13 @@ void TestPulses::oscillatorRunSwitch()
     auto form = f.shown({"4"});
     click(form->LampSwitchBox);
     QVERIFY(form->Timer1->isActive());
-    QCOMPARE(boxPicture(*form, form->LampSwitchBox), 11);
+    QCOMPARE(boxPicture(*form, form->LampSwitchBox), stepcore::PicSwitchOn);
     pulse(*form, 3);
     QCOMPARE(rotorShown(*form), 3);
-    QCOMPARE(boxPicture(*form, form->LampSwitchBox), 11); // the run switch stays on
+    QCOMPARE(boxPicture(*form, form->LampSwitchBox), stepcore::PicSwitchOn); // the run switch stays on
     click(form->LampSwitchBox);
     QVERIFY(!form->Timer1->isActive());
-    QCOMPARE(boxPicture(*form, form->LampSwitchBox), 10);
+    QCOMPARE(boxPicture(*form, form->LampSwitchBox), stepcore::PicSwitchOff);
     // Running for real, it keeps stepping until switched off.
     int steps = 0;
     connect(form->Timer1, &QTimer::timeout, this, [&] { ++steps; });
@@ -181,7 +194,7 @@ void TestPulses::pKey()
     switch (effect) {
     case PKeyEffect::Lamp:
         QVERIFY(form->LampOn);
-        QVERIFY(showsPicture(form->LampPaintBox, form->Pictures[8]));
+        QVERIFY(showsPicture(form->LampPaintBox, form->Pictures[stepcore::PicLampOn]));
         QTest::keyClick(focus, 'P');
         QVERIFY(!form->LampOn);
         break;
@@ -229,10 +242,10 @@ void TestPulses::startButtonLook()
     setDistance(*form, 2);
     const auto b = Qt::MouseButton(button);
     QTest::mousePress(form->LampSwitchBox, b, Qt::NoModifier, form->LampSwitchBox->rect().center());
-    QCOMPARE(boxPicture(*form, form->LampSwitchBox), 17);
+    QCOMPARE(boxPicture(*form, form->LampSwitchBox), stepcore::PicPbClosed);
     QVERIFY(!form->Timer1->isActive());
     QTest::mouseRelease(form->LampSwitchBox, b, Qt::NoModifier, form->LampSwitchBox->rect().center());
-    QCOMPARE(boxPicture(*form, form->LampSwitchBox), 16);
+    QCOMPARE(boxPicture(*form, form->LampSwitchBox), stepcore::PicPbOpen);
     QCOMPARE(form->Timer1->isActive(), starts);
     QVERIFY(f.messages.isEmpty());
 }
@@ -295,7 +308,7 @@ void TestPulses::moveEndsAfterItsPulses()
     pulse(*form);
     QCOMPARE(form->Counter->text(), QStringLiteral("+001"));
     QVERIFY(!form->Timer1->isActive());
-    QCOMPARE(boxPicture(*form, form->LampSwitchBox), 16);
+    QCOMPARE(boxPicture(*form, form->LampSwitchBox), stepcore::PicPbOpen);
     QCOMPARE(rotorShown(*form), 1);
 
     // 99 forward, then 99 more: the digits keep the distance.

@@ -314,7 +314,8 @@ void TestStartup::switchClicks()
     const bool bipolar = form->DemoName == "SwitchesB";
     for (int i = 0; i < 4; ++i) {
         const bool on = bits & (1 << i);
-        const int expected = bipolar ? (on ? 25 : 24) : (on ? 11 : 10);
+        const int expected = bipolar ? (on ? stepcore::PicContactClosed : stepcore::PicContactOpen)
+                                     : (on ? stepcore::PicSwitchOn : stepcore::PicSwitchOff);
         QCOMPARE(boxPicture(*form, boxes[i]), expected);
     }
 }
@@ -324,13 +325,13 @@ void TestStartup::bipolarUpperContacts()
     FormFixture f;
     auto form = f.shown({"2"});
     click(form->SwitchBox1);
-    QCOMPARE(boxPicture(*form, form->SwitchBox1), 25);
-    QVERIFY(surfaceHas(*form, 25, 202, 213)); // switch 1's upper contact, in column 2
-    QVERIFY(surfaceHas(*form, 24, 250, 213)); // above switch 1 itself: open
+    QCOMPARE(boxPicture(*form, form->SwitchBox1), stepcore::PicContactClosed);
+    QVERIFY(surfaceHas(*form, stepcore::PicContactClosed, 202, 213)); // switch 1's upper contact, in column 2
+    QVERIFY(surfaceHas(*form, stepcore::PicContactOpen, 250, 213));   // above switch 1 itself: open
     click(form->SwitchBox4);
-    QVERIFY(surfaceHas(*form, 25, 129, 213));
+    QVERIFY(surfaceHas(*form, stepcore::PicContactClosed, 129, 213));
     click(form->SwitchBox4);
-    QVERIFY(surfaceHas(*form, 24, 129, 213));
+    QVERIFY(surfaceHas(*form, stepcore::PicContactOpen, 129, 213));
 }
 
 void TestStartup::firstShowInBipolarDrawsOpenContacts()
@@ -338,9 +339,9 @@ void TestStartup::firstShowInBipolarDrawsOpenContacts()
     FormFixture f;
     auto form = f.shown({"2"});
     for (int x : {202, 250, 81, 129})
-        QVERIFY2(surfaceHas(*form, 24, x, 213), qPrintable(QString::number(x)));
+        QVERIFY2(surfaceHas(*form, stepcore::PicContactOpen, x, 213), qPrintable(QString::number(x)));
     for (auto *box : {form->SwitchBox1, form->SwitchBox2, form->SwitchBox3, form->SwitchBox4})
-        QCOMPARE(boxPicture(*form, box), 24);
+        QCOMPARE(boxPicture(*form, box), stepcore::PicContactOpen);
 }
 
 void TestStartup::directionSwitchClearsLatch_data()
@@ -372,15 +373,15 @@ void TestStartup::lampSwitch()
 {
     FormFixture f;
     auto form = f.shown();
-    QVERIFY(showsPicture(form->LampPaintBox, form->Pictures[9]));
+    QVERIFY(showsPicture(form->LampPaintBox, form->Pictures[stepcore::PicLampOff]));
     click(form->LampSwitchBox);
     QVERIFY(form->LampOn);
-    QCOMPARE(boxPicture(*form, form->LampSwitchBox), 11);
-    QVERIFY(showsPicture(form->LampPaintBox, form->Pictures[8]));
+    QCOMPARE(boxPicture(*form, form->LampSwitchBox), stepcore::PicSwitchOn);
+    QVERIFY(showsPicture(form->LampPaintBox, form->Pictures[stepcore::PicLampOn]));
     click(form->LampSwitchBox);
     QVERIFY(!form->LampOn);
-    QCOMPARE(boxPicture(*form, form->LampSwitchBox), 10);
-    QVERIFY(showsPicture(form->LampPaintBox, form->Pictures[9]));
+    QCOMPARE(boxPicture(*form, form->LampSwitchBox), stepcore::PicSwitchOff);
+    QVERIFY(showsPicture(form->LampPaintBox, form->Pictures[stepcore::PicLampOff]));
     // The lamp has nothing to do with the coils.
     QCOMPARE(form->SwitchBits, 0);
     QCOMPARE(rotorShown(*form), 0);

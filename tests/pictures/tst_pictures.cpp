@@ -195,18 +195,21 @@ void TestPictures::pictureSet_data()
     QTest::addColumn<int>("index");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<bool>("blank");
+    using namespace stepcore;
     const struct {
         int index;
         int w, h;
         bool blank;
     } rows[] = {
-        {0, 58, 58, false},    {1, 58, 58, false},    {2, 58, 58, false},    {3, 58, 58, false},
-        {4, 58, 58, false},    {5, 58, 58, false},    {6, 58, 58, false},    {7, 58, 58, false},
-        {8, 38, 52, false},    {9, 38, 52, false},    {10, 23, 28, false},   {11, 23, 28, false},
-        {12, 360, 148, false}, {13, 300, 150, false}, {14, 80, 250, false},  {15, 10, 10, true},
-        {16, 23, 24, false},   {17, 23, 24, false},   {18, 100, 130, false}, {19, 10, 10, true},
-        {20, 140, 140, false}, {21, 10, 10, true},    {22, 450, 320, false}, {23, 450, 320, false},
-        {24, 25, 32, false},   {25, 25, 32, false},
+        {PicMot1 + 0, 58, 58, false},     {PicMot1 + 1, 58, 58, false},      {PicMot1 + 2, 58, 58, false},
+        {PicMot1 + 3, 58, 58, false},     {PicMot1 + 4, 58, 58, false},      {PicMot1 + 5, 58, 58, false},
+        {PicMot1 + 6, 58, 58, false},     {PicMot1 + 7, 58, 58, false},      {PicLampOn, 38, 52, false},
+        {PicLampOff, 38, 52, false},      {PicSwitchOff, 23, 28, false},     {PicSwitchOn, 23, 28, false},
+        {PicTranslator, 360, 148, false}, {PicSwitches, 300, 150, false},    {PicTestLamp, 80, 250, false},
+        {PicWegLamp, 10, 10, true},       {PicPbOpen, 23, 24, false},        {PicPbClosed, 23, 24, false},
+        {PicOscillator, 100, 130, false}, {PicOscEmpty, 10, 10, true},       {PicIndexer, 140, 140, false},
+        {PicIdxEmpty, 10, 10, true},      {PicUniDrive, 450, 320, false},    {PicBipDrive, 450, 320, false},
+        {PicContactOpen, 25, 32, false},  {PicContactClosed, 25, 32, false},
     };
     for (const auto &r : rows)
         QTest::newRow(qPrintable(stepcore::pictureName(r.index))) << r.index << QSize(r.w, r.h) << r.blank;
@@ -433,8 +436,8 @@ void TestPictures::rotorQuarterTurns_data()
 void TestPictures::rotorQuarterTurns()
 {
     QFETCH(int, k);
-    const QImage turned = picture(k).transformed(QTransform().rotate(90));
-    QCOMPARE(turned.convertToFormat(QImage::Format_RGB32), picture((k + 2) % 8));
+    const QImage turned = picture(stepcore::PicMot1 + k).transformed(QTransform().rotate(90));
+    QCOMPARE(turned.convertToFormat(QImage::Format_RGB32), picture(stepcore::PicMot1 + (k + 2) % 8));
 }
 
 // ---------------------------------------------------------------- lamp

@@ -7,6 +7,7 @@
 
 #include "ImageControl.h"
 #include "Messages.h"
+#include "PictureNames.h"
 #include "ScreenMetrics.h"
 #include "SeamGuard.h"
 #include "StepMot01.h"
@@ -59,27 +60,37 @@ inline bool showsPicture(const platform::ImageControl *control, const QImage &pi
            picture.copy(0, 0, w, h).convertToFormat(QImage::Format_RGB32);
 }
 
-// The rotor position the rotor control shows, or -1.
+// The rotor position the rotor control shows (0 for MOT1 ... 7 for MOT8), or -1.
 inline int rotorShown(const TStepperMotorForm &form)
 {
     for (int k = 0; k < 8; ++k) {
-        if (showsPicture(form.Image3, form.Pictures.at(size_t(k))))
+        if (showsPicture(form.Image3, form.Pictures.at(size_t(stepcore::PicMot1 + k))))
             return k;
     }
     return -1;
 }
 
-// Which picture of the set a box shows at (1,1), or -1.
+// Which picture of the set a box shows at (1,1) (a stepcore::Picture), or -1.
 inline int boxPicture(const TStepperMotorForm &form, const platform::ImageControl *box)
 {
-    for (int i : {10, 11, 16, 17, 24, 25, 8, 9}) {
+    using namespace stepcore;
+    for (int i : {PicSwitchOff, PicSwitchOn, PicPbOpen, PicPbClosed, PicContactOpen, PicContactClosed,
+                  PicLampOn, PicLampOff}) {
         if (showsPicture(box, form.Pictures.at(size_t(i))))
             return i;
     }
     return -1;
 }
 
-// Whether `picture` lies on the drawing surface with its top-left corner at (x, y).
+// The name of the picture a box shows ("Switch_Off", "PB_CLOSED", ...), or "none".
+inline QString boxPictureName(const TStepperMotorForm &form, const platform::ImageControl *box)
+{
+    const int picture = boxPicture(form, box);
+    return picture < 0 ? QStringLiteral("none") : stepcore::pictureName(picture);
+}
+
+// Whether picture `index` (a stepcore::Picture) lies on the drawing surface with its
+// top-left corner at (x, y).
 inline bool surfaceHas(const TStepperMotorForm &form, int index, int x, int y)
 {
     const QImage &picture = form.Pictures.at(size_t(index));
