@@ -6,13 +6,12 @@
 #include "FileDialogs.h"
 #include "Help.h"
 #include "OnDemand.h"
+#include "PictureFile.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHelpEvent>
 #include <QMenuBar>
@@ -25,6 +24,8 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <QWindow>
+
+#include <memory>
 
 namespace {
 
@@ -174,25 +175,21 @@ void CoilSignalsWindow::saveAs()
         if (QFileInfo(fileName).suffix().isEmpty())
             fileName += QLatin1Char('.') + suffix;
     }
-    bool written = false;
-    if (suffix == QLatin1String("svg")) {
-        QFile file(fileName);
-        const QByteArray data = svg();
-        written = file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.flush();
-    } else {
-        written = picture(devicePixelRatioF()).save(fileName, "PNG");
-    }
-    if (!written)
-        throw platform::AppError(
-            QStringLiteral("Cannot write the file %1").arg(QDir::toNativeSeparators(fileName)));
+    // The picture writer refuses what is no regular file and keeps the old file when the
+    // new one cannot be written whole; it throws the error to show.
+    if (suffix == QLatin1String("svg"))
+        platform::writeDataFile(fileName, svg());
+    else
+        platform::writePngFile(fileName, picture(devicePixelRatioF()));
 }
 
 void CoilSignalsWindow::copy()
 {
-    auto *data = new QMimeData;
+    // Ours until the clipboard takes it: an SVG that cannot be made (no module) drops it.
+    auto data = std::make_unique<QMimeData>();
     data->setImageData(picture(devicePixelRatioF()));
     data->setData(QStringLiteral("image/svg+xml"), svg());
-    QGuiApplication::clipboard()->setMimeData(data);
+    QGuiApplication::clipboard()->setMimeData(data.release());
 }
 
 QPoint CoilSignalsWindow::besidePosition(const QRect &mainFrame, const QSize &frameSize,

@@ -19,12 +19,12 @@ int displayColourDepth(const QWidget *widget);
 QImage pictureAtDepth(const QImage &picture, int colourDepth);
 
 // Writes `picture` to `fileName` as an uncompressed Windows bitmap (BMP) at the given
-// display colour depth, whatever the name's extension, creating or replacing the file.
-// The data goes to a temporary file beside it that is renamed into place at the end, so
-// a failure leaves neither a partial new file nor a damaged old one; a replaced file keeps
-// its permissions. An existing name that is not a regular file (after following symbolic
-// links: a device, a FIFO) is refused and left untouched. Throws
-// AppError("Cannot create file <fileName>") when the file cannot be written.
+// display colour depth, whatever the name's extension, creating or replacing the file
+// through the picture writer (writePictureFile in PictureFile.h): a failure leaves neither
+// a partial new file nor a damaged old one; a replaced file keeps its permissions; an
+// existing name that is not a regular file (after following symbolic links: a device, a
+// FIFO) is refused and left untouched. Throws AppError("Cannot create file <fileName>")
+// when the file cannot be written.
 void writeBmpFile(const QString &fileName, const QImage &picture, int colourDepth);
 
 } // namespace platform

@@ -23,6 +23,18 @@ Entry linkedEntry()
     return reinterpret_cast<Entry>(dlsym(RTLD_DEFAULT, EntryPoint));
 }
 
+// The reason the module was refused by the test seam; empty when it was not.
+QString &loadFailure()
+{
+    static QString reason;
+    return reason;
+}
+
+AppError cannotLoad(const QString &reason)
+{
+    return AppError(QStringLiteral("The help, print and SVG module could not be loaded: %1").arg(reason));
+}
+
 Entry findEntry()
 {
     if (const Entry entry = linkedEntry())
@@ -48,8 +60,7 @@ Entry findEntry()
         reasons << QStringLiteral("%1 was not found in %2")
                        .arg(QLatin1String(OnDemandModuleName),
                             QDir::toNativeSeparators(paths.join(QStringLiteral(", "))));
-    throw AppError(QStringLiteral("The help, print and SVG module could not be loaded: %1")
-                       .arg(reasons.join(QStringLiteral("; "))));
+    throw cannotLoad(reasons.join(QStringLiteral("; ")));
 }
 
 } // namespace
@@ -71,6 +82,8 @@ OnDemandServices *&services()
 
 OnDemandServices &onDemand()
 {
+    if (!loadFailure().isEmpty())
+        throw cannotLoad(loadFailure());
     if (!services())
         services() = findEntry()();
     return *services();
@@ -78,11 +91,18 @@ OnDemandServices &onDemand()
 
 OnDemandServices *onDemandIfLoaded()
 {
+    if (!loadFailure().isEmpty())
+        return nullptr;
     if (!services()) {
         if (const Entry entry = linkedEntry())
             services() = entry();
     }
     return services();
+}
+
+void setOnDemandLoadFailure(const QString &reason)
+{
+    loadFailure() = reason;
 }
 
 } // namespace platform

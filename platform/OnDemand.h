@@ -68,4 +68,9 @@ OnDemandServices &onDemand();
 // The services if the module is there already, else nullptr; never loads it.
 OnDemandServices *onDemandIfLoaded();
 
+// The seam for tests: while `reason` is not empty the module counts as one that cannot be
+// loaded: onDemand() throws as it then does, giving this reason, and onDemandIfLoaded()
+// gives nullptr. An empty reason gives the module back.
+void setOnDemandLoadFailure(const QString &reason);
+
 } // namespace platform

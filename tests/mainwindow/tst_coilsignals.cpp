@@ -4,20 +4,31 @@
 #include "CoilSignalsPainter.h"
 #include "CoilSignalsWindow.h"
 #include "FileDialogs.h"
+#include "FileFaults.h"
 #include "FormFixture.h"
 #include "Help.h"
+#include "OnDemand.h"
 #include "SuiteMain.h"
+#include "TestFiles.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QHelpEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QMutex>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolTip>
+
+#include <set>
+
+QT_BEGIN_NAMESPACE
+// Qt's hooks for tools that follow objects (GammaRay and the like; qhooks_p.h).
+extern Q_CORE_EXPORT quintptr qtHookData[];
+QT_END_NAMESPACE
 
 using stepcore::ColumnMark;
 using stepcore::Demo;
@@ -78,6 +89,72 @@ bool isTrace(QRgb c)
     return qRed(c) < 90 && qGreen(c) < 90 && qBlue(c) < 90;
 }
 
+QStringList entries(const QString &dir)
+{
+    QStringList names =
+        QDir(dir).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden);
+    names.sort();
+    return names;
+}
+
+// The objects made while it lives that are not destroyed yet, followed through Qt's
+// object creation and destruction hooks.
+class ObjectsMade
+{
+public:
+    ObjectsMade()
+    {
+        s_current = this;
+        qtHookData[AddQObject] = reinterpret_cast<quintptr>(&added);
+        qtHookData[RemoveQObject] = reinterpret_cast<quintptr>(&removed);
+    }
+    ~ObjectsMade()
+    {
+        qtHookData[AddQObject] = 0;
+        qtHookData[RemoveQObject] = 0;
+        s_current = nullptr;
+    }
+    ObjectsMade(const ObjectsMade &) = delete;
+    ObjectsMade &operator=(const ObjectsMade &) = delete;
+
+    // Whether this Qt has the hooks and no other follower uses them.
+    static bool available()
+    {
+        return qtHookData[HookDataSize] > RemoveQObject && !qtHookData[AddQObject] &&
+               !qtHookData[RemoveQObject];
+    }
+
+    // The class names of the objects still alive.
+    QStringList alive() const
+    {
+        const QMutexLocker lock(&m_mutex);
+        QStringList names;
+        for (const QObject *object : m_objects)
+            names << QString::fromLatin1(object->metaObject()->className());
+        names.sort();
+        return names;
+    }
+
+private:
+    // The places in qtHookData (QHooks::HookIndex).
+    enum HookIndex { HookDataSize = 1, AddQObject = 3, RemoveQObject = 4 };
+
+    static void added(QObject *object)
+    {
+        const QMutexLocker lock(&s_current->m_mutex);
+        s_current->m_objects.insert(object);
+    }
+    static void removed(QObject *object)
+    {
+        const QMutexLocker lock(&s_current->m_mutex);
+        s_current->m_objects.erase(object);
+    }
+
+    static inline ObjectsMade *s_current = nullptr;
+    mutable QMutex m_mutex;
+    std::set<QObject *> m_objects;
+};
+
 } // namespace
 
 class TestCoilSignals : public QObject
@@ -97,6 +174,11 @@ private slots:
     void f1AsksForItsOwnTopic();
     void saveAndCopy_data();
     void saveAndCopy();
+    void saveRefusesFifo_data();
+    void saveRefusesFifo();
+    void fullDiskKeepsSavedDiagram_data();
+    void fullDiskKeepsSavedDiagram();
+    void copyWithoutSvgModuleLeavesNothing();
     void placedBeside_data();
     void placedBeside();
 
@@ -423,6 +505,113 @@ void TestCoilSignals::saveAndCopy()
     QVERIFY(data);
     QCOMPARE(qvariant_cast<QImage>(data->imageData()).size(), size);
     QVERIFY(data->data(QStringLiteral("image/svg+xml")).contains("<svg"));
+}
+
+void TestCoilSignals::saveRefusesFifo_data()
+{
+    QTest::addColumn<QString>("fifoName");
+    QTest::addColumn<QString>("name"); // a symbolic link to the FIFO where they differ
+    QTest::addColumn<int>("type");
+    QTest::newRow("FIFO, PNG") << "pipe.png"
+                               << "pipe.png" << 0;
+    QTest::newRow("FIFO, SVG") << "pipe.svg"
+                               << "pipe.svg" << 1;
+    QTest::newRow("symbolic link to a FIFO, PNG") << "pipe"
+                                                  << "link.png" << 0;
+    QTest::newRow("symbolic link to a FIFO, SVG") << "pipe"
+                                                  << "link.svg" << 1;
+}
+
+// A FIFO is not a file to save into: refused at once with the error box, nothing written
+// into it. The test holds the FIFO's reading end, so a save that opened it anyway would
+// fill it instead of waiting for a reader.
+void TestCoilSignals::saveRefusesFifo()
+{
+    QFETCH(QString, fifoName);
+    QFETCH(QString, name);
+    QFETCH(int, type);
+    QTemporaryDir dir;
+    const HeldFifo fifo(dir.filePath(fifoName));
+    QVERIFY(fifo.isValid());
+    if (name != fifoName)
+        QVERIFY(QFile::link(fifoName, dir.filePath(name)));
+    const QStringList before = entries(dir.path());
+    m_form->CoilSignals1->trigger();
+    CoilSignalsWindow *w = m_form->coilSignalsWindow();
+    const QString path = dir.filePath(name);
+    platform::setSavePictureHandler([&](const platform::SavePictureRequest &) {
+        return platform::SavePictureAnswer{true, path, type};
+    });
+
+    w->saveAction()->trigger();
+
+    QCOMPARE(m_fixture->messages.size(), 1);
+    QCOMPARE(m_fixture->messages.at(0).text, QStringLiteral("Cannot create file %1.").arg(path));
+    QCOMPARE(m_fixture->messages.at(0).icon, platform::MessageIcon::Error);
+    QCOMPARE(fifo.received(), QByteArray());
+    QCOMPARE(entries(dir.path()), before);
+}
+
+void TestCoilSignals::fullDiskKeepsSavedDiagram_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("PNG") << "diagram.png";
+    QTest::newRow("SVG") << "diagram.svg";
+}
+
+// The disk fills up while the diagram is saved over an earlier one: the error box says so,
+// the earlier file stays as it was and nothing else is left in the folder.
+void TestCoilSignals::fullDiskKeepsSavedDiagram()
+{
+    QFETCH(QString, name);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    const QByteArray earlier = "the diagram saved before";
+    writeFile(path, earlier);
+    m_form->CoilSignals1->trigger();
+    CoilSignalsWindow *w = m_form->coilSignalsWindow();
+    platform::setSavePictureHandler([&](const platform::SavePictureRequest &) {
+        return platform::SavePictureAnswer{true, path, 0};
+    });
+
+    bool full = false;
+    {
+        const FullDisk disk;
+        full = disk.isActive();
+        w->saveAction()->trigger();
+    }
+
+    QVERIFY(full);
+    QCOMPARE(m_fixture->messages.size(), 1);
+    QCOMPARE(m_fixture->messages.at(0).text, QStringLiteral("Cannot create file %1.").arg(path));
+    QCOMPARE(readAll(path), earlier);
+    QCOMPARE(entries(dir.path()), QStringList{name});
+}
+
+// Without the module there is no SVG and so no copy: the error box says why, and the
+// clipboard data begun for the copy is not left behind.
+void TestCoilSignals::copyWithoutSvgModuleLeavesNothing()
+{
+    QVERIFY(ObjectsMade::available());
+    m_form->CoilSignals1->trigger();
+    CoilSignalsWindow *w = m_form->coilSignalsWindow();
+    w->copyAction()->trigger(); // the clipboard and the module are there from now on
+    QVERIFY(m_fixture->messages.isEmpty());
+    platform::setOnDemandLoadFailure(QStringLiteral("not in this test"));
+
+    QStringList alive;
+    {
+        const ObjectsMade made;
+        w->copyAction()->trigger();
+        alive = made.alive();
+    }
+
+    QCOMPARE(m_fixture->messages.size(), 1);
+    QCOMPARE(m_fixture->messages.at(0).text,
+             QStringLiteral("The help, print and SVG module could not be loaded: not in this test."));
+    QCOMPARE(alive, QStringList());
+    // The earlier copy is still on the clipboard.
+    QVERIFY(QGuiApplication::clipboard()->mimeData()->data(QStringLiteral("image/svg+xml")).contains("<svg"));
 }
 
 void TestCoilSignals::placedBeside_data()

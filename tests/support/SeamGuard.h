@@ -9,6 +9,7 @@
 #include "HelpViewer.h"
 #include "ImageControl.h"
 #include "Messages.h"
+#include "OnDemand.h"
 #include "ScreenMetrics.h"
 #include "StepMot01.h"
 
@@ -28,6 +29,7 @@ struct SeamGuard {
         platform::setSavePictureHandler({});
         platform::setPrintDialogHandler({});
         platform::setAssistiveTechnologyCheck({});
+        platform::setOnDemandLoadFailure({});
         TStepperMotorForm::setExplanationReader({});
         TStepperMotorForm::setPictureLoader({});
     }

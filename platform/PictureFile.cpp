@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "PictureFile.h"
+
+#include "ErrorGuard.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QImageWriter>
+#include <QSaveFile>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+QString cannotWriteFileText(const QString &fileName)
+{
+    return QStringLiteral("Cannot create file %1").arg(QDir::toNativeSeparators(fileName));
+}
+
+void writePictureFile(const QString &fileName, const FileContent &content)
+{
+    const AppError cannotWrite(cannotWriteFileText(fileName));
+    // Only a regular file is ours to replace: a device, a FIFO or a socket, reached
+    // directly or through a symbolic link, is left alone and never opened.
+    struct stat existing {};
+    const bool replacing = ::stat(QFile::encodeName(fileName).constData(), &existing) == 0;
+    if (replacing && !S_ISREG(existing.st_mode))
+        throw cannotWrite;
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        throw cannotWrite;
+    // The file that takes the old one's place keeps its permissions and, where allowed, its
+    // owner.
+    if (replacing) {
+        if (::fchmod(file.handle(), existing.st_mode & 07777) != 0) {
+            file.cancelWriting();
+            throw cannotWrite;
+        }
+        const int ownerKept = ::fchown(file.handle(), existing.st_uid, existing.st_gid);
+        Q_UNUSED(ownerKept) // only root may give the file back to another owner
+    }
+    // What is still buffered is written here, and the disk asked to keep it, because
+    // commit() looks only at the writes before and would rename a file whose last bytes
+    // did not fit on a full disk. A failure removes the temporary file.
+    if (!content(file) || !file.flush() || ::fsync(file.handle()) != 0) {
+        file.cancelWriting();
+        throw cannotWrite;
+    }
+    // Closes and renames; a failed close or rename leaves the target as it was and removes
+    // the temporary file.
+    if (!file.commit())
+        throw cannotWrite;
+}
+
+void writePngFile(const QString &fileName, const QImage &picture)
+{
+    writePictureFile(fileName, [&picture](QIODevice &device) {
+        return QImageWriter(&device, QByteArrayLiteral("png")).write(picture);
+    });
+}
+
+void writeDataFile(const QString &fileName, const QByteArray &data)
+{
+    writePictureFile(fileName, [&data](QIODevice &device) { return device.write(data) == data.size(); });
+}
+
+} // namespace platform
