@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CoilSignalsPainter.h"
 
+#include "LabelTextCache.h"
+
 #include <QCoreApplication>
 #include <QFont>
-#include <QHash>
 #include <QPainter>
-#include <QStaticText>
 
 using stepcore::ColumnMark;
 using stepcore::SignalHistory;
@@ -56,32 +56,27 @@ void line(QPainter &p, int x0, int y0, int x1, int y1, const QColor &colour)
     p.fillRect(QRect(QPoint(qMin(x0, x1), qMin(y0, y1)), QPoint(qMax(x0, x1), qMax(y0, y1))), colour);
 }
 
-// Text laid out once and kept: the same few labels and digits are drawn on every step.
-void text(QPainter &p, const QRect &box, Qt::Alignment align, const QString &s)
+LabelTextCache &textCache()
 {
     // Laid-out text holds on to font engines: let it go with the application, not after it.
-    static QHash<QString, QStaticText> cache;
+    static LabelTextCache cache;
     static const bool clearedAtExit = [] {
         qAddPostRoutine([] { cache.clear(); });
         return true;
     }();
     Q_UNUSED(clearedAtExit);
-    const QFont font = p.font();
-    const QString key =
-        QString::number(font.pixelSize()) + (font.bold() ? QLatin1Char('b') : QLatin1Char('n')) + s;
-    auto it = cache.find(key);
-    if (it == cache.end()) {
-        QStaticText prepared(s);
-        prepared.setTextFormat(Qt::PlainText);
-        prepared.prepare(QTransform(), font);
-        it = cache.insert(key, prepared);
-    }
-    const QSizeF size = it->size();
+    return cache;
+}
+
+void text(QPainter &p, const QRect &box, Qt::Alignment align, const QString &s)
+{
+    const QStaticText &prepared = textCache().get(p.font(), s);
+    const QSizeF size = prepared.size();
     qreal x = box.left();
     if (align & Qt::AlignHCenter)
         x = box.left() + (box.width() - size.width()) / 2;
     const qreal y = box.top() + (box.height() - size.height()) / 2;
-    p.drawStaticText(QPointF(qRound(x), qRound(y)), *it);
+    p.drawStaticText(QPointF(qRound(x), qRound(y)), prepared);
 }
 
 void paintTrace(QPainter &p, const SignalHistory &history, SignalRow row, const QRect &rowArea)
@@ -212,6 +207,11 @@ void paintDiagram(QPainter &p, const SignalHistory &history)
             paintTrace(p, history, rows[size_t(r)], area);
         }
     }
+}
+
+int keptTextCount()
+{
+    return textCache().size();
 }
 
 } // namespace coilsignals

@@ -39,4 +39,7 @@ int columnAt(const stepcore::SignalHistory &history, QPoint point);
 
 void paintDiagram(QPainter &painter, const stepcore::SignalHistory &history);
 
+// How many laid-out texts are kept for drawing diagrams (for tests: a bounded number).
+int keptTextCount();
+
 } // namespace coilsignals
