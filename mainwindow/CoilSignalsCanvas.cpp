@@ -81,11 +81,10 @@ void CoilSignalsCanvas::drawSteps(const SignalHistory &history, const Drawn &now
     // left.
     const int firstNew = columns.right() + 1 - Margin - steps * ColumnWidth - TextSpill;
     areas << QRect(QPoint(firstNew, 0), QPoint(size.width() - 1, size.height() - 1));
-    // A full row of columns: the oldest now lies against the row labels, which its labels
-    // may reach, and where those of a column gone and the trace it drew into the next
-    // column were moved.
+    // A full row of columns: the oldest now lies where the labels of a column gone and the
+    // trace it drew into the next were moved (nothing of a column reaches left of them).
     if (now.count == SignalHistory::Capacity)
-        areas << QRect(columns.left(), 0, 2 * TextSpill + 1, size.height());
+        areas << QRect(columns.left(), 0, TextSpill + 1, size.height());
     // The highlight goes from one column to another.
     if (now.shownStep != m_drawn.shownStep) {
         const int oldest = history.column(0).step;

@@ -8,7 +8,7 @@
 // The timing diagram kept drawn between repaints. On a new step every column moves one
 // column width to the left: the drawing is moved, not drawn again, and only what the step
 // changed is drawn anew (the new column and the margin right of it, the column the rotor
-// picture no longer shows, the labels at the left end). The pixels are those of a drawing
+// picture no longer shows, the left end of the oldest). The pixels are those of a drawing
 // from scratch.
 class CoilSignalsCanvas
 {

@@ -31,15 +31,37 @@ int slotOf(const SignalHistory &history, int i)
 // One drawing of the diagram, or of the part of it that lies in area: whatever cannot
 // reach the area is left out, the rest is drawn as in the whole drawing.
 struct Pass {
+    Pass(QPainter &painter, const SignalHistory &h, const QRect &a) : p(painter), history(h), area(a)
+    {
+        // The columns whose labels or traces can reach the area.
+        for (int i = 0; i < history.count(); ++i) {
+            const int left = columnLeft(i);
+            if (left - TextSpill <= area.right() && left + ColumnWidth + TextSpill >= area.left()) {
+                first = qMin(first, i);
+                last = i;
+            }
+        }
+    }
+
+    int columnLeft(int i) const { return columnsLeft() + slotOf(history, i) * ColumnWidth; }
+    // Where a label in this box may draw: TextSpill around it, but a column's label not
+    // over the row labels and a row label not over the columns.
+    static QRect reach(const QRect &box)
+    {
+        QRect r = box.adjusted(-TextSpill, -TextSpill, TextSpill, TextSpill);
+        if (box.left() >= columnsLeft())
+            r.setLeft(qMax(r.left(), columnsLeft()));
+        else
+            r.setRight(qMin(r.right(), columnsLeft() - 1));
+        return r;
+    }
+    bool reaches(const QRect &box) const { return reach(box).intersects(area); }
+
     QPainter &p;
     const SignalHistory &history;
-    QRect area;
-
-    // Whether a label in this box can reach the area.
-    bool reaches(const QRect &box) const
-    {
-        return box.adjusted(-TextSpill, -TextSpill, TextSpill, TextSpill).intersects(area);
-    }
+    const QRect area;
+    int first = SignalHistory::Capacity; // the columns first .. last
+    int last = -1;
 };
 
 // The y of a level inside a row: high, middle (bipolar 0) or low.
@@ -91,8 +113,8 @@ LabelTextCache &textCache()
     return cache;
 }
 
-// A label in its box. One that would reach farther than TextSpill beyond the box is cut
-// there, so that a new step need draw no more than that around the columns it changes.
+// A label in its box. One that would reach farther than Pass::reach is cut there, so that
+// a new step need draw no more than that around the columns it changes.
 void text(const Pass &pass, const QRect &box, Qt::Alignment align, const QString &s)
 {
     if (!pass.reaches(box))
@@ -105,8 +127,10 @@ void text(const Pass &pass, const QRect &box, Qt::Alignment align, const QString
         x = box.left() + (box.width() - size.width()) / 2;
     const qreal y = box.top() + (box.height() - size.height()) / 2;
     const QPointF at(qRound(x), qRound(y));
-    const QRect reach = box.adjusted(-TextSpill, -TextSpill, TextSpill, TextSpill);
+    const QRect reach = Pass::reach(box);
     const QRectF ink = QRectF(at, size).adjusted(-InkMargin, -InkMargin, InkMargin, InkMargin);
+    if (!ink.intersects(pass.area))
+        return;
     if (QRectF(reach).contains(ink)) {
         p.drawStaticText(at, prepared);
         return;
@@ -119,9 +143,9 @@ void text(const Pass &pass, const QRect &box, Qt::Alignment align, const QString
 
 // What a column draws in a row reaches one pixel into the next: its level line ends on
 // the next column's first pixel, where a change of level rises or falls.
-QRect columnReach(const QRect &column, const QRect &rowArea)
+QRect columnReach(int left, const QRect &rowArea)
 {
-    return QRect(column.left(), rowArea.top(), ColumnWidth + 1, rowArea.height());
+    return QRect(left, rowArea.top(), ColumnWidth + 1, rowArea.height());
 }
 
 void paintTrace(const Pass &pass, SignalRow row, const QRect &rowArea)
@@ -129,12 +153,12 @@ void paintTrace(const Pass &pass, SignalRow row, const QRect &rowArea)
     const SignalHistory &history = pass.history;
     const bool three = row == SignalRow::CoilA || row == SignalRow::CoilB;
     int previousY = -1;
-    for (int i = 0; i < history.count(); ++i) {
-        const QRect col = columnRect(history, i);
-        const int x0 = col.left();
-        const int x1 = col.left() + ColumnWidth;
+    // A level line starts where that of the column before ended.
+    for (int i = qMax(0, pass.first - 1); i <= pass.last; ++i) {
+        const int x0 = pass.columnLeft(i);
+        const int x1 = x0 + ColumnWidth;
         const int level = history.level(row, i);
-        const bool drawn = columnReach(col, rowArea).intersects(pass.area);
+        const bool drawn = i >= pass.first && columnReach(x0, rowArea).intersects(pass.area);
         if (row == SignalRow::Clock) {
             if (!drawn)
                 continue;
@@ -172,8 +196,8 @@ void paintValues(const Pass &pass, SignalRow row, const QRect &rowArea)
 {
     const SignalHistory &history = pass.history;
     pass.p.setFont(diagramFont(row == SignalRow::Position ? 8 : 11, row == SignalRow::Rotor));
-    for (int i = 0; i < history.count(); ++i) {
-        const QRect box(columnRect(history, i).left(), rowArea.top(), ColumnWidth, rowArea.height());
+    for (int i = pass.first; i <= pass.last; ++i) {
+        const QRect box(pass.columnLeft(i), rowArea.top(), ColumnWidth, rowArea.height());
         if (!pass.reaches(box))
             continue;
         const int value = history.level(row, i);
@@ -191,10 +215,12 @@ void paint(const Pass &pass)
     const QSize size = diagramSize(history);
     fill(pass, QRect(QPoint(0, 0), size) & pass.area, Qt::white);
 
+    const std::vector<SignalRow> rows = history.rows();
+    const int columnHeight = HeaderHeight + static_cast<int>(rows.size()) * RowHeight;
     const int shown = history.shownColumn();
-    for (int i = 0; i < history.count(); ++i) {
+    for (int i = pass.first; i <= pass.last; ++i) {
         const ColumnMark mark = history.column(i).mark;
-        const QRect col = columnRect(history, i);
+        const QRect col(pass.columnLeft(i), Margin, ColumnWidth, columnHeight);
         if (mark == ColumnMark::Refused)
             fill(pass, col, RefusedColour);
         else if (mark == ColumnMark::Limit)
@@ -204,15 +230,14 @@ void paint(const Pass &pass)
     }
 
     // Grid: a faint line under every row, and the step numbers every fourth step.
-    const std::vector<SignalRow> rows = history.rows();
     for (int r = 0; r <= static_cast<int>(rows.size()); ++r) {
         const int y = Margin + HeaderHeight + r * RowHeight;
         line(pass, Margin, y, size.width() - Margin, y, QColor(200, 200, 200));
     }
     p.setPen(QColor(90, 90, 90));
     p.setFont(diagramFont(8));
-    for (int i = 0; i < history.count(); ++i) {
-        const QRect head(columnRect(history, i).left(), Margin, ColumnWidth, HeaderHeight);
+    for (int i = pass.first; i <= pass.last; ++i) {
+        const QRect head(pass.columnLeft(i), Margin, ColumnWidth, HeaderHeight);
         if (!pass.reaches(head))
             continue;
         const stepcore::SignalColumn &c = history.column(i);
@@ -273,20 +298,19 @@ int columnAt(const SignalHistory &history, QPoint point)
 QRect stepArea(const SignalHistory &history)
 {
     const QSize size = diagramSize(history);
-    const int left = columnsLeft() - TextSpill;
-    return QRect(left, 0, size.width() - left, size.height());
+    return QRect(columnsLeft(), 0, size.width() - columnsLeft(), size.height());
 }
 
 void paintDiagram(QPainter &p, const SignalHistory &history)
 {
-    paint(Pass{p, history, QRect(QPoint(0, 0), diagramSize(history))});
+    paint(Pass(p, history, QRect(QPoint(0, 0), diagramSize(history))));
 }
 
 void paintDiagram(QPainter &p, const SignalHistory &history, const QRect &area)
 {
     p.save();
     p.setClipRect(area, Qt::IntersectClip);
-    paint(Pass{p, history, area});
+    paint(Pass(p, history, area));
     p.restore();
 }
 

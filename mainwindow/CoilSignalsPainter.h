@@ -21,8 +21,9 @@ constexpr int HeaderHeight = 14;
 constexpr int RowHeight = 20;
 constexpr int HighInset = 4; // a high level lies this far below the row's top
 constexpr int LowInset = 4;  // a low level this far above the row's bottom
-// How far a label may reach beyond its box: a wider one is cut there. Step numbers of
-// up to seven digits and every position count fit.
+// How far a label may reach beyond its box: a wider one is cut there (step numbers of up
+// to seven digits and every position count fit). The labels of the columns are cut where
+// the columns begin, those of the rows there too.
 constexpr int TextSpill = ColumnWidth / 2;
 
 inline const QColor TraceColour{0, 0, 0};
@@ -44,8 +45,7 @@ void paintDiagram(QPainter &painter, const stepcore::SignalHistory &history);
 // Draws the part of the diagram that lies in the area, each pixel as the whole drawing
 // gives it, and nothing outside it.
 void paintDiagram(QPainter &painter, const stepcore::SignalHistory &history, const QRect &area);
-// The part of the diagram a new step changes: the columns, the margin right of them and
-// what the labels of the oldest column reach to their left.
+// The part of the diagram a new step changes: the columns and the margin right of them.
 QRect stepArea(const stepcore::SignalHistory &history);
 
 // How many laid-out texts are kept for drawing diagrams (for tests: a bounded number).
