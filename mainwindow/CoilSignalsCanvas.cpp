@@ -22,13 +22,24 @@ CoilSignalsCanvas::Drawn CoilSignalsCanvas::drawnOf(const SignalHistory &history
     return d;
 }
 
+namespace {
+
+// Room on the strip for as many steps as the diagram holds.
+constexpr int SlackWidth = SignalHistory::Capacity * coilsignals::ColumnWidth;
+
+int columnsLeft()
+{
+    return coilsignals::Margin + coilsignals::LabelWidth;
+}
+
+} // namespace
+
 void CoilSignalsCanvas::update(const SignalHistory &history, qreal scale)
 {
     const Drawn now = drawnOf(history);
-    const QSize size = coilsignals::diagramSize(history) * scale;
     // Columns move by whole device pixels only at a whole scale.
-    const bool movable = !m_image.isNull() && m_image.size() == size && m_image.devicePixelRatio() == scale &&
-                         std::floor(scale) == scale && now.mode == m_drawn.mode;
+    const bool movable = !m_image.isNull() && m_size == coilsignals::diagramSize(history) &&
+                         m_scale == scale && std::floor(scale) == scale && now.mode == m_drawn.mode;
     if (movable && now.revision == m_drawn.revision)
         return;
     // Each step adds one to the revision, a new demonstration too: the revision tells
@@ -44,35 +55,71 @@ void CoilSignalsCanvas::update(const SignalHistory &history, qreal scale)
 
 void CoilSignalsCanvas::drawAll(const SignalHistory &history, qreal scale)
 {
-    const QSize size = coilsignals::diagramSize(history) * scale;
-    if (m_image.size() != size || m_image.devicePixelRatio() != scale) {
-        m_image = QImage(size, QImage::Format_RGB32);
+    const QSize size = coilsignals::diagramSize(history);
+    if (m_image.isNull() || size != m_size || scale != m_scale) {
+        m_size = size;
+        m_scale = scale;
+        m_image = QImage(QSize(size.width() + SlackWidth, size.height()) * scale, QImage::Format_RGB32);
         m_image.setDevicePixelRatio(scale);
     }
+    m_offset = 0;
     QPainter painter(&m_image);
-    coilsignals::paintDiagram(painter, history);
+    draw(painter, history, QRect(QPoint(0, 0), size));
 }
 
-// Moves the columns and what lies right of them to the left; what comes in at the right is
-// left as it was, to be drawn.
-void CoilSignalsCanvas::scrollColumns(int pixels)
+void CoilSignalsCanvas::draw(QPainter &painter, const SignalHistory &history, const QRect &area) const
 {
-    const int left = int((coilsignals::Margin + coilsignals::LabelWidth) * m_image.devicePixelRatio());
-    const int moved = m_image.width() - left - pixels;
-    if (moved <= 0)
+    const QRect labels = area & QRect(0, 0, columnsLeft(), m_size.height());
+    if (!labels.isEmpty())
+        coilsignals::paintDiagram(painter, history, labels);
+    const QRect columns = area & QRect(columnsLeft(), 0, m_size.width() - columnsLeft(), m_size.height());
+    if (columns.isEmpty())
         return;
+    painter.save();
+    painter.translate(m_offset, 0);
+    coilsignals::paintDiagram(painter, history, columns);
+    painter.restore();
+}
+
+void CoilSignalsCanvas::show(QPainter &painter) const
+{
+    const int left = columnsLeft();
+    const int height = m_size.height();
+    painter.drawImage(QRectF(0, 0, left, height), m_image, QRectF(0, 0, left * m_scale, height * m_scale));
+    const int width = m_size.width() - left;
+    painter.drawImage(QRectF(left, 0, width, height), m_image,
+                      QRectF((left + m_offset) * m_scale, 0, width * m_scale, height * m_scale));
+}
+
+QImage CoilSignalsCanvas::picture() const
+{
+    QImage image(m_size * m_scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(m_scale);
+    QPainter painter(&image);
+    show(painter);
+    return image;
+}
+
+// Moves the columns shown back to the start of the strip.
+void CoilSignalsCanvas::moveBack()
+{
+    const int left = int(columnsLeft() * m_scale);
+    const int from = int((columnsLeft() + m_offset) * m_scale);
+    const int width = int((m_size.width() - columnsLeft()) * m_scale);
     constexpr int Bytes = 4; // Format_RGB32
     for (int y = 0; y < m_image.height(); ++y) {
         uchar *line = m_image.scanLine(y);
-        std::memmove(line + left * Bytes, line + (left + pixels) * Bytes, size_t(moved) * Bytes);
+        std::memmove(line + left * Bytes, line + from * Bytes, size_t(width) * Bytes);
     }
+    m_offset = 0;
 }
 
 void CoilSignalsCanvas::drawSteps(const SignalHistory &history, const Drawn &now, int steps)
 {
     using namespace coilsignals;
-    const qreal scale = m_image.devicePixelRatio();
-    scrollColumns(int(steps * ColumnWidth * scale));
+    if (m_offset + steps * ColumnWidth > SlackWidth)
+        moveBack();
+    m_offset += steps * ColumnWidth;
 
     const QSize size = diagramSize(history);
     const QRect columns = stepArea(history);
@@ -105,5 +152,5 @@ void CoilSignalsCanvas::drawSteps(const SignalHistory &history, const Drawn &now
     }
     QPainter painter(&m_image);
     for (const QRect &area : areas)
-        paintDiagram(painter, history, area);
+        draw(painter, history, area);
 }

@@ -5,18 +5,24 @@
 
 #include <QImage>
 
+class QPainter;
+
 // The timing diagram kept drawn between repaints. On a new step every column moves one
-// column width to the left: the drawing is moved, not drawn again, and only what the step
-// changed is drawn anew (the new column and the margin right of it, the column the rotor
-// picture no longer shows, the left end of the oldest). The pixels are those of a drawing
-// from scratch.
+// column width to the left. The drawing does not move: the columns lie on a strip wider
+// than the diagram, shown from an offset that moves one column to the right, and only what
+// the step changed is drawn (the new column and the margin right of it, the column the
+// rotor picture no longer shows, the left end of the oldest). Once the strip is used up,
+// the columns shown are moved back to its start. The pixels are those of a drawing from
+// scratch.
 class CoilSignalsCanvas
 {
 public:
     // Brings the drawing up to the history, at a device pixel ratio.
     void update(const stepcore::SignalHistory &history, qreal scale);
-    // The diagram as last brought up to date, at its device pixel ratio.
-    const QImage &image() const { return m_image; }
+    // Draws the diagram as last brought up to date, at (0, 0).
+    void show(QPainter &painter) const;
+    // The same as a picture of its own.
+    QImage picture() const;
 
 private:
     // What of the history the drawing shows.
@@ -30,8 +36,13 @@ private:
     static Drawn drawnOf(const stepcore::SignalHistory &history);
     void drawAll(const stepcore::SignalHistory &history, qreal scale);
     void drawSteps(const stepcore::SignalHistory &history, const Drawn &now, int steps);
-    void scrollColumns(int pixels);
+    // Draws an area of the diagram where it lies on the picture.
+    void draw(QPainter &painter, const stepcore::SignalHistory &history, const QRect &area) const;
+    void moveBack();
 
-    QImage m_image;
+    QImage m_image; // the row labels, then the strip of columns
+    QSize m_size;   // the diagram's
+    qreal m_scale = 1.0;
+    int m_offset = 0; // where on the strip the columns shown begin, in the diagram's units
     Drawn m_drawn;
 };

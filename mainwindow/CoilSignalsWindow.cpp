@@ -86,7 +86,7 @@ void CoilSignalsView::paintEvent(QPaintEvent *)
     m_canvas.update(m_history, devicePixelRatioF());
     m_mode = m_history.mode();
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), m_canvas.image());
+    m_canvas.show(painter);
 }
 
 CoilSignalsWindow::CoilSignalsWindow(const stepcore::SignalHistory &history, QWidget *mainWindow)

@@ -184,11 +184,12 @@ void TestCoilSignalsRepaint::canvasDrawsAsFromScratch()
         for (int k = 0; k < 2; ++k) {
             canvases[k].update(history, scales[k]);
             const QImage expected = fromScratch(history, scales[k]);
-            if (canvases[k].image() != expected)
+            const QImage kept = canvases[k].picture();
+            if (kept != expected)
                 QFAIL(qPrintable(QStringLiteral("after step %1 at %2%: %3")
                                      .arg(taken)
                                      .arg(scales[k] * 100)
-                                     .arg(difference(canvases[k].image(), expected))));
+                                     .arg(difference(kept, expected))));
         }
     }
 }
