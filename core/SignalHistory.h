@@ -76,7 +76,7 @@ public:
     // The column whose rotor position the rotor picture shows now, or -1 when that
     // step is no longer held (or there is none).
     int shownColumn() const;
-    // Changes on every step and reset.
+    // Goes up by one on every step and on every reset.
     unsigned revision() const { return m_revision; }
 
     // The rows of the current mode, top to bottom.

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CoilSignalsPainter.h"
 
+#include "LabelTextCache.h"
+
 #include <QCoreApplication>
 #include <QFont>
-#include <QHash>
 #include <QPainter>
-#include <QStaticText>
 
 using stepcore::ColumnMark;
 using stepcore::SignalHistory;
@@ -14,6 +14,9 @@ using stepcore::SignalRow;
 namespace coilsignals {
 
 namespace {
+
+// The ink of a glyph may pass the advance of its text by this much.
+constexpr int InkMargin = 2;
 
 int columnsLeft()
 {
@@ -24,6 +27,42 @@ int slotOf(const SignalHistory &history, int i)
 {
     return SignalHistory::Capacity - history.count() + i;
 }
+
+// One drawing of the diagram, or of the part of it that lies in area: whatever cannot
+// reach the area is left out, the rest is drawn as in the whole drawing.
+struct Pass {
+    Pass(QPainter &painter, const SignalHistory &h, const QRect &a) : p(painter), history(h), area(a)
+    {
+        // The columns whose labels or traces can reach the area.
+        for (int i = 0; i < history.count(); ++i) {
+            const int left = columnLeft(i);
+            if (left - TextSpill <= area.right() && left + ColumnWidth + TextSpill >= area.left()) {
+                first = qMin(first, i);
+                last = i;
+            }
+        }
+    }
+
+    int columnLeft(int i) const { return columnsLeft() + slotOf(history, i) * ColumnWidth; }
+    // Where a label in this box may draw: TextSpill around it, but a column's label not
+    // over the row labels and a row label not over the columns.
+    static QRect reach(const QRect &box)
+    {
+        QRect r = box.adjusted(-TextSpill, -TextSpill, TextSpill, TextSpill);
+        if (box.left() >= columnsLeft())
+            r.setLeft(qMax(r.left(), columnsLeft()));
+        else
+            r.setRight(qMin(r.right(), columnsLeft() - 1));
+        return r;
+    }
+    bool reaches(const QRect &box) const { return reach(box).intersects(area); }
+
+    QPainter &p;
+    const SignalHistory &history;
+    const QRect area;
+    int first = SignalHistory::Capacity; // the columns first .. last
+    int last = -1;
+};
 
 // The y of a level inside a row: high, middle (bipolar 0) or low.
 int levelY(const QRect &row, int level, bool threeLevels)
@@ -49,88 +88,179 @@ QFont diagramFont(int pixelSize, bool bold = false)
     return f;
 }
 
-// Level lines are all horizontal or vertical: filled one-pixel rectangles, which stay on
-// whole device pixels at any scale and cost far less than stroked lines.
-void line(QPainter &p, int x0, int y0, int x1, int y1, const QColor &colour)
+void fill(const Pass &pass, const QRect &r, const QColor &colour)
 {
-    p.fillRect(QRect(QPoint(qMin(x0, x1), qMin(y0, y1)), QPoint(qMax(x0, x1), qMax(y0, y1))), colour);
+    if (r.intersects(pass.area))
+        pass.p.fillRect(r, colour);
 }
 
-// Text laid out once and kept: the same few labels and digits are drawn on every step.
-void text(QPainter &p, const QRect &box, Qt::Alignment align, const QString &s)
+// Level lines are all horizontal or vertical: filled one-pixel rectangles, which stay on
+// whole device pixels at any scale and cost far less than stroked lines.
+void line(const Pass &pass, int x0, int y0, int x1, int y1, const QColor &colour)
+{
+    fill(pass, QRect(QPoint(qMin(x0, x1), qMin(y0, y1)), QPoint(qMax(x0, x1), qMax(y0, y1))), colour);
+}
+
+LabelTextCache &textCache()
 {
     // Laid-out text holds on to font engines: let it go with the application, not after it.
-    static QHash<QString, QStaticText> cache;
+    static LabelTextCache cache;
     static const bool clearedAtExit = [] {
         qAddPostRoutine([] { cache.clear(); });
         return true;
     }();
     Q_UNUSED(clearedAtExit);
-    const QFont font = p.font();
-    const QString key =
-        QString::number(font.pixelSize()) + (font.bold() ? QLatin1Char('b') : QLatin1Char('n')) + s;
-    auto it = cache.find(key);
-    if (it == cache.end()) {
-        QStaticText prepared(s);
-        prepared.setTextFormat(Qt::PlainText);
-        prepared.prepare(QTransform(), font);
-        it = cache.insert(key, prepared);
-    }
-    const QSizeF size = it->size();
+    return cache;
+}
+
+// A label in its box. One that would reach farther than Pass::reach is cut there, so that
+// a new step need draw no more than that around the columns it changes.
+void text(const Pass &pass, const QRect &box, Qt::Alignment align, const QString &s)
+{
+    if (!pass.reaches(box))
+        return;
+    QPainter &p = pass.p;
+    const QStaticText &prepared = textCache().get(p.font(), s);
+    const QSizeF size = prepared.size();
     qreal x = box.left();
     if (align & Qt::AlignHCenter)
         x = box.left() + (box.width() - size.width()) / 2;
     const qreal y = box.top() + (box.height() - size.height()) / 2;
-    p.drawStaticText(QPointF(qRound(x), qRound(y)), *it);
+    const QPointF at(qRound(x), qRound(y));
+    const QRect reach = Pass::reach(box);
+    const QRectF ink = QRectF(at, size).adjusted(-InkMargin, -InkMargin, InkMargin, InkMargin);
+    if (!ink.intersects(pass.area))
+        return;
+    if (QRectF(reach).contains(ink)) {
+        p.drawStaticText(at, prepared);
+        return;
+    }
+    p.save();
+    p.setClipRect(reach, Qt::IntersectClip);
+    p.drawStaticText(at, prepared);
+    p.restore();
 }
 
-void paintTrace(QPainter &p, const SignalHistory &history, SignalRow row, const QRect &rowArea)
+// What a column draws in a row reaches one pixel into the next: its level line ends on
+// the next column's first pixel, where a change of level rises or falls.
+QRect columnReach(int left, const QRect &rowArea)
 {
+    return QRect(left, rowArea.top(), ColumnWidth + 1, rowArea.height());
+}
+
+void paintTrace(const Pass &pass, SignalRow row, const QRect &rowArea)
+{
+    const SignalHistory &history = pass.history;
     const bool three = row == SignalRow::CoilA || row == SignalRow::CoilB;
     int previousY = -1;
-    for (int i = 0; i < history.count(); ++i) {
-        const QRect col = columnRect(history, i);
-        const int x0 = col.left();
-        const int x1 = col.left() + ColumnWidth;
+    // A level line starts where that of the column before ended.
+    for (int i = qMax(0, pass.first - 1); i <= pass.last; ++i) {
+        const int x0 = pass.columnLeft(i);
+        const int x1 = x0 + ColumnWidth;
         const int level = history.level(row, i);
+        const bool drawn = i >= pass.first && columnReach(x0, rowArea).intersects(pass.area);
         if (row == SignalRow::Clock) {
+            if (!drawn)
+                continue;
             const int low = levelY(rowArea, 0, false);
             const int high = levelY(rowArea, 1, false);
             const int rise = x0 + ColumnWidth / 4;
             const int fall = x0 + 3 * ColumnWidth / 4;
-            line(p, x0, low, rise, low, TraceColour);
-            line(p, rise, low, rise, high, TraceColour);
-            line(p, rise, high, fall, high, TraceColour);
-            line(p, fall, high, fall, low, TraceColour);
-            line(p, fall, low, x1, low, TraceColour);
+            line(pass, x0, low, rise, low, TraceColour);
+            line(pass, rise, low, rise, high, TraceColour);
+            line(pass, rise, high, fall, high, TraceColour);
+            line(pass, fall, high, fall, low, TraceColour);
+            line(pass, fall, low, x1, low, TraceColour);
             continue;
         }
         if (three && level == 2) {
-            p.fillRect(QRect(x0 + 1, rowArea.top() + HighInset, ColumnWidth - 1,
-                             rowArea.height() - HighInset - LowInset),
-                       ShortedColour);
+            if (drawn)
+                fill(pass,
+                     QRect(x0 + 1, rowArea.top() + HighInset, ColumnWidth - 1,
+                           rowArea.height() - HighInset - LowInset),
+                     ShortedColour);
             previousY = -1;
             continue;
         }
         const int y = levelY(rowArea, level, three);
-        if (previousY >= 0 && previousY != y)
-            line(p, x0, previousY, x0, y, TraceColour);
-        line(p, x0, y, x1, y, TraceColour);
+        if (drawn) {
+            if (previousY >= 0 && previousY != y)
+                line(pass, x0, previousY, x0, y, TraceColour);
+            line(pass, x0, y, x1, y, TraceColour);
+        }
         previousY = y;
     }
 }
 
-void paintValues(QPainter &p, const SignalHistory &history, SignalRow row, const QRect &rowArea)
+void paintValues(const Pass &pass, SignalRow row, const QRect &rowArea)
 {
-    p.setFont(diagramFont(row == SignalRow::Position ? 8 : 11, row == SignalRow::Rotor));
-    for (int i = 0; i < history.count(); ++i) {
-        const QRect col = columnRect(history, i);
+    const SignalHistory &history = pass.history;
+    pass.p.setFont(diagramFont(row == SignalRow::Position ? 8 : 11, row == SignalRow::Rotor));
+    for (int i = pass.first; i <= pass.last; ++i) {
+        const QRect box(pass.columnLeft(i), rowArea.top(), ColumnWidth, rowArea.height());
+        if (!pass.reaches(box))
+            continue;
         const int value = history.level(row, i);
         QString label = QString::number(value);
         if (row == SignalRow::Position && value > 0)
             label.prepend(QLatin1Char('+'));
-        coilsignals::text(p, QRect(col.left(), rowArea.top(), ColumnWidth, rowArea.height()), Qt::AlignCenter,
-                          label);
+        text(pass, box, Qt::AlignCenter, label);
+    }
+}
+
+void paint(const Pass &pass)
+{
+    QPainter &p = pass.p;
+    const SignalHistory &history = pass.history;
+    const QSize size = diagramSize(history);
+    fill(pass, QRect(QPoint(0, 0), size) & pass.area, Qt::white);
+
+    const std::vector<SignalRow> rows = history.rows();
+    const int columnHeight = HeaderHeight + static_cast<int>(rows.size()) * RowHeight;
+    const int shown = history.shownColumn();
+    for (int i = pass.first; i <= pass.last; ++i) {
+        const ColumnMark mark = history.column(i).mark;
+        const QRect col(pass.columnLeft(i), Margin, ColumnWidth, columnHeight);
+        if (mark == ColumnMark::Refused)
+            fill(pass, col, RefusedColour);
+        else if (mark == ColumnMark::Limit)
+            fill(pass, col, LimitColour);
+        else if (i == shown)
+            fill(pass, col, ShownColour);
+    }
+
+    // Grid: a faint line under every row, and the step numbers every fourth step.
+    for (int r = 0; r <= static_cast<int>(rows.size()); ++r) {
+        const int y = Margin + HeaderHeight + r * RowHeight;
+        line(pass, Margin, y, size.width() - Margin, y, QColor(200, 200, 200));
+    }
+    p.setPen(QColor(90, 90, 90));
+    p.setFont(diagramFont(8));
+    for (int i = pass.first; i <= pass.last; ++i) {
+        const QRect head(pass.columnLeft(i), Margin, ColumnWidth, HeaderHeight);
+        if (!pass.reaches(head))
+            continue;
+        const stepcore::SignalColumn &c = history.column(i);
+        if (c.mark != ColumnMark::None)
+            text(pass, head, Qt::AlignCenter, QStringLiteral("\u00d7"));
+        else if (c.step % 4 == 0)
+            text(pass, head, Qt::AlignCenter, QString::number(c.step));
+    }
+
+    p.setFont(diagramFont(11, true));
+    p.setPen(TraceColour);
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+        const QRect area = rowRect(r);
+        const QRect labelBox(Margin, area.top(), LabelWidth - 4, area.height());
+        if (pass.reaches(labelBox))
+            text(pass, labelBox, Qt::AlignVCenter | Qt::AlignLeft,
+                 SignalHistory::rowLabel(history.mode(), rows[size_t(r)]));
+        if (rows[size_t(r)] == SignalRow::Rotor || rows[size_t(r)] == SignalRow::Position) {
+            paintValues(pass, rows[size_t(r)], area);
+            p.setFont(diagramFont(11, true));
+        } else {
+            paintTrace(pass, rows[size_t(r)], area);
+        }
     }
 }
 
@@ -165,53 +295,28 @@ int columnAt(const SignalHistory &history, QPoint point)
     return -1;
 }
 
-void paintDiagram(QPainter &p, const SignalHistory &history)
+QRect stepArea(const SignalHistory &history)
 {
     const QSize size = diagramSize(history);
-    p.fillRect(QRect(QPoint(0, 0), size), Qt::white);
+    return QRect(columnsLeft(), 0, size.width() - columnsLeft(), size.height());
+}
 
-    const int shown = history.shownColumn();
-    for (int i = 0; i < history.count(); ++i) {
-        const ColumnMark mark = history.column(i).mark;
-        const QRect col = columnRect(history, i);
-        if (mark == ColumnMark::Refused)
-            p.fillRect(col, RefusedColour);
-        else if (mark == ColumnMark::Limit)
-            p.fillRect(col, LimitColour);
-        else if (i == shown)
-            p.fillRect(col, ShownColour);
-    }
+void paintDiagram(QPainter &p, const SignalHistory &history)
+{
+    paint(Pass(p, history, QRect(QPoint(0, 0), diagramSize(history))));
+}
 
-    // Grid: a faint line under every row, and the step numbers every fourth step.
-    const std::vector<SignalRow> rows = history.rows();
-    for (int r = 0; r <= static_cast<int>(rows.size()); ++r) {
-        const int y = Margin + HeaderHeight + r * RowHeight;
-        line(p, Margin, y, size.width() - Margin, y, QColor(200, 200, 200));
-    }
-    p.setPen(QColor(90, 90, 90));
-    p.setFont(diagramFont(8));
-    for (int i = 0; i < history.count(); ++i) {
-        const stepcore::SignalColumn &c = history.column(i);
-        const QRect head(columnRect(history, i).left(), Margin, ColumnWidth, HeaderHeight);
-        if (c.mark != ColumnMark::None)
-            text(p, head, Qt::AlignCenter, QStringLiteral("\u00d7"));
-        else if (c.step % 4 == 0)
-            text(p, head, Qt::AlignCenter, QString::number(c.step));
-    }
+void paintDiagram(QPainter &p, const SignalHistory &history, const QRect &area)
+{
+    p.save();
+    p.setClipRect(area, Qt::IntersectClip);
+    paint(Pass(p, history, area));
+    p.restore();
+}
 
-    p.setFont(diagramFont(11, true));
-    p.setPen(TraceColour);
-    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-        const QRect area = rowRect(r);
-        text(p, QRect(Margin, area.top(), LabelWidth - 4, area.height()), Qt::AlignVCenter | Qt::AlignLeft,
-             SignalHistory::rowLabel(history.mode(), rows[size_t(r)]));
-        if (rows[size_t(r)] == SignalRow::Rotor || rows[size_t(r)] == SignalRow::Position) {
-            paintValues(p, history, rows[size_t(r)], area);
-            p.setFont(diagramFont(11, true));
-        } else {
-            paintTrace(p, history, rows[size_t(r)], area);
-        }
-    }
+int keptTextCount()
+{
+    return textCache().size();
 }
 
 } // namespace coilsignals

@@ -21,6 +21,10 @@ constexpr int HeaderHeight = 14;
 constexpr int RowHeight = 20;
 constexpr int HighInset = 4; // a high level lies this far below the row's top
 constexpr int LowInset = 4;  // a low level this far above the row's bottom
+// How far a label may reach beyond its box: a wider one is cut there (step numbers of up
+// to seven digits and every position count fit). The labels of the columns are cut where
+// the columns begin, those of the rows there too.
+constexpr int TextSpill = ColumnWidth / 2;
 
 inline const QColor TraceColour{0, 0, 0};
 inline const QColor ShownColour{210, 228, 255};   // the column the rotor picture shows
@@ -38,5 +42,13 @@ QRect rowRect(int row);
 int columnAt(const stepcore::SignalHistory &history, QPoint point);
 
 void paintDiagram(QPainter &painter, const stepcore::SignalHistory &history);
+// Draws the part of the diagram that lies in the area, each pixel as the whole drawing
+// gives it, and nothing outside it.
+void paintDiagram(QPainter &painter, const stepcore::SignalHistory &history, const QRect &area);
+// The part of the diagram a new step changes: the columns and the margin right of them.
+QRect stepArea(const stepcore::SignalHistory &history);
+
+// How many laid-out texts are kept for drawing diagrams (for tests: a bounded number).
+int keptTextCount();
 
 } // namespace coilsignals

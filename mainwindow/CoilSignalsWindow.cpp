@@ -71,10 +71,23 @@ bool CoilSignalsView::event(QEvent *event)
     return QWidget::event(event);
 }
 
+void CoilSignalsView::historyChanged()
+{
+    // The row labels change with the mode only.
+    if (m_history.mode() == m_mode)
+        update(coilsignals::stepArea(m_history));
+    else
+        update();
+}
+
+// The diagram is kept drawn: a repaint after a step draws the new column and moves the
+// others, and the widget shows the drawing.
 void CoilSignalsView::paintEvent(QPaintEvent *)
 {
+    m_canvas.update(m_history, devicePixelRatioF());
+    m_mode = m_history.mode();
     QPainter painter(this);
-    coilsignals::paintDiagram(painter, m_history);
+    m_canvas.show(painter);
 }
 
 CoilSignalsWindow::CoilSignalsWindow(const stepcore::SignalHistory &history, QWidget *mainWindow)
@@ -125,7 +138,7 @@ void CoilSignalsWindow::historyChanged()
         m_mode = m_history.mode();
         m_view->updateGeometry();
     }
-    m_view->update();
+    m_view->historyChanged();
     if (!m_describe->isActive())
         m_describe->start();
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "CoilSignalsCanvas.h"
 #include "SignalHistory.h"
 
 #include <QImage>
@@ -21,12 +22,17 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
+    // The history has a new step or was cleared: repaint what that changes.
+    void historyChanged();
+
 protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
     const stepcore::SignalHistory &m_history;
+    CoilSignalsCanvas m_canvas;
+    stepcore::SignalMode m_mode = stepcore::SignalMode::Unipolar; // that of the last repaint
 };
 
 // The window "Coil Signals": the timing diagram of the coil signals of the demonstration

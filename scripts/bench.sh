@@ -94,11 +94,18 @@ done
 # After it is shown the program looks for its window frame every 25 ms, for up to 3 s
 # (all of them here, where no window manager gives it a frame). The pulses start once
 # that has ended (later under callgrind, which slows the program), so that the pulse
-# figures hold pulses only.
+# figures hold pulses only. "signals" is the program with the coil signals window open
+# (Ctrl+G, pressed once the pulses run; without a window manager the main window is not
+# active, and a shortcut works only once it is given the keyboard); its figures leave out
+# the ticks before the window opened and its first drawing.
+open_signals="search --onlyvisible --classname stepmotor windowfocus key ctrl+g"
 echo "Instructions per pulse: $cg_ticks ticks under callgrind"
-for who in app bare bare-opaque; do
+for who in app signals bare bare-opaque; do
+  figure=instructions_per_pulse_k skip=10
   case $who in
     app) cmd=("$app" 4); then="xdotool sleep 8 key p"; tick='*Timer2Timer*' ;;
+    signals) cmd=("$app" 4); then="xdotool sleep 8 key p sleep 2 $open_signals"; tick='*Timer2Timer*'
+      figure=instructions_per_pulse_signals_open_k skip=$((cg_ticks / 2)) ;;
     bare) cmd=("$bare" pulse); then="true"; tick='*Picture::tick*' ;;
     bare-opaque) cmd=("$bare" pulse opaque); then="true"; tick='*Picture::tick*' ;;
   esac
@@ -106,19 +113,27 @@ for who in app bare bare-opaque; do
   "$xwatch" --timeout 600 --then "$then" --ticks "$cg_ticks" -- valgrind --tool=callgrind \
     --callgrind-out-file="$work/cg/out" "--dump-before=$tick" "${cmd[@]}" >/dev/null 2>&1 || true
   # Each dump holds what ran between two ticks: the tick, its repaint, the idle loop.
-  # Leave out the first ten (start-up, the switch, settling).
-  for f in $(ls "$work"/cg/out.* | sort -t. -k2 -n | tail -n +12); do
-    record instructions_per_pulse_k "$who" "$(awk "BEGIN{print $(irtotal "$f")/1e3}")"
+  # Leave out the first ones (start-up, the switch, settling).
+  for f in $(ls "$work"/cg/out.* | sort -t. -k2 -n | tail -n +$((skip + 2))); do
+    record "$figure" app "$(awk "BEGIN{print $(irtotal "$f")/1e3}")"
   done
 done
 rm -rf "$work/cg"
 
 echo "Pulses: $pulse_runs interleaved runs of $ticks ticks"
 for i in $(seq "$pulse_runs"); do
-  for who in app bare-opaque; do
-    if [ "$who" = app ]; then cmd=("$app" 4); then="xdotool sleep 4 key p"
-    else cmd=("$bare" pulse opaque); then="true"; fi
+  for who in app signals bare-opaque; do
+    case $who in
+      app) cmd=("$app" 4); then="xdotool sleep 4 key p" ;;
+      signals) cmd=("$app" 4); then="xdotool sleep 4 key p sleep 1 $open_signals" ;;
+      bare-opaque) cmd=("$bare" pulse opaque); then="true" ;;
+    esac
     r="$("$xwatch" --timeout $((ticks / 10 + 120)) --then "$then" --ticks "$ticks" --nominal 75 -- "${cmd[@]}")"
+    if [ "$who" = signals ]; then
+      # The window open for all but the first second of the run.
+      record cpu_percent_signals_open app "$(value cpu_percent "$r")"
+      continue
+    fi
     record cpu_percent "$who" "$(value cpu_percent "$r")"
     record period_ms "$who" "$(value period_ms_fit "$r")"
     record period_median_ms "$who" "$(value period_ms_median "$r")"
@@ -145,7 +160,10 @@ lines = [f"Machine: {cpu}, {os.cpu_count()} cores, {platform.platform()}; "
          "|---|---|---|---|---|"]
 for fig, by in rows.items():
     app, bare, opq = by.get("app", []), by.get("bare", []), by.get("bare-opaque", [])
-    base = opq if fig in ("instructions_per_pulse_k", "cpu_percent") and opq else bare
+    if fig.startswith(("instructions_per_pulse", "cpu_percent")):
+        base = rows.get(fig.replace("_signals_open", ""), {}).get("bare-opaque", []) or bare
+    else:
+        base = bare
     if fig.startswith("rss"):
         base = rows.get("rss_startup_mb", {}).get("bare", [])
     ratio = (f"{statistics.median(app) / statistics.median(base):.2f}"

@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The coil signals window open while the motor runs for long: after the first steps the
+// program keeps no more memory, however many steps the diagram draws.
+#include "CoilSignalsWindow.h"
+#include "FormFixture.h"
+#include "ProcessUse.h"
+#include "SuiteMain.h"
+
+#include <QAction>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include <algorithm>
+
+class TestCoilSignalsHeap : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void runningLongKeepsNothing();
+};
+
+void TestCoilSignalsHeap::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setOrganizationName(QStringLiteral("Halvorn"));
+    QCoreApplication::setApplicationName(QStringLiteral("stepmotor-coilsignals-test"));
+    QSettings().clear();
+}
+
+void TestCoilSignalsHeap::runningLongKeepsNothing()
+{
+    FormFixture fixture;
+    const auto form = fixture.shown();
+    form->Oscillator1->trigger();
+    form->CoilSignals1->trigger();
+    CoilSignalsWindow *w = form->coilSignalsWindow();
+    QVERIFY(w);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    // Each pulse drawn in the window before the next, as the timer gives them.
+    const auto pulse = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            form->Timer2Timer(form->Timer1);
+            QCoreApplication::processEvents();
+        }
+    };
+    pulse(1000);
+    if (heapInUse() == 0)
+        QSKIP("the heap is not the C library's here (a sanitizer build): nothing to measure");
+
+    // 400 steps bring 100 new step numbers: laid out and kept, each would take some
+    // hundreds of bytes.
+    constexpr int Stretches = 8;
+    constexpr int Pulses = 400;
+    QList<qint64> kept;
+    qint64 before = heapInUse();
+    for (int stretch = 0; stretch < Stretches; ++stretch) {
+        pulse(Pulses);
+        const qint64 now = heapInUse();
+        kept << now - before;
+        before = now;
+    }
+    QStringList shown;
+    for (qint64 bytes : kept)
+        shown << QString::asprintf("%+lld", bytes);
+    qInfo("heap in use after each %d more pulses (bytes): %s", Pulses, qPrintable(shown.join(u' ')));
+    std::sort(kept.begin(), kept.end());
+    const qint64 median = kept.at(Stretches / 2);
+    QVERIFY2(median < 8 * 1024, qPrintable(QStringLiteral("typical stretch keeps %1 bytes").arg(median)));
+}
+
+STEPMOTOR_QTEST_MAIN(TestCoilSignalsHeap)
+#include "tst_coilsignalsheap.moc"
