@@ -14,29 +14,35 @@
 
 namespace platform {
 
-QString cannotWriteFileText(const QString &fileName)
+QString cannotCreateFileText(const QString &fileName)
 {
     return QStringLiteral("Cannot create file %1").arg(QDir::toNativeSeparators(fileName));
 }
 
+QString cannotWriteFileText(const QString &fileName)
+{
+    return QStringLiteral("Cannot write the file %1").arg(QDir::toNativeSeparators(fileName));
+}
+
 void writePictureFile(const QString &fileName, const FileContent &content)
 {
+    const AppError cannotCreate(cannotCreateFileText(fileName));
     const AppError cannotWrite(cannotWriteFileText(fileName));
     // Only a regular file is ours to replace: a device, a FIFO or a socket, reached
     // directly or through a symbolic link, is left alone and never opened.
     struct stat existing {};
     const bool replacing = ::stat(QFile::encodeName(fileName).constData(), &existing) == 0;
     if (replacing && !S_ISREG(existing.st_mode))
-        throw cannotWrite;
+        throw cannotCreate;
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
-        throw cannotWrite;
+        throw cannotCreate;
     // The file that takes the old one's place keeps its permissions and, where allowed, its
     // owner.
     if (replacing) {
         if (::fchmod(file.handle(), existing.st_mode & 07777) != 0) {
             file.cancelWriting();
-            throw cannotWrite;
+            throw cannotCreate;
         }
         const int ownerKept = ::fchown(file.handle(), existing.st_uid, existing.st_gid);
         Q_UNUSED(ownerKept) // only root may give the file back to another owner

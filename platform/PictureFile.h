@@ -22,7 +22,9 @@ using FileContent = std::function<bool(QIODevice &device)>;
 // its permissions and, where allowed, its owner. An existing name that is not a regular
 // file (after following symbolic links: a device, a FIFO, a socket, a folder) is refused
 // before anything is opened, so a FIFO without a reader cannot hold the program up, and
-// is left untouched. Throws AppError(cannotWriteFileText(fileName)) on any failure.
+// is left untouched. Throws AppError(cannotCreateFileText(fileName)) when the file cannot be
+// created (refused, or the temporary file not made), AppError(cannotWriteFileText(fileName))
+// when a write, the flush, the close or the rename fails.
 void writePictureFile(const QString &fileName, const FileContent &content);
 
 // `picture` encoded as PNG, through writePictureFile.
@@ -31,7 +33,11 @@ void writePngFile(const QString &fileName, const QImage &picture);
 // `data` as it is (an SVG document), through writePictureFile.
 void writeDataFile(const QString &fileName, const QByteArray &data);
 
-// The error text of a picture file that could not be written: "Cannot create file <name>".
+// The error text of a picture file that could not be created: "Cannot create file <name>".
+QString cannotCreateFileText(const QString &fileName);
+
+// The error text of a picture file whose content could not be written whole (a full disk):
+// "Cannot write the file <name>".
 QString cannotWriteFileText(const QString &fileName);
 
 } // namespace platform

@@ -583,7 +583,7 @@ void TestCoilSignals::fullDiskKeepsSavedDiagram()
 
     QVERIFY(full);
     QCOMPARE(m_fixture->messages.size(), 1);
-    QCOMPARE(m_fixture->messages.at(0).text, QStringLiteral("Cannot create file %1.").arg(path));
+    QCOMPARE(m_fixture->messages.at(0).text, QStringLiteral("Cannot write the file %1.").arg(path));
     QCOMPARE(readAll(path), earlier);
     QCOMPARE(entries(dir.path()), QStringList{name});
 }

@@ -201,7 +201,7 @@ void TestPictureFile::fullDiskKeepsWhatWasThere()
         error = save(kind, path);
     }
 
-    QCOMPARE(error, QStringLiteral("Cannot create file %1").arg(path));
+    QCOMPARE(error, QStringLiteral("Cannot write the file %1").arg(path));
     QCOMPARE(entries(m_dir->path()), before);
     if (existing)
         QCOMPARE(readAll(path), old);
