@@ -108,14 +108,19 @@ WindowPlace placeBeside(const QRect &mainFrame, const QRect &available, const QS
             return placed(framePositionOn(side, mainFrame, available, wanted), wanted, frameMargins);
     }
 
-    // No side has room for all of it: the side that shows the most of it, the first of
-    // those when several show as much.
+    // No side has room for all of it: of the sides with room for its smallest frame (of
+    // all sides when none has), the one that shows the most of it; the first of those when
+    // several show as much.
     Side best = SidesInTurn.front();
+    bool bestHolds = false;
     qint64 bestShown = -1;
     for (const Side side : SidesInTurn) {
-        const qint64 shown = areaOf(wanted.boundedTo(roomOn(side, mainFrame, available)));
-        if (shown > bestShown) {
+        const QSize room = roomOn(side, mainFrame, available);
+        const bool holds = smallest.width() <= room.width() && smallest.height() <= room.height();
+        const qint64 shown = areaOf(wanted.boundedTo(room));
+        if ((holds && !bestHolds) || (holds == bestHolds && shown > bestShown)) {
             best = side;
+            bestHolds = holds;
             bestShown = shown;
         }
     }

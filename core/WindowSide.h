@@ -29,9 +29,9 @@ struct WindowPlace {
 // right if its whole frame fits there, else on the left, else below, else above, with
 // BesideGapPx between the frames, level with the main window's top (or left edge below and
 // above) as far as the screen allows. When no side has room for it, the window is made
-// smaller to fit the side where most of it shows, down to `minimumContentSize`; only a
-// window that cannot be made that small covers part of the main window, then pushed to the
-// screen's edge on that side.
+// smaller to fit the side where most of it shows, of those where it can be made small
+// enough (`minimumContentSize`); only a window that cannot be made small enough for any
+// side covers part of the main window, then pushed to the screen's edge on that side.
 WindowPlace placeBeside(const QRect &mainFrame, const QRect &available, const QSize &contentSize,
                         const QSize &minimumContentSize, const QMargins &frameMargins);
 

@@ -63,6 +63,8 @@ void TestWindowSide::besideMainWindow_data()
         << CentredOn1024 << Screen1024 << QSize(880, 600) << QSize(200, 100) << QRect(142, 632, 882, 136);
     QTest::newRow("no room: narrower, on the right")
         << CentredOn1024 << Screen1024 << QSize(300, 700) << QSize(100, 100) << QRect(838, 47, 186, 721);
+    QTest::newRow("no room: the side where it can be made small enough")
+        << CentredOn1024 << Screen1024 << QSize(880, 600) << QSize(150, 200) << QRect(838, 144, 186, 621);
     QTest::newRow("no room and no smaller: at the screen's edge")
         << CentredOn1024 << Screen1024 << QSize(632, 135) << QSize(632, 135) << QRect(194, 612, 634, 156);
     QTest::newRow("no main window: centred")
