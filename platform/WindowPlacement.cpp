@@ -21,9 +21,6 @@ namespace {
 constexpr int LookIntervalMs = 25;
 constexpr int LooksSettled = 4;
 constexpr int MostLooks = 120;
-// A window is made smaller to fit beside the main window, below the size its layout asks
-// for if need be, down to this content size.
-constexpr QSize SmallestPlaced(160, 90);
 
 // Places a window and says whether it already stood in place by its own frame.
 using Look = std::function<bool(QWidget *window)>;
@@ -58,10 +55,6 @@ bool placeContent(QWidget *window, const QRect &content, const QMargins &frame)
         handle->setPosition(content.topLeft());
         return false;
     }
-    // Smaller than its layout asks for only where the screen has no more room.
-    const QSize minimum = window->minimumSize().boundedTo(content.size());
-    if (minimum != window->minimumSize())
-        window->setMinimumSize(minimum);
     window->setGeometry(content); // by the content too, never by the frame's corner
     return false;
 }
@@ -192,7 +185,7 @@ void restoreOrPlaceBeside(QWidget *window, const QByteArray &saved, const QWidge
                           const QSize &size)
 {
     const QSize own = wantedSize(window);
-    const QSize minimum = window->minimumSize().boundedTo(SmallestPlaced);
+    const QSize minimum = window->minimumSize();
     Look look;
     if (!saved.isEmpty() && window->restoreGeometry(saved)) {
         if (leftAlone(window))

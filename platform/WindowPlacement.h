@@ -26,8 +26,9 @@ void placeFrameCentred(QWidget *window);
 // Puts a window that is about to be shown where the user left it: `saved`, as
 // QWidget::saveGeometry gave it, kept with its title bar on a screen
 // (stepcore::placeOnScreen). Without a usable `saved`, beside the frame of `mainWindow` on
-// its screen (stepcore::placeBeside), made smaller when no side has room for it (below
-// what its layout asks for if need be, as far as 160 x 90). The
+// its screen (stepcore::placeBeside), made smaller when no side has room for it, down to
+// its minimum size (a window that cannot be made small enough covers as little of the main
+// window as it can). The
 // window takes `size` where given (a saved one only its place), else its own.
 void restoreOrPlaceBeside(QWidget *window, const QByteArray &saved, const QWidget *mainWindow,
                           const QSize &size = QSize());

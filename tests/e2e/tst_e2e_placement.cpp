@@ -86,22 +86,24 @@ void TestEndToEndPlacement::besideTheMainWindow_data()
     QTest::addColumn<QSize>("screen");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("keys"); // what opens the window
-    // Grouped by screen: the display changes once.
-    for (const QSize &screen : {SmallScreen, LargeScreen}) {
-        const QString size = QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height());
-        QTest::newRow(qPrintable(QStringLiteral("help viewer, ") + size)) << screen << HelpTitle << "F1";
-        QTest::newRow(qPrintable(QStringLiteral("coil signals, ") + size))
-            << screen << SignalsTitle << "ctrl+g";
-    }
+    QTest::addColumn<bool>("clear");   // whether it can be made small enough to fit beside
+    // Grouped by screen: the display changes once. On the small screen neither fits beside
+    // the main window as it is: the diagram scrolls, the viewer cannot be made that small.
+    QTest::newRow("help viewer, 1024x768") << SmallScreen << HelpTitle << "F1" << false;
+    QTest::newRow("coil signals, 1024x768") << SmallScreen << SignalsTitle << "ctrl+g" << true;
+    QTest::newRow("help viewer, 1280x1024") << LargeScreen << HelpTitle << "F1" << true;
+    QTest::newRow("coil signals, 1280x1024") << LargeScreen << SignalsTitle << "ctrl+g" << true;
 }
 
-// The first time, the window's frame lies beside the main window's, clear of it and on
-// the screen.
+// The first time, the window's frame lies on the screen beside the main window's, clear of
+// it; one that cannot be made small enough for that lies at the screen's edge, over a
+// strip of the main window only.
 void TestEndToEndPlacement::besideTheMainWindow()
 {
     QFETCH(QSize, screen);
     QFETCH(QString, title);
     QFETCH(QString, keys);
+    QFETCH(bool, clear);
     if (title == HelpTitle) {
         const QString helpFile = QFileInfo(QStringLiteral(STEPMOTOR_BINARY)).dir().filePath(HelpFile);
         QVERIFY2(QFile::exists(helpFile), qPrintable(helpFile + QStringLiteral(" is not built")));
@@ -118,9 +120,18 @@ void TestEndToEndPlacement::besideTheMainWindow()
     QVERIFY2(frame.isValid() && mainFrame.isValid(), qPrintable(failure()));
     const QString where =
         QStringLiteral("%1 at %2, the main window at %3").arg(title, describe(frame), describe(mainFrame));
-    QVERIFY2(!frame.intersects(mainFrame), qPrintable(where + QStringLiteral(": they overlap")));
-    QVERIFY2(QRect(QPoint(0, 0), screen).contains(frame),
-             qPrintable(where + QStringLiteral(": off the screen")));
+    const QRect screenRect(QPoint(0, 0), screen);
+    QVERIFY2(screenRect.contains(frame), qPrintable(where + QStringLiteral(": off the screen")));
+    if (clear) {
+        QVERIFY2(!frame.intersects(mainFrame), qPrintable(where + QStringLiteral(": they overlap")));
+    } else {
+        const QRect covered = frame.intersected(mainFrame);
+        const bool atEdge = frame.left() == screenRect.left() || frame.top() == screenRect.top() ||
+                            frame.right() == screenRect.right() || frame.bottom() == screenRect.bottom();
+        QVERIFY2(atEdge, qPrintable(where + QStringLiteral(": not at the screen's edge")));
+        QVERIFY2(covered.width() < mainFrame.width() / 2 || covered.height() < mainFrame.height() / 2,
+                 qPrintable(where + QStringLiteral(": covers more than a strip of the main window")));
+    }
 }
 
 void TestEndToEndPlacement::coilSignalsComesBackWhereLeft_data()
