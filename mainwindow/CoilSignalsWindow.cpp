@@ -7,6 +7,7 @@
 #include "Help.h"
 #include "OnDemand.h"
 #include "PictureFile.h"
+#include "WindowPlacement.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,19 +18,18 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPainter>
-#include <QScreen>
+#include <QScrollArea>
 #include <QSettings>
 #include <QShortcut>
 #include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
-#include <QWindow>
 
 #include <memory>
 
 namespace {
 
-const char *const PositionKey = "CoilSignals/Position";
+const char *const GeometryKey = "CoilSignals/Geometry"; // as QWidget::saveGeometry gives it
 const char *const FileTypeKey = "CoilSignals/FileType";
 constexpr int DescriptionDelayMs = 300;
 
@@ -101,12 +101,17 @@ CoilSignalsWindow::CoilSignalsWindow(const stepcore::SignalHistory &history, QWi
     setAttribute(Qt::WA_QuitOnClose, false);
 
     m_view = new CoilSignalsView(history, this);
+    // Smaller than the diagram only where the screen has no more room beside the main
+    // window: the diagram then scrolls.
+    auto *scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(m_view);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
     auto *bar = new QMenuBar(this);
     layout->setMenuBar(bar);
-    layout->addWidget(m_view);
+    layout->addWidget(scroll);
 
     QMenu *menu = bar->addMenu(QStringLiteral("&Diagram"));
     m_save = menu->addAction(QStringLiteral("&Save as..."));
@@ -137,10 +142,27 @@ void CoilSignalsWindow::historyChanged()
         m_sized = true;
         m_mode = m_history.mode();
         m_view->updateGeometry();
+        fitToDiagram();
     }
     m_view->historyChanged();
     if (!m_describe->isActive())
         m_describe->start();
+}
+
+QSize CoilSignalsWindow::sizeHint() const
+{
+    const QWidget *bar = layout()->menuBar();
+    return m_view->sizeHint() + QSize(0, bar ? bar->sizeHint().height() : 0);
+}
+
+// The window takes the diagram's size, and never more; made smaller (to fit beside the
+// main window, or by the user) it keeps its size while the diagram still fills it.
+void CoilSignalsWindow::fitToDiagram()
+{
+    const bool whole = size() == maximumSize();
+    setMaximumSize(sizeHint());
+    if (whole)
+        resize(sizeHint());
 }
 
 void CoilSignalsWindow::updateDescription()
@@ -205,44 +227,13 @@ void CoilSignalsWindow::copy()
     QGuiApplication::clipboard()->setMimeData(data.release());
 }
 
-QPoint CoilSignalsWindow::besidePosition(const QRect &mainFrame, const QSize &frameSize,
-                                         const QRect &available)
-{
-    constexpr int Gap = 8;
-    const int top = qBound(available.top(), mainFrame.top(),
-                           qMax(available.top(), available.bottom() + 1 - frameSize.height()));
-    if (mainFrame.right() + 1 + Gap + frameSize.width() <= available.right() + 1)
-        return QPoint(mainFrame.right() + 1 + Gap, top);
-    if (mainFrame.left() - Gap - frameSize.width() >= available.left())
-        return QPoint(mainFrame.left() - Gap - frameSize.width(), top);
-    const int left = qBound(available.left(), mainFrame.left(),
-                            qMax(available.left(), available.right() + 1 - frameSize.width()));
-    if (mainFrame.bottom() + 1 + Gap + frameSize.height() <= available.bottom() + 1)
-        return QPoint(left, mainFrame.bottom() + 1 + Gap);
-    return QPoint(left, qMax(available.top(), available.bottom() + 1 - frameSize.height()));
-}
-
 void CoilSignalsWindow::placeFirstTime()
 {
     m_placed = true;
-    const QVariant saved = QSettings().value(QLatin1String(PositionKey));
-    if (saved.isValid()) {
-        const QPoint where = saved.toPoint();
-        if (QGuiApplication::screenAt(where + QPoint(20, 20))) {
-            move(where);
-            return;
-        }
-    }
-    QRect mainFrame = m_mainWindow ? m_mainWindow->frameGeometry() : QRect();
-    const QScreen *screen = m_mainWindow ? m_mainWindow->screen() : QGuiApplication::primaryScreen();
-    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    // The frame is not known before the window is first shown: reckon with the main
-    // window's.
-    QMargins frame;
-    if (m_mainWindow && m_mainWindow->windowHandle())
-        frame = m_mainWindow->windowHandle()->frameMargins();
-    const QSize outer = sizeHint() + QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
-    move(besidePosition(mainFrame, outer, available));
+    // Where it was left, or beside the main window; as large as the diagram, as far as the
+    // screen has room.
+    platform::restoreOrPlaceBeside(this, QSettings().value(QLatin1String(GeometryKey)).toByteArray(),
+                                   m_mainWindow, sizeHint());
 }
 
 void CoilSignalsWindow::open()
@@ -270,7 +261,7 @@ CoilSignalsWindow::~CoilSignalsWindow()
 
 void CoilSignalsWindow::savePosition()
 {
-    QSettings().setValue(QLatin1String(PositionKey), pos());
+    QSettings().setValue(QLatin1String(GeometryKey), saveGeometry());
 }
 
 void CoilSignalsWindow::hideEvent(QHideEvent *event)

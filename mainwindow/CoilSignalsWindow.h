@@ -51,6 +51,9 @@ public:
     // The history has a new step or was cleared: draw it again (while shown).
     void historyChanged();
 
+    // The diagram's whole size with the menu bar: the window's size, and its largest.
+    QSize sizeHint() const override;
+
     // The diagram as a picture, at the given scale (2 for a 200% screen).
     QImage picture(qreal scale = 1.0) const;
     // The diagram as an SVG document.
@@ -59,10 +62,6 @@ public:
     // Saves through the save-picture dialog; copies to the clipboard.
     void saveAs();
     void copy();
-
-    // Where the window goes the first time: beside the main window's frame, on the right
-    // if it fits on the screen, else on the left, else below, else as near as fits.
-    static QPoint besidePosition(const QRect &mainFrame, const QSize &frameSize, const QRect &available);
 
     CoilSignalsView *view() const { return m_view; }
     QAction *saveAction() const { return m_save; }
@@ -80,6 +79,7 @@ private:
     void updateDescription();
     void savePosition();
     void placeFirstTime();
+    void fitToDiagram();
 
     const stepcore::SignalHistory &m_history;
     QWidget *m_mainWindow;

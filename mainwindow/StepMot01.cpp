@@ -11,6 +11,7 @@
 #include "PictureStore.h"
 #include "Placement.h"
 #include "ScreenMetrics.h"
+#include "WindowPlacement.h"
 
 #include <QAction>
 #include <QApplication>
@@ -192,7 +193,7 @@ void TStepperMotorForm::showEvent(QShowEvent *event)
 {
     if (!m_shown) {
         m_shown = true;
-        centreOnDesktop();
+        platform::placeFrameCentred(this);
         guarded(this, [this] { FormShow(this); });
     }
     QMainWindow::showEvent(event);
@@ -267,29 +268,9 @@ void TStepperMotorForm::FormActivate(QObject *)
     m_lifecycle << QStringLiteral("FormActivate");
     LampPaintBox->draw(picture(stepcore::PicLampOff), 1, 1);
 
-    fitOuterSizeToDesign();
-    // The window manager reports its frame, and places the frame, a little later: look
-    // again for a while until the outer size and the place have settled.
-    auto *poll = new QTimer(this);
-    poll->setInterval(25);
-    connect(poll, &QTimer::timeout, this, [this, poll, tries = 0, settled = 0]() mutable {
-        fitOuterSizeToDesign();
-        if (m_fittedToFrame && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
-            const QPoint target = centredFramePosition();
-            QWindow *window = windowHandle();
-            if (window && window->framePosition() != target) {
-                // Placed by the client's position, which every window manager honours.
-                const QMargins frame = window->frameMargins();
-                window->setPosition(target + QPoint(frame.left(), frame.top()));
-                settled = 0;
-            } else {
-                ++settled;
-            }
-        }
-        if (settled >= 4 || ++tries >= 120)
-            poll->deleteLater();
-    });
-    poll->start();
+    // The window manager reports its frame, and places the frame, a little later: fit the
+    // outer size and centre it again until both have settled.
+    platform::centreFrameOnDesktop(this, [this] { fitOuterSizeToDesign(); });
     focusFirstControl();
 }
 
@@ -307,31 +288,7 @@ void TStepperMotorForm::fitOuterSizeToDesign()
     if (size() != DesignOuterSize)
         return;
     resize(DesignOuterSize - extra);
-    centreOnDesktop();
-}
-
-// Where the window's frame stands when the window is in the middle of the desktop.
-QPoint TStepperMotorForm::centredFramePosition() const
-{
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return pos();
-    const QRect area = screen->availableGeometry();
-    const QSize outer = m_fittedToFrame ? DesignOuterSize : outerSize();
-    return QPoint(area.x() + (area.width() - outer.width()) / 2,
-                  area.y() + (area.height() - outer.height()) / 2);
-}
-
-// Places the window, frame included, in the middle of the desktop.
-void TStepperMotorForm::centreOnDesktop()
-{
-    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
-        return;
-    const QPoint topLeft = centredFramePosition();
-    if (QWindow *window = windowHandle())
-        window->setFramePosition(topLeft);
-    else
-        move(topLeft);
+    platform::placeFrameCentred(this);
 }
 
 void TStepperMotorForm::moveEvent(QMoveEvent *event)

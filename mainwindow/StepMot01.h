@@ -198,8 +198,6 @@ private:
     void showIndexerMessage(const QString &text, const QString &caption, bool error);
     void focusFirstControl();
     void fitOuterSizeToDesign();
-    void centreOnDesktop();
-    QPoint centredFramePosition() const;
     // Wires F1 to the help viewer (the help commands live beside the menu handlers).
     void installHelp();
     // Screen-reader facts for the pictures, names for the distance digits and buttons.

@@ -4,6 +4,7 @@
 #include "ErrorGuard.h"
 #include "FileDialogs.h"
 #include "HelpCache.h"
+#include "WindowPlacement.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
@@ -818,40 +819,8 @@ QString HelpViewer::indexStatus() const
 
 void HelpViewer::placeBeside(const QWidget *owner)
 {
-    const QByteArray saved = QSettings().value(QLatin1String(HelpGeometryKey)).toByteArray();
-    if (!saved.isEmpty() && restoreGeometry(saved))
-        return;
-    if (!owner)
-        return;
-    const QWidget *window = owner->window();
-    QScreen *screen = window->screen();
-    if (!screen)
-        return;
-    const QRect area = screen->availableGeometry();
-    const QRect beside = window->frameGeometry();
-    // The viewer's frame is taken to be as thick as the owner's.
-    const QMargins frame(window->geometry().left() - beside.left(), window->geometry().top() - beside.top(),
-                         beside.right() - window->geometry().right(),
-                         beside.bottom() - window->geometry().bottom());
-    QSize outer = size().grownBy(frame).boundedTo(area.size());
-    const int rightSpace = area.right() - beside.right();
-    const int leftSpace = beside.left() - area.left();
-    // A narrower viewer beside the owner is better than one over it, down to this width.
-    constexpr int NarrowestBeside = 480;
-    int left;
-    if (outer.width() <= rightSpace) {
-        left = beside.right() + 1;
-    } else if (outer.width() <= leftSpace) {
-        left = beside.left() - outer.width();
-    } else if (qMax(rightSpace, leftSpace) >= NarrowestBeside) {
-        outer.setWidth(qMax(rightSpace, leftSpace));
-        left = rightSpace >= leftSpace ? beside.right() + 1 : area.left();
-    } else {
-        left = area.right() + 1 - outer.width(); // as far from the owner as the screen allows
-    }
-    const int top = qBound(area.top(), beside.top(), area.bottom() + 1 - outer.height());
-    resize(outer.shrunkBy(frame));
-    move(left, top);
+    restoreOrPlaceBeside(this, QSettings().value(QLatin1String(HelpGeometryKey)).toByteArray(),
+                         owner ? owner->window() : nullptr);
 }
 
 void HelpViewer::saveGeometrySetting()

@@ -408,6 +408,15 @@ void TestEndToEndHelp::f1ThenOneClickReachesEachDemonstration()
         QVERIFY2(m_session->key(QStringLiteral("F1")), qPrintable(failure()));
         const unsigned long viewer = m_session->waitForWindow(ViewerTitle, WindowTimeoutMs);
         QVERIFY2(viewer, qPrintable(failure()));
+        if (demo == 1) {
+            // Beside the main window on this small screen the viewer is too low for the
+            // five links: made taller, as a reader would.
+            m_session->runTool(QStringLiteral("xdotool"),
+                               {QStringLiteral("windowsize"), QStringLiteral("--sync"),
+                                QString::number(viewer), QStringLiteral("880"), QStringLiteral("600")});
+            QVERIFY2(m_session->settledClientGeometry(viewer, WindowTimeoutMs).isValid(),
+                     qPrintable(failure()));
+        }
         const QRect client = m_session->clientWindowGeometry(viewer);
         const QRect rect = topicRect(viewer);
         QImage mainTopic;

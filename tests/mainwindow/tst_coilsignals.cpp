@@ -179,8 +179,8 @@ private slots:
     void fullDiskKeepsSavedDiagram_data();
     void fullDiskKeepsSavedDiagram();
     void copyWithoutSvgModuleLeavesNothing();
-    void placedBeside_data();
-    void placedBeside();
+    void savedPlaceOnScreen_data();
+    void savedPlaceOnScreen();
 
 private:
     std::unique_ptr<FormFixture> m_fixture;
@@ -328,13 +328,18 @@ void TestCoilSignals::menuItemOpensAndCloses()
     item->trigger();
     QVERIFY(w->isVisible());
     QCOMPARE(w->pos(), left);
-    QCOMPARE(QSettings().value(QStringLiteral("CoilSignals/Position")).toPoint(), left);
 
-    // The program ending with the window open keeps its place too.
+    // The program ending with the window open keeps its place too: the next run puts its
+    // frame's corner there (and makes it as large as the diagram again).
     w->move(left + QPoint(13, 7));
     QTRY_COMPARE(w->pos(), left + QPoint(13, 7));
+    const QRect kept = w->frameGeometry();
     m_form.reset();
-    QCOMPARE(QSettings().value(QStringLiteral("CoilSignals/Position")).toPoint(), left + QPoint(13, 7));
+    m_form = m_fixture->shown();
+    m_form->CoilSignals1->trigger();
+    w = m_form->coilSignalsWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QTRY_COMPARE(w->frameGeometry().topLeft(), kept.topLeft());
 }
 
 void TestCoilSignals::viewDrawsLevels()
@@ -614,22 +619,28 @@ void TestCoilSignals::copyWithoutSvgModuleLeavesNothing()
     QVERIFY(QGuiApplication::clipboard()->mimeData()->data(QStringLiteral("image/svg+xml")).contains("<svg"));
 }
 
-void TestCoilSignals::placedBeside_data()
+void TestCoilSignals::savedPlaceOnScreen_data()
 {
-    QTest::addColumn<QRect>("main");
-    QTest::addColumn<QPoint>("expected");
-    QTest::newRow("right") << QRect(100, 100, 636, 480) << QPoint(744, 100);
-    QTest::newRow("left") << QRect(1200, 100, 636, 480) << QPoint(1200 - 8 - 600, 100);
-    QTest::newRow("below") << QRect(500, 50, 1000, 480) << QPoint(500, 538);
-    QTest::newRow("as near as fits") << QRect(0, 300, 1900, 700) << QPoint(0, 1080 - 200);
-    QTest::newRow("raised onto the screen") << QRect(100, 1000, 636, 480) << QPoint(744, 880);
+    QTest::addColumn<QByteArray>("saved");
+    QWidget offScreen;
+    offScreen.setGeometry(5000, 5000, 300, 100);
+    QTest::newRow("nothing saved") << QByteArray();
+    QTest::newRow("garbage") << QByteArray("\x01\xd9\xd0\xcb not a window's place");
+    QTest::newRow("off every screen") << offScreen.saveGeometry();
 }
 
-void TestCoilSignals::placedBeside()
+// Whatever was saved, the window opens with its title bar on the screen.
+void TestCoilSignals::savedPlaceOnScreen()
 {
-    QFETCH(QRect, main);
-    QFETCH(QPoint, expected);
-    QCOMPARE(CoilSignalsWindow::besidePosition(main, QSize(600, 200), QRect(0, 0, 1920, 1080)), expected);
+    QFETCH(QByteArray, saved);
+    QSettings().setValue(QStringLiteral("CoilSignals/Geometry"), saved);
+    m_form->CoilSignals1->trigger();
+    CoilSignalsWindow *w = m_form->coilSignalsWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    const QRect frame = w->frameGeometry();
+    const QRect titleBar(frame.topLeft(), QSize(frame.width(), w->geometry().top() - frame.top()));
+    QVERIFY2(w->screen()->availableGeometry().contains(titleBar),
+             qPrintable(QStringLiteral("frame at (%1,%2)").arg(frame.x()).arg(frame.y())));
 }
 
 STEPMOTOR_QTEST_MAIN(TestCoilSignals)
