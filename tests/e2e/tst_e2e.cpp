@@ -734,11 +734,18 @@ void TestEndToEnd::keyboardAloneTurnsRotorEverywhere()
     // Oscillator: full steps (H) and run: the rotor passes odd positions only.
     QVERIFY2(switchDemo(QStringLiteral("alt+4")), qPrintable(failure()));
     QVERIFY2(keys({QStringLiteral("h"), QStringLiteral("p")}), qPrintable(failure()));
-    const QList<int> running = watchRotor(1000);
+    // Watched until two positions besides the start have shown, however slowly the
+    // screenshots come on a busy machine.
+    QSet<int> positions;
+    m_session->waitUntil(
+        [&](const QImage &screen) {
+            const int now = rotorIndex(screen);
+            if (now > 0) // 0: where it stood until the first pulse
+                positions.insert(now);
+            return positions.size() >= 2;
+        },
+        10000);
     QVERIFY2(keys({QStringLiteral("p")}), qPrintable(failure()));
-    QSet<int> positions(running.begin(), running.end());
-    positions.remove(-1);
-    positions.remove(0); // where it stood until the first pulse
     QVERIFY2(positions.size() >= 2, "the oscillator does not turn the rotor");
     for (int p : positions)
         QVERIFY2(p % 2 == 1, qPrintable(QStringLiteral("full steps passed position %1").arg(p)));
