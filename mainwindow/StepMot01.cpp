@@ -422,8 +422,23 @@ void TStepperMotorForm::SetSwitches(QObject *Sender)
 
     platform::ImageControl *const boxes[stepcore::SwitchCount] = {SwitchBox1, SwitchBox2, SwitchBox3,
                                                                   SwitchBox4};
-    const std::optional<Demo> demo = currentDemo();
-    const bool bipolar = demo == Demo::SwitchesB;
+    // The switch demonstrations move the rotor at once; the bipolar circuit also shows each
+    // switch's upper contact. Through the translator's inputs the rotor waits for a pulse.
+    bool bipolar = false;
+    bool rotorFollows = false;
+    if (const std::optional<stepcore::Wiring> wiring = currentWiring()) {
+        switch (*wiring) {
+        case stepcore::Wiring::UnipolarSwitches:
+            rotorFollows = true;
+            break;
+        case stepcore::Wiring::BipolarSwitches:
+            bipolar = true;
+            rotorFollows = true;
+            break;
+        case stepcore::Wiring::TranslatorInputs:
+            break;
+        }
+    }
     for (int i = 0; i < stepcore::SwitchCount; ++i) {
         const bool on = (SwitchBits & (1 << i)) != 0;
         if (bipolar) {
@@ -435,14 +450,14 @@ void TStepperMotorForm::SetSwitches(QObject *Sender)
         }
     }
 
-    if (demo == Demo::SwitchesU || demo == Demo::SwitchesB)
+    if (rotorFollows)
         SetRotor(SwitchBits);
     recordSwitches(Sender);
 }
 
 void TStepperMotorForm::SetRotor(int Bits)
 {
-    const int entry = stepcore::rotorEntry(currentDemo() == Demo::SwitchesB, Bits);
+    const int entry = stepcore::rotorEntry(currentWiring() == stepcore::Wiring::BipolarSwitches, Bits);
     if (entry >= 0 && entry <= 7)
         Image3->draw(picture(entry), 1, 1);
     else if (entry == stepcore::RotorBeep)
@@ -498,49 +513,51 @@ void TStepperMotorForm::LampSwitchBoxClick(QObject *)
 
 void TStepperMotorForm::LampSwitchBoxMouseDown(QObject *, Qt::MouseButton)
 {
-    if (currentDemo() == Demo::Indexer)
+    if (holdsStartButton())
         LampSwitchBox->draw(picture(stepcore::PicPbClosed), 1, 1);
 }
 
 void TStepperMotorForm::LampSwitchBoxMouseUp(QObject *, Qt::MouseButton)
 {
-    if (currentDemo() == Demo::Indexer)
+    if (holdsStartButton())
         LampSwitchBox->draw(picture(stepcore::PicPbOpen), 1, 1);
+}
+
+// Only the indexer's start button shows itself pressed while the mouse holds it; the
+// translator's push button shows a press until the pulse it gives.
+bool TStepperMotorForm::holdsStartButton() const
+{
+    const std::optional<Demo> demo = currentDemo();
+    if (!demo)
+        return false;
+    switch (*demo) {
+    case Demo::Indexer:
+        return true;
+    case Demo::SwitchesU:
+    case Demo::SwitchesB:
+    case Demo::Translator:
+    case Demo::Oscillator:
+        return false;
+    }
+    return false;
 }
 
 void TStepperMotorForm::Timer2Timer(QObject *)
 {
-    const std::optional<Demo> demo = currentDemo();
-    if (demo == Demo::Translator) {
-        LampSwitchBox->draw(picture(stepcore::PicPbOpen), 1, 1);
-        Timer1->stop();
-    }
-
-    if (demo == Demo::Indexer) {
-        stepcore::IndexerState state{StepsToGo, Position, RotorIndex, LimitReached};
-        const stepcore::PulseOutcome pulse =
-            stepcore::indexerPulse(state, (SwitchBits & 1) != 0, MaxPosition, MinPosition);
-        StepsToGo = state.stepsToGo;
-        Position = state.position;
-        RotorIndex = state.rotorIndex;
-        LimitReached = state.limitReached;
-        if (pulse.limit == stepcore::LimitHit::Max) {
-            Timer1->stop();
-            showIndexerMessage(
-                QStringLiteral("The maximum positive position was reached. The motor can not go \r\n"
-                               "further. Please change the direction tomove back."),
-                QStringLiteral("Software Limit "), true);
-        } else if (pulse.limit == stepcore::LimitHit::Min) {
-            Timer1->stop();
-            showIndexerMessage(
-                QStringLiteral("The maximum negative position was reached. The motor can not go \r\n"
-                               "further. Please change the direction to move back."),
-                QStringLiteral("Software Limit "), true);
-        }
-        Counter->setText(stepcore::positionReadout(Position));
-        if (pulse.moveOver) {
-            Timer1->stop();
+    if (const std::optional<Demo> demo = currentDemo()) {
+        switch (*demo) {
+        case Demo::Translator:
+            // One pulse a press: the push button springs back.
             LampSwitchBox->draw(picture(stepcore::PicPbOpen), 1, 1);
+            Timer1->stop();
+            break;
+        case Demo::Indexer:
+            indexerPulse();
+            break;
+        case Demo::SwitchesU:
+        case Demo::SwitchesB:
+        case Demo::Oscillator:
+            break;
         }
     }
 
@@ -548,6 +565,42 @@ void TStepperMotorForm::Timer2Timer(QObject *)
     if (!LimitReached)
         Image3->draw(picture(RotorIndex), 1, 1);
     recordPulse();
+}
+
+// The indexer's share of a pulse: the count, the software limits, the readout, the end
+// of the move.
+void TStepperMotorForm::indexerPulse()
+{
+    stepcore::IndexerState state{StepsToGo, Position, RotorIndex, LimitReached};
+    const stepcore::PulseOutcome pulse =
+        stepcore::indexerPulse(state, (SwitchBits & 1) != 0, MaxPosition, MinPosition);
+    StepsToGo = state.stepsToGo;
+    Position = state.position;
+    RotorIndex = state.rotorIndex;
+    LimitReached = state.limitReached;
+    switch (pulse.limit) {
+    case stepcore::LimitHit::Max:
+        Timer1->stop();
+        showIndexerMessage(
+            QStringLiteral("The maximum positive position was reached. The motor can not go \r\n"
+                           "further. Please change the direction tomove back."),
+            QStringLiteral("Software Limit "), true);
+        break;
+    case stepcore::LimitHit::Min:
+        Timer1->stop();
+        showIndexerMessage(
+            QStringLiteral("The maximum negative position was reached. The motor can not go \r\n"
+                           "further. Please change the direction to move back."),
+            QStringLiteral("Software Limit "), true);
+        break;
+    case stepcore::LimitHit::None:
+        break;
+    }
+    Counter->setText(stepcore::positionReadout(Position));
+    if (pulse.moveOver) {
+        Timer1->stop();
+        LampSwitchBox->draw(picture(stepcore::PicPbOpen), 1, 1);
+    }
 }
 
 void TStepperMotorForm::FormKeyPress(QObject *Sender, QChar Key)
@@ -758,6 +811,14 @@ void TStepperMotorForm::Indexer1Click(QObject *Sender)
 std::optional<Demo> TStepperMotorForm::currentDemo() const
 {
     return stepcore::demoByName(DemoName);
+}
+
+std::optional<stepcore::Wiring> TStepperMotorForm::currentWiring() const
+{
+    const std::optional<Demo> demo = currentDemo();
+    if (!demo)
+        return std::nullopt;
+    return stepcore::wiring(*demo);
 }
 
 void TStepperMotorForm::NextClick(QObject *Sender)

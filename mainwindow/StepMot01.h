@@ -174,6 +174,10 @@ private:
     void runDemo(stepcore::Demo demo, QObject *sender);
     // The demonstration whose identifier DemoName holds, compared exactly; none for any other text.
     std::optional<stepcore::Demo> currentDemo() const;
+    // How the coil switches reach the motor in that demonstration; none without one.
+    std::optional<stepcore::Wiring> currentWiring() const;
+    bool holdsStartButton() const;
+    void indexerPulse();
     // A demonstration's item in the "&Demonstration" menu and the handler that sets it up.
     struct DemoCommand {
         QAction *TStepperMotorForm::*item;

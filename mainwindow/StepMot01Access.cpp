@@ -74,7 +74,17 @@ Facts TStepperMotorForm::boxFacts(stepcore::Box box) const
         facts.checked = ((SwitchBits >> (switchNumber(boxControl(box)) - 1)) & 1) != 0;
         break;
     case stepcore::Box::LampSwitch:
-        facts.checked = *demo == Demo::Oscillator ? Timer1->isActive() : LampOn;
+        switch (*demo) {
+        case Demo::Oscillator:
+            facts.checked = Timer1->isActive(); // closed while the oscillator runs
+            break;
+        case Demo::SwitchesU:
+        case Demo::SwitchesB:
+        case Demo::Translator:
+        case Demo::Indexer:
+            facts.checked = LampOn;
+            break;
+        }
         break;
     case stepcore::Box::Lamp:
         facts.description = stepcore::lampWords(LampOn);

@@ -6,6 +6,8 @@
 #include "TestFiles.h"
 
 #include "Explanation.h"
+#include "Placement.h"
+#include "Scenes.h"
 
 #include <QAction>
 #include <QDir>
@@ -20,6 +22,10 @@
 #include <QTimer>
 
 #include <sys/stat.h>
+
+#include <algorithm>
+
+Q_DECLARE_METATYPE(stepcore::Demo)
 
 class TestDemos : public QObject
 {
@@ -369,63 +375,54 @@ void TestDemos::resetKeepsAndClears()
     QCOMPARE(item(w), after);
 }
 
-// Each scene after its set-up: the boxes (place, visibility, picture), title, explanation
-// geometry at the design width and in a narrow window.
+// Each scene after its set-up is its row of the scene table: the boxes it names shown at
+// their places with their pictures and no others, the title, the explanation's place and
+// height, its width by the placement rule at the design width and in a narrow window.
 void TestDemos::scenes_data()
 {
-    QTest::addColumn<QString>("argument");
-    QTest::addColumn<QStringList>(
-        "boxes"); // SwitchBox1..4, LampSwitchBox, LampPaintBox: "x,y/picture" or "hidden"
-    QTest::addColumn<QString>("title");
-    QTest::addColumn<QList<int>>("memo"); // left, top, height, width at 636, width under 599
-    QTest::addColumn<bool>("indexerControls");
-    QTest::newRow("SwitchesU") << "1" << QStringList{"255,200/10", "194,200/10", "134,200/10",
-                                                     "73,200/10",  "334,200/10", "311,75/9"}
-                               << "Stepper Motor, Unipolar " << QList<int>{375, 38, 290, 236, 200} << false;
-    QTest::newRow("SwitchesB") << "2" << QStringList{"249,253/24", "201,253/24", "128,253/24",
-                                                     "80,253/24",  "hidden",     "hidden"}
-                               << "Stepper Motor, Bipolar " << QList<int>{320, 38, 310, 286, 250} << false;
-    QTest::newRow("Translator") << "3" << QStringList{"133,270/10", "73,270/10",  "hidden",
-                                                      "hidden",     "323,214/16", "hidden"}
-                                << "Translator Demonstration " << QList<int>{355, 38, 300, 256, 220} << false;
-    QTest::newRow("Oscillator") << "4" << QStringList{"133,270/10", "73,270/10",  "hidden",
-                                                      "hidden",     "357,270/10", "hidden"}
-                                << "Oscillator Demonstration " << QList<int>{325, 38, 180, 296, 260} << false;
-    QTest::newRow("Indexer") << "5" << QStringList{"133,270/10", "73,270/10",  "hidden",
-                                                   "hidden",     "374,271/16", "hidden"}
-                             << "Indexer Demonstration " << QList<int>{310, 38, 190, 306, 270} << true;
+    QTest::addColumn<stepcore::Demo>("demo");
+    for (int i = 0; i < stepcore::DemoCount; ++i) {
+        const auto demo = static_cast<stepcore::Demo>(i);
+        QTest::newRow(qPrintable(stepcore::scene(demo).name)) << demo;
+    }
 }
 
 void TestDemos::scenes()
 {
-    QFETCH(QString, argument);
-    QFETCH(QStringList, boxes);
-    QFETCH(QString, title);
-    QFETCH(QList<int>, memo);
-    QFETCH(bool, indexerControls);
+    QFETCH(stepcore::Demo, demo);
+    const stepcore::Scene &s = stepcore::scene(demo);
     FormFixture f;
-    auto form = f.shown({argument});
-    const QList<platform::ImageControl *> controls{form->SwitchBox1, form->SwitchBox2,    form->SwitchBox3,
-                                                   form->SwitchBox4, form->LampSwitchBox, form->LampPaintBox};
-    for (int i = 0; i < controls.size(); ++i) {
-        auto *c = controls[i];
-        const QString got = c->isVisible()
-                                ? QStringLiteral("%1,%2/%3").arg(c->x()).arg(c->y()).arg(boxPicture(*form, c))
-                                : QStringLiteral("hidden");
-        QCOMPARE(got, boxes[i]);
+    auto form = f.shown({QString::number(s.menuDigit)});
+    const std::pair<stepcore::Box, platform::ImageControl *> controls[] = {
+        {stepcore::Box::Switch1, form->SwitchBox1},       {stepcore::Box::Switch2, form->SwitchBox2},
+        {stepcore::Box::Switch3, form->SwitchBox3},       {stepcore::Box::Switch4, form->SwitchBox4},
+        {stepcore::Box::LampSwitch, form->LampSwitchBox}, {stepcore::Box::Lamp, form->LampPaintBox}};
+    for (const auto &[box, c] : controls) {
+        const auto row = std::find_if(s.boxes.begin(), s.boxes.end(),
+                                      [box = box](const stepcore::BoxSetup &b) { return b.box == box; });
+        const QString name = c->objectName();
+        if (row == s.boxes.end()) {
+            QVERIFY2(!c->isVisible(), qPrintable(name));
+            continue;
+        }
+        QVERIFY2(c->isVisible(), qPrintable(name));
+        // A box without a place of its own stays at its design place.
+        QCOMPARE(c->pos(), row->place.value_or(QPoint(311, 75)));
+        QCOMPARE(boxPicture(*form, c), row->picture);
     }
-    QCOMPARE(form->Label1->text(), title);
-    QCOMPARE(form->Label1->x(), 636 - 235);
-    QCOMPARE(form->Memo1->pos(), QPoint(memo[0], memo[1]));
-    QCOMPARE(form->Memo1->height(), memo[2]);
-    QCOMPARE(form->Memo1->width(), memo[3]);
+    QCOMPARE(form->Label1->text(), s.title);
+    QCOMPARE(form->Label1->x(), stepcore::titleLeft(636));
+    QCOMPARE(form->Memo1->pos(), QPoint(s.memoLeft, 38));
+    QCOMPARE(form->Memo1->height(), s.memoHeight);
+    QCOMPARE(form->Memo1->width(), stepcore::placeControls(636, 480, s.memoWidth).memoWidth);
+    const bool indexerControls = s.indexerControls == stepcore::IndexerControls::Shown;
     QCOMPARE(form->Counter->isVisible(), indexerControls);
     QCOMPARE(form->BCDSwitch->isVisible(), indexerControls);
     QCOMPARE(rotorShown(*form), 0);
     QCOMPARE(form->Counter->text(), QStringLiteral("+000"));
 
     form->resize(QSize(590, 480) - (form->outerSize() - form->size()));
-    QTRY_COMPARE(form->Memo1->width(), memo[4]);
+    QTRY_COMPARE(form->Memo1->width(), s.memoWidth);
 }
 
 // The file's text arrives in the window as decoded; long lines and large files are read
