@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BoxRoles.h"
 
+#include "MotorRules.h"
+
 #include <array>
 
 namespace stepcore {
@@ -125,17 +127,18 @@ std::optional<BoxMeaning> boxMeaning(Demo demo, Box box)
 QString rotorWords(int index)
 {
     // Built once: every pulse asks for the words of the rotor it has drawn.
-    static const std::array<QString, 8> Words = [] {
-        static const char *const Directions[8] = {"up",   "up-right",  "right", "down-right",
-                                                  "down", "down-left", "left",  "up-left"};
-        std::array<QString, 8> words;
-        for (int k = 0; k < 8; ++k)
-            words[size_t(k)] = QStringLiteral("rotor pointing %1, position %2 of 8")
+    static const std::array<QString, RotorPositionCount> Words = [] {
+        static const char *const Directions[RotorPositionCount] = {"up",   "up-right",  "right", "down-right",
+                                                                   "down", "down-left", "left",  "up-left"};
+        std::array<QString, RotorPositionCount> words;
+        for (int k = 0; k < RotorPositionCount; ++k)
+            words[size_t(k)] = QStringLiteral("rotor pointing %1, position %2 of %3")
                                    .arg(QLatin1String(Directions[k]))
-                                   .arg(k + 1);
+                                   .arg(k + 1)
+                                   .arg(RotorPositionCount);
         return words;
     }();
-    if (index < 0 || index > 7)
+    if (index < 0 || index >= RotorPositionCount)
         return QStringLiteral("rotor");
     return Words[size_t(index)];
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Scenes.h"
 
+#include "MotorRules.h"
 #include "PictureNames.h"
 
 namespace stepcore {
@@ -20,6 +21,7 @@ Scene sceneRow(Demo demo)
         s.menuCaption = QStringLiteral("Switches (&Uni Polair)");
         s.helpContext = 100;
         s.title = QStringLiteral("Stepper Motor, Unipolar ");
+        s.helpTopic = QStringLiteral("uniswitches");
         s.memoLeft = 375;
         s.memoWidth = 200;
         s.memoHeight = 290;
@@ -51,6 +53,7 @@ Scene sceneRow(Demo demo)
         s.menuCaption = QStringLiteral("Switches (&Bi Polair)");
         s.helpContext = 150;
         s.title = QStringLiteral("Stepper Motor, Bipolar ");
+        s.helpTopic = QStringLiteral("biswitches");
         s.memoLeft = 320;
         s.memoWidth = 250;
         s.memoHeight = 310;
@@ -70,11 +73,10 @@ Scene sceneRow(Demo demo)
         };
         s.caret = Caret::AtEnd;
         s.indexerControls = IndexerControls::Hidden;
-        s.surface = {{PicBipDrive, 0, 0},
-                     {PicContactOpen, 250, 213},
-                     {PicContactOpen, 202, 213},
-                     {PicContactOpen, 129, 213},
-                     {PicContactOpen, 81, 213}};
+        s.surface = {{PicBipDrive, 0, 0}};
+        // Each switch's upper contact, open, from right to left.
+        for (const int number : {2, 1, 4, 3})
+            s.surface.push_back({PicContactOpen, bipolarUpperContactX(number), BipolarUpperContactY});
         s.boxes = {{Box::Switch1, PicContactOpen, QPoint(249, 253)},
                    {Box::Switch2, PicContactOpen, QPoint(201, 253)},
                    {Box::Switch3, PicContactOpen, QPoint(128, 253)},
@@ -86,6 +88,7 @@ Scene sceneRow(Demo demo)
         s.menuCaption = QStringLiteral("&Translator");
         s.helpContext = 200;
         s.title = QStringLiteral("Translator Demonstration ");
+        s.helpTopic = QStringLiteral("translator");
         s.memoLeft = 355;
         s.memoWidth = 220;
         s.memoHeight = 300;
@@ -115,6 +118,7 @@ Scene sceneRow(Demo demo)
         s.menuCaption = QStringLiteral("&Oscillator");
         s.helpContext = 300;
         s.title = QStringLiteral("Oscillator Demonstration ");
+        s.helpTopic = QStringLiteral("oscillator");
         s.memoLeft = 325;
         s.memoWidth = 260;
         s.memoHeight = 180;
@@ -138,6 +142,7 @@ Scene sceneRow(Demo demo)
         s.menuCaption = QStringLiteral("&Indexer");
         s.helpContext = 400;
         s.title = QStringLiteral("Indexer Demonstration ");
+        s.helpTopic = QStringLiteral("indexer");
         s.memoLeft = 310;
         s.memoWidth = 270;
         s.memoHeight = 190;

@@ -92,6 +92,7 @@ struct Scene {
     QString menuCaption; // its item in the "&Demonstration" menu
     int helpContext = 0; // the help context of that item
     QString title;       // caption of the title label; ends with a space
+    QString helpTopic;   // its help topic <helpTopic>.html, with the circuit picture <helpTopic>.png
     // The explanation text's left edge, its width at the design size (the base of the
     // placement rule) and its height.
     int memoLeft = 0;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StepMot01.h"
 
+#include "Design.h"
 #include "ErrorGuard.h"
 #include "Explanation.h"
 #include "ImageControl.h"
@@ -30,9 +31,9 @@
 using platform::guarded;
 using stepcore::Demo;
 
-namespace {
+using stepcore::DesignOuterSize;
 
-const QSize DesignOuterSize(636, 480);
+namespace {
 
 TStepperMotorForm::FileReader &explanationReader()
 {
@@ -215,6 +216,11 @@ const QImage &TStepperMotorForm::picture(int index) const
     return Pictures[static_cast<size_t>(index)];
 }
 
+void TStepperMotorForm::drawInBox(platform::ImageControl *box, int index)
+{
+    box->draw(picture(index), stepcore::BoxPictureOffset.x(), stepcore::BoxPictureOffset.y());
+}
+
 bool TStepperMotorForm::Is96Dpi() const
 {
     return platform::primaryScreen().dpiX == 96;
@@ -240,7 +246,7 @@ void TStepperMotorForm::FormCreate(QObject *)
     LampOn = false;
 
     Pictures.clear();
-    Pictures.reserve(20);
+    Pictures.reserve(stepcore::PictureCount);
     for (int i = 0; i < stepcore::PictureCount; ++i) {
         const QString name = stepcore::pictureName(i);
         const QImage image = pictureLoader() ? pictureLoader()(name) : stepres::loadPicture(name);
@@ -265,7 +271,7 @@ void TStepperMotorForm::FormShow(QObject *)
 void TStepperMotorForm::FormActivate(QObject *)
 {
     m_lifecycle << QStringLiteral("FormActivate");
-    LampPaintBox->draw(picture(stepcore::PicLampOff), 1, 1);
+    drawInBox(LampPaintBox, stepcore::PicLampOff);
 
     fitOuterSizeToDesign();
     // The window manager reports its frame, and places the frame, a little later: look
@@ -442,11 +448,12 @@ void TStepperMotorForm::SetSwitches(QObject *Sender)
     for (int i = 0; i < stepcore::SwitchCount; ++i) {
         const bool on = (SwitchBits & (1 << i)) != 0;
         if (bipolar) {
-            const QImage &contact = picture(on ? stepcore::PicContactClosed : stepcore::PicContactOpen);
-            boxes[i]->draw(contact, 1, 1);
-            Image2->draw(contact, stepcore::bipolarUpperContactX(i + 1), stepcore::BipolarUpperContactY);
+            const int contact = on ? stepcore::PicContactClosed : stepcore::PicContactOpen;
+            drawInBox(boxes[i], contact);
+            Image2->draw(picture(contact), stepcore::bipolarUpperContactX(i + 1),
+                         stepcore::BipolarUpperContactY);
         } else {
-            boxes[i]->draw(picture(on ? stepcore::PicSwitchOn : stepcore::PicSwitchOff), 1, 1);
+            drawInBox(boxes[i], on ? stepcore::PicSwitchOn : stepcore::PicSwitchOff);
         }
     }
 
@@ -458,8 +465,8 @@ void TStepperMotorForm::SetSwitches(QObject *Sender)
 void TStepperMotorForm::SetRotor(int Bits)
 {
     const int entry = stepcore::rotorEntry(currentWiring() == stepcore::Wiring::BipolarSwitches, Bits);
-    if (entry >= 0 && entry <= 7)
-        Image3->draw(picture(entry), 1, 1);
+    if (entry >= 0 && entry < stepcore::RotorPositionCount)
+        drawInBox(Image3, entry);
     else if (entry == stepcore::RotorBeep)
         platform::alertSound();
 }
@@ -473,21 +480,21 @@ void TStepperMotorForm::LampSwitchBoxClick(QObject *)
     case Demo::SwitchesU:
     case Demo::SwitchesB:
         LampOn = !LampOn;
-        LampSwitchBox->draw(picture(LampOn ? stepcore::PicSwitchOn : stepcore::PicSwitchOff), 1, 1);
-        LampPaintBox->draw(picture(LampOn ? stepcore::PicLampOn : stepcore::PicLampOff), 1, 1);
+        drawInBox(LampSwitchBox, LampOn ? stepcore::PicSwitchOn : stepcore::PicSwitchOff);
+        drawInBox(LampPaintBox, LampOn ? stepcore::PicLampOn : stepcore::PicLampOff);
         break;
     case Demo::Translator:
-        LampSwitchBox->draw(picture(stepcore::PicPbClosed), 1, 1);
+        drawInBox(LampSwitchBox, stepcore::PicPbClosed);
         if (!Timer1->isActive())
             Timer1->start();
         break;
     case Demo::Oscillator:
         if (Timer1->isActive()) {
             Timer1->stop();
-            LampSwitchBox->draw(picture(stepcore::PicSwitchOff), 1, 1);
+            drawInBox(LampSwitchBox, stepcore::PicSwitchOff);
         } else {
             Timer1->start();
-            LampSwitchBox->draw(picture(stepcore::PicSwitchOn), 1, 1);
+            drawInBox(LampSwitchBox, stepcore::PicSwitchOn);
         }
         break;
     case Demo::Indexer: {
@@ -514,13 +521,13 @@ void TStepperMotorForm::LampSwitchBoxClick(QObject *)
 void TStepperMotorForm::LampSwitchBoxMouseDown(QObject *, Qt::MouseButton)
 {
     if (holdsStartButton())
-        LampSwitchBox->draw(picture(stepcore::PicPbClosed), 1, 1);
+        drawInBox(LampSwitchBox, stepcore::PicPbClosed);
 }
 
 void TStepperMotorForm::LampSwitchBoxMouseUp(QObject *, Qt::MouseButton)
 {
     if (holdsStartButton())
-        LampSwitchBox->draw(picture(stepcore::PicPbOpen), 1, 1);
+        drawInBox(LampSwitchBox, stepcore::PicPbOpen);
 }
 
 // Only the indexer's start button shows itself pressed while the mouse holds it; the
@@ -548,7 +555,7 @@ void TStepperMotorForm::Timer2Timer(QObject *)
         switch (*demo) {
         case Demo::Translator:
             // One pulse a press: the push button springs back.
-            LampSwitchBox->draw(picture(stepcore::PicPbOpen), 1, 1);
+            drawInBox(LampSwitchBox, stepcore::PicPbOpen);
             Timer1->stop();
             break;
         case Demo::Indexer:
@@ -563,7 +570,7 @@ void TStepperMotorForm::Timer2Timer(QObject *)
 
     RotorIndex = stepcore::stepRotor(RotorIndex, SwitchBits);
     if (!LimitReached)
-        Image3->draw(picture(RotorIndex), 1, 1);
+        drawInBox(Image3, RotorIndex);
     recordPulse();
 }
 
@@ -599,7 +606,7 @@ void TStepperMotorForm::indexerPulse()
     Counter->setText(stepcore::positionReadout(Position));
     if (pulse.moveOver) {
         Timer1->stop();
-        LampSwitchBox->draw(picture(stepcore::PicPbOpen), 1, 1);
+        drawInBox(LampSwitchBox, stepcore::PicPbOpen);
     }
 }
 
@@ -680,7 +687,7 @@ void TStepperMotorForm::MaakLeeg()
     SwitchBox4->hide();
     BCDSwitch->hide();
     LampOn = false;
-    Image3->draw(picture(stepcore::PicMot1), 1, 1);
+    drawInBox(Image3, stepcore::PicMot1);
 }
 
 void TStepperMotorForm::LoadExplanation(const QString &FileName, const QStringList &Lines, bool CaretToStart)
@@ -740,7 +747,7 @@ void TStepperMotorForm::runSetUp(Demo demo, QObject *sender)
     DemoName = s.name;
     for (const stepcore::BoxSetup &b : s.boxes) {
         platform::ImageControl *control = boxControl(b.box);
-        control->draw(picture(b.picture), 1, 1);
+        drawInBox(control, b.picture);
         if (b.place)
             control->move(*b.place);
         control->show();

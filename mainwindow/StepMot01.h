@@ -197,6 +197,8 @@ private:
     platform::ImageControl *boxControl(stepcore::Box box) const;
     int switchNumber(QObject *sender) const;
     const QImage &picture(int index) const;
+    // Draws picture `index` of the set into a box, at the design's offset in it.
+    void drawInBox(platform::ImageControl *box, int index);
     int distance() const;
     void stepDigit(QLabel *digit, bool up);
     void showIndexerMessage(const QString &text, const QString &caption, bool error);

@@ -5,6 +5,7 @@
 
 #include "BoxRoles.h"
 #include "ImageControl.h"
+#include "MotorRules.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -96,7 +97,7 @@ Facts TStepperMotorForm::boxFacts(stepcore::Box box) const
 int TStepperMotorForm::rotorShownIndex() const
 {
     const qint64 shown = Image3->lastPictureKey();
-    for (int k = 0; k < 8 && k < static_cast<int>(Pictures.size()); ++k) {
+    for (int k = 0; k < stepcore::RotorPositionCount && k < static_cast<int>(Pictures.size()); ++k) {
         if (shown != 0 && Pictures[static_cast<size_t>(k)].cacheKey() == shown)
             return k;
     }

@@ -4,6 +4,7 @@
 // StepMot01.cpp.
 #include "StepMot01.h"
 
+#include "Design.h"
 #include "ErrorGuard.h"
 #include "Help.h"
 #include "ImageControl.h"
@@ -62,11 +63,11 @@ void setColours(QWidget *w, const QColor &background, const QColor &text)
     w->setAutoFillBackground(true);
 }
 
-platform::ImageControl *imageControl(QWidget *parent, int left, int top, int width, int height,
-                                     bool transparent, bool handCursor)
+platform::ImageControl *imageControl(QWidget *parent, const QRect &geometry, bool transparent,
+                                     bool handCursor)
 {
     auto *c = new platform::ImageControl(parent);
-    c->setGeometry(left, top, width, height);
+    c->setGeometry(geometry);
     c->setTransparent(transparent);
     if (handCursor)
         c->setCursor(Qt::PointingHandCursor);
@@ -150,7 +151,7 @@ void TStepperMotorForm::buildDesign()
     Label2->setFont(fixedTextFont("Arial", 27, true, true));
     Label2->adjustSize();
 
-    Image4 = imageControl(Client, 478, 370, 142, 54, false, false);
+    Image4 = imageControl(Client, QRect(478, 370, 142, 54), false, false);
     Image4->setObjectName(QStringLiteral("Image4"));
     Image4->setPicture(stepres::loadPicture(QStringLiteral("Logo")));
 
@@ -160,21 +161,21 @@ void TStepperMotorForm::buildDesign()
     Panel1->setGeometry(8, 37, 457, 321);
     setColours(Panel1, Qt::white, Qt::black);
 
-    Image2 = imageControl(Panel1, 0, 0, 457, 319, false, false);
+    Image2 = imageControl(Panel1, stepcore::SurfaceRect, false, false);
     Image2->setObjectName(QStringLiteral("Image2"));
-    Image3 = imageControl(Panel1, 137, 73, 64, 64, false, false);
+    Image3 = imageControl(Panel1, stepcore::RotorBoxRect, false, false);
     Image3->setObjectName(QStringLiteral("Image3"));
-    LampPaintBox = imageControl(Panel1, 311, 75, 35, 40, true, false);
+    LampPaintBox = imageControl(Panel1, stepcore::LampBoxRect, true, false);
     LampPaintBox->setObjectName(QStringLiteral("LampPaintBox"));
-    LampSwitchBox = imageControl(Panel1, 324, 167, 26, 33, true, true);
+    LampSwitchBox = imageControl(Panel1, QRect(324, 167, 26, 33), true, true);
     LampSwitchBox->setObjectName(QStringLiteral("LampSwitchBox"));
-    SwitchBox1 = imageControl(Panel1, 261, 252, 26, 28, true, true);
+    SwitchBox1 = imageControl(Panel1, QRect(261, 252, 26, 28), true, true);
     SwitchBox1->setObjectName(QStringLiteral("SwitchBox1"));
-    SwitchBox2 = imageControl(Panel1, 201, 252, 26, 28, true, true);
+    SwitchBox2 = imageControl(Panel1, QRect(201, 252, 26, 28), true, true);
     SwitchBox2->setObjectName(QStringLiteral("SwitchBox2"));
-    SwitchBox3 = imageControl(Panel1, 140, 252, 26, 28, true, true);
+    SwitchBox3 = imageControl(Panel1, QRect(140, 252, 26, 28), true, true);
     SwitchBox3->setObjectName(QStringLiteral("SwitchBox3"));
-    SwitchBox4 = imageControl(Panel1, 81, 252, 26, 28, true, true);
+    SwitchBox4 = imageControl(Panel1, QRect(81, 252, 26, 28), true, true);
     SwitchBox4->setObjectName(QStringLiteral("SwitchBox4"));
 
     Counter = new QLabel(QStringLiteral("+000"), Panel1);
@@ -257,7 +258,7 @@ void TStepperMotorForm::buildDesign()
     Timer1->setTimerType(Qt::PreciseTimer);
 
     buildMenu();
-    resize(636, 480);
+    resize(stepcore::DesignOuterSize);
 }
 
 void TStepperMotorForm::buildMenu()

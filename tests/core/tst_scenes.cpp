@@ -87,7 +87,7 @@ void TestScenes::arguments()
 }
 
 // What every row must give, whatever its numbers: found by its identifier and its digit,
-// its own explanation file and help context, built-in lines, a circuit at the origin of the
+// its own explanation file, help context and help topic, built-in lines, a circuit at the origin of the
 // surface, each box once.
 void TestScenes::sceneFacts_data()
 {
@@ -107,6 +107,7 @@ void TestScenes::sceneFacts()
     QCOMPARE(demoFromArguments({QString::number(s.menuDigit)}), std::optional<Demo>(demo));
     QVERIFY(s.menuCaption.contains(QLatin1Char('&')));
     QVERIFY(s.helpContext > 0);
+    QVERIFY(!s.helpTopic.isEmpty());
     QVERIFY(s.explanationFile.endsWith(QLatin1String(".txt")));
     QVERIFY(!s.lines.isEmpty());
     QVERIFY(s.memoWidth > 0 && s.memoHeight > 0);
@@ -117,6 +118,7 @@ void TestScenes::sceneFacts()
         QVERIFY2(other.explanationFile.compare(s.explanationFile, Qt::CaseInsensitive) != 0,
                  qPrintable(other.name));
         QVERIFY2(other.helpContext != s.helpContext, qPrintable(other.name));
+        QVERIFY2(other.helpTopic != s.helpTopic, qPrintable(other.name));
     }
     // Every scene starts from a full circuit picture drawn at the origin.
     QVERIFY(!s.surface.empty());

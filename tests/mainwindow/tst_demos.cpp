@@ -5,6 +5,7 @@
 #include "SuiteMain.h"
 #include "TestFiles.h"
 
+#include "Design.h"
 #include "Explanation.h"
 #include "Placement.h"
 #include "Scenes.h"
@@ -407,14 +408,16 @@ void TestDemos::scenes()
         }
         QVERIFY2(c->isVisible(), qPrintable(name));
         // A box without a place of its own stays at its design place.
-        QCOMPARE(c->pos(), row->place.value_or(QPoint(311, 75)));
+        QCOMPARE(c->pos(), row->place.value_or(stepcore::LampBoxRect.topLeft()));
         QCOMPARE(boxPicture(*form, c), row->picture);
     }
     QCOMPARE(form->Label1->text(), s.title);
-    QCOMPARE(form->Label1->x(), stepcore::titleLeft(636));
+    const QSize design = stepcore::DesignOuterSize;
+    QCOMPARE(form->Label1->x(), stepcore::titleLeft(design.width()));
     QCOMPARE(form->Memo1->pos(), QPoint(s.memoLeft, 38));
     QCOMPARE(form->Memo1->height(), s.memoHeight);
-    QCOMPARE(form->Memo1->width(), stepcore::placeControls(636, 480, s.memoWidth).memoWidth);
+    QCOMPARE(form->Memo1->width(),
+             stepcore::placeControls(design.width(), design.height(), s.memoWidth).memoWidth);
     const bool indexerControls = s.indexerControls == stepcore::IndexerControls::Shown;
     QCOMPARE(form->Counter->isVisible(), indexerControls);
     QCOMPARE(form->BCDSwitch->isVisible(), indexerControls);

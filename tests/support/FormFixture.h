@@ -5,8 +5,11 @@
 // message boxes are recorded and answered, the alert sound is counted, the screen is
 // a known one. Every seam is put back when the fixture ends.
 
+#include "Design.h"
 #include "ImageControl.h"
 #include "Messages.h"
+#include "MotorRules.h"
+#include "PictureNames.h"
 #include "ScreenMetrics.h"
 #include "SeamGuard.h"
 #include "StepMot01.h"
@@ -46,23 +49,24 @@ struct FormFixture {
     }
 };
 
-// The picture drawn at (1,1) of an image control equals `picture`, as far as the
-// control's bitmap reaches.
+// The picture drawn into an image control (at the design's offset in a box) equals
+// `picture`, as far as the control's bitmap reaches.
 inline bool showsPicture(const platform::ImageControl *control, const QImage &picture)
 {
     const QImage bitmap = control->bitmap();
     if (bitmap.isNull() || picture.isNull())
         return false;
-    const int w = qMin(picture.width(), bitmap.width() - 1);
-    const int h = qMin(picture.height(), bitmap.height() - 1);
-    return bitmap.copy(1, 1, w, h).convertToFormat(QImage::Format_RGB32) ==
+    const QPoint at = stepcore::BoxPictureOffset;
+    const int w = qMin(picture.width(), bitmap.width() - at.x());
+    const int h = qMin(picture.height(), bitmap.height() - at.y());
+    return bitmap.copy(at.x(), at.y(), w, h).convertToFormat(QImage::Format_RGB32) ==
            picture.copy(0, 0, w, h).convertToFormat(QImage::Format_RGB32);
 }
 
 // The rotor position the rotor control shows, or -1.
 inline int rotorShown(const TStepperMotorForm &form)
 {
-    for (int k = 0; k < 8; ++k) {
+    for (int k = 0; k < stepcore::RotorPositionCount; ++k) {
         if (showsPicture(form.Image3, form.Pictures.at(size_t(k))))
             return k;
     }
@@ -72,7 +76,9 @@ inline int rotorShown(const TStepperMotorForm &form)
 // Which picture of the set a box shows at (1,1), or -1.
 inline int boxPicture(const TStepperMotorForm &form, const platform::ImageControl *box)
 {
-    for (int i : {10, 11, 16, 17, 24, 25, 8, 9}) {
+    for (int i :
+         {stepcore::PicSwitchOff, stepcore::PicSwitchOn, stepcore::PicPbOpen, stepcore::PicPbClosed,
+          stepcore::PicContactOpen, stepcore::PicContactClosed, stepcore::PicLampOn, stepcore::PicLampOff}) {
         if (showsPicture(box, form.Pictures.at(size_t(i))))
             return i;
     }
