@@ -111,50 +111,66 @@ void TStepperMotorForm::connectHandlers()
     // application-wide filter installed for the key preview; no filter of its own.
 }
 
+// The one application-wide filter: the key preview and the explanation text's events.
 bool TStepperMotorForm::eventFilter(QObject *watched, QEvent *event)
 {
+    if (keepKeypadDigitFromShortcuts(watched, event))
+        return true;
+    previewKey(watched, event);
+    explanationTextEvent(watched, event);
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// The demonstration shortcuts are the digits of the main keyboard row only: the same digits
+// on the number pad are kept from the shortcut system. True when the event is taken.
+bool TStepperMotorForm::keepKeypadDigitFromShortcuts(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::ShortcutOverride)
+        return false;
+    auto *key = static_cast<QKeyEvent *>(event);
+    if ((key->modifiers() & Qt::KeypadModifier) && key->key() >= Qt::Key_0 && key->key() <= Qt::Key_9 &&
+        watched->isWidgetType() && static_cast<QWidget *>(watched)->window() == this) {
+        event->accept();
+        return true;
+    }
+    return false;
+}
+
+// Key preview: every character typed into the window goes to FormKeyPress first, once, on
+// its way to the focused control; it is not consumed.
+void TStepperMotorForm::previewKey(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+        return;
+    auto *target = static_cast<QWidget *>(watched);
+    auto *key = static_cast<QKeyEvent *>(event);
+    // A press the focused control ignores goes on up to its parents. When the preview
+    // opened a modal box, the focus may be nowhere when the press travels on, and the
+    // window would take it for a press of its own: the press already previewed is
+    // known by its event, its time and the control it was first sent to.
+    const bool previewed = event == m_previewedKey && key->timestamp() == m_previewedKeyTime &&
+                           m_previewedKeyReceiver && target != m_previewedKeyReceiver &&
+                           target->isAncestorOf(m_previewedKeyReceiver);
+    QWidget *focus = QApplication::focusWidget();
+    const bool firstReceiver = focus ? target == focus : target == this;
+    if (previewed || !firstReceiver || target->window() != this)
+        return;
+    m_previewedKey = event;
+    m_previewedKeyTime = key->timestamp();
+    m_previewedKeyReceiver = target;
+    if (key->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier))
+        return;
+    const QString text = key->text();
+    for (const QChar c : text) {
+        if (c.isPrint())
+            guarded(this, [&] { FormKeyPress(this, c); });
+    }
+}
+
+// The explanation text's mouse presses, clicks and focus go to its handlers.
+void TStepperMotorForm::explanationTextEvent(QObject *watched, QEvent *event)
+{
     switch (event->type()) {
-    case QEvent::ShortcutOverride: {
-        // The demonstration shortcuts are the digits of the main keyboard row only: the same
-        // digits on the number pad are kept from the shortcut system.
-        auto *key = static_cast<QKeyEvent *>(event);
-        if ((key->modifiers() & Qt::KeypadModifier) && key->key() >= Qt::Key_0 && key->key() <= Qt::Key_9 &&
-            watched->isWidgetType() && static_cast<QWidget *>(watched)->window() == this) {
-            event->accept();
-            return true;
-        }
-        break;
-    }
-    case QEvent::KeyPress: {
-        // Key preview: every character typed into the window goes here first, once, on its
-        // way to the focused control; it is not consumed.
-        if (!watched->isWidgetType())
-            break;
-        auto *target = static_cast<QWidget *>(watched);
-        auto *key = static_cast<QKeyEvent *>(event);
-        // A press the focused control ignores goes on up to its parents. When the preview
-        // opened a modal box, the focus may be nowhere when the press travels on, and the
-        // window would take it for a press of its own: the press already previewed is
-        // known by its event, its time and the control it was first sent to.
-        const bool previewed = event == m_previewedKey && key->timestamp() == m_previewedKeyTime &&
-                               m_previewedKeyReceiver && target != m_previewedKeyReceiver &&
-                               target->isAncestorOf(m_previewedKeyReceiver);
-        QWidget *focus = QApplication::focusWidget();
-        const bool firstReceiver = focus ? target == focus : target == this;
-        if (previewed || !firstReceiver || target->window() != this)
-            break;
-        m_previewedKey = event;
-        m_previewedKeyTime = key->timestamp();
-        m_previewedKeyReceiver = target;
-        if (key->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier))
-            break;
-        const QString text = key->text();
-        for (const QChar c : text) {
-            if (c.isPrint())
-                guarded(this, [&] { FormKeyPress(this, c); });
-        }
-        break;
-    }
     case QEvent::MouseButtonPress:
         if (watched == Memo1->viewport())
             guarded(this, [&] { Memo1MouseDown(Memo1); });
@@ -176,7 +192,6 @@ bool TStepperMotorForm::eventFilter(QObject *watched, QEvent *event)
     default:
         break;
     }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 bool TStepperMotorForm::event(QEvent *event)
@@ -239,10 +254,10 @@ void TStepperMotorForm::FormCreate(QObject *)
     Memo1->setFont(memoFont);
 
     DemoName = stepcore::scene(Demo::SwitchesU).name;
-    StepsToGo = 1;
+    Motor.stepsToGo = 1;
     MaxPosition = stepcore::DefaultMaxPosition;
     MinPosition = stepcore::DefaultMinPosition;
-    LimitReached = false;
+    Motor.limitReached = false;
     LampOn = false;
 
     Pictures.clear();
@@ -424,7 +439,7 @@ void TStepperMotorForm::SetSwitches(QObject *Sender)
     const int old = SwitchBits;
     SwitchBits = stepcore::toggleSwitch(SwitchBits, switchNumber(Sender));
     if (stepcore::directionChanged(old, SwitchBits))
-        LimitReached = false;
+        Motor.limitReached = false;
 
     platform::ImageControl *const boxes[stepcore::SwitchCount] = {SwitchBox1, SwitchBox2, SwitchBox3,
                                                                   SwitchBox4};
@@ -498,8 +513,8 @@ void TStepperMotorForm::LampSwitchBoxClick(QObject *)
         }
         break;
     case Demo::Indexer: {
-        const stepcore::StartDecision d =
-            stepcore::pressStart(StartPresses, StepsToGo, Timer1->isActive(), distance(), LimitReached);
+        const stepcore::StartDecision d = stepcore::pressStart(
+            StartPresses, Motor.stepsToGo, Timer1->isActive(), distance(), Motor.limitReached);
         if (d.stopTimer)
             Timer1->stop();
         if (d.showLimitMessage)
@@ -568,9 +583,9 @@ void TStepperMotorForm::Timer2Timer(QObject *)
         }
     }
 
-    RotorIndex = stepcore::stepRotor(RotorIndex, SwitchBits);
-    if (!LimitReached)
-        drawInBox(Image3, RotorIndex);
+    Motor.rotorIndex = stepcore::stepRotor(Motor.rotorIndex, SwitchBits);
+    if (!Motor.limitReached)
+        drawInBox(Image3, Motor.rotorIndex);
     recordPulse();
 }
 
@@ -578,13 +593,8 @@ void TStepperMotorForm::Timer2Timer(QObject *)
 // of the move.
 void TStepperMotorForm::indexerPulse()
 {
-    stepcore::IndexerState state{StepsToGo, Position, RotorIndex, LimitReached};
     const stepcore::PulseOutcome pulse =
-        stepcore::indexerPulse(state, (SwitchBits & 1) != 0, MaxPosition, MinPosition);
-    StepsToGo = state.stepsToGo;
-    Position = state.position;
-    RotorIndex = state.rotorIndex;
-    LimitReached = state.limitReached;
+        stepcore::indexerPulse(Motor, (SwitchBits & 1) != 0, MaxPosition, MinPosition);
     switch (pulse.limit) {
     case stepcore::LimitHit::Max:
         Timer1->stop();
@@ -603,7 +613,7 @@ void TStepperMotorForm::indexerPulse()
     case stepcore::LimitHit::None:
         break;
     }
-    Counter->setText(stepcore::positionReadout(Position));
+    Counter->setText(stepcore::positionReadout(Motor.position));
     if (pulse.moveOver) {
         Timer1->stop();
         drawInBox(LampSwitchBox, stepcore::PicPbOpen);
@@ -679,8 +689,8 @@ void TStepperMotorForm::MaakLeeg()
     Counter->setText(QStringLiteral("+000"));
     StartPresses = 0;
     SwitchBits = 0;
-    RotorIndex = 0;
-    Position = 0;
+    Motor.rotorIndex = 0;
+    Motor.position = 0;
     LampSwitchBox->hide();
     LampPaintBox->hide();
     SwitchBox3->hide();

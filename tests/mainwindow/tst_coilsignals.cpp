@@ -30,8 +30,8 @@ namespace {
 
 void chooseDemo(TStepperMotorForm &form, Demo demo)
 {
-    const QList<QAction *> items = {form.Switches1, form.SwitchesBiPol1, form.Translator1, form.Oscillator1,
-                                    form.Indexer1};
+    const QList<QAction *> items = {in(form).Switches1, in(form).SwitchesBiPol1, in(form).Translator1,
+                                    in(form).Oscillator1, in(form).Indexer1};
     items[int(demo)]->trigger();
 }
 
@@ -39,14 +39,14 @@ void chooseDemo(TStepperMotorForm &form, Demo demo)
 // "@N" puts the indexer at position N with a long move under way.
 void runScript(TStepperMotorForm &form, const QString &script)
 {
-    platform::ImageControl *const switches[] = {form.SwitchBox1, form.SwitchBox2, form.SwitchBox3,
-                                                form.SwitchBox4};
+    platform::ImageControl *const switches[] = {in(form).SwitchBox1, in(form).SwitchBox2, in(form).SwitchBox3,
+                                                in(form).SwitchBox4};
     for (const QString &token : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         if (token == QLatin1String("p")) {
-            form.Timer2Timer(form.Timer1);
+            form.Timer2Timer(in(form).Timer1);
         } else if (token.startsWith(QLatin1Char('@'))) {
-            form.Position = token.mid(1).toInt();
-            form.StepsToGo = 50;
+            in(form).Position = token.mid(1).toInt();
+            in(form).StepsToGo = 50;
         } else {
             const int n = token.toInt();
             QVERIFY2(n >= 1 && n <= 4, qPrintable(token));
@@ -190,7 +190,7 @@ void TestCoilSignals::ringKeepsTheLast32Steps()
 {
     chooseDemo(*m_form, Demo::Oscillator);
     for (int i = 0; i < 40; ++i)
-        m_form->Timer2Timer(m_form->Timer1);
+        m_form->Timer2Timer(in(m_form).Timer1);
     const SignalHistory &h = m_form->signalHistory();
     QCOMPARE(h.count(), SignalHistory::Capacity);
     QCOMPARE(h.column(0).step, 9);
@@ -207,18 +207,18 @@ void TestCoilSignals::ringKeepsTheLast32Steps()
     chooseDemo(*m_form, Demo::Indexer);
     runScript(*m_form, QStringLiteral("@998 p"));
     for (int i = 0; i < SignalHistory::Capacity; ++i)
-        m_form->Timer2Timer(m_form->Timer1);
-    QVERIFY(m_form->LimitReached);
+        m_form->Timer2Timer(in(m_form).Timer1);
+    QVERIFY(in(m_form).LimitReached);
     QCOMPARE(h.shownColumn(), -1);
 }
 
 void TestCoilSignals::menuItemOpensAndCloses()
 {
-    const QList<QAction *> items = m_form->N1->actions();
+    const QList<QAction *> items = in(m_form).N1->actions();
     QVERIFY(items.size() >= 2);
     QVERIFY(items[items.size() - 2]->isSeparator());
     QAction *item = items.last();
-    QCOMPARE(item, m_form->CoilSignals1);
+    QCOMPARE(item, in(m_form).CoilSignals1);
     QCOMPARE(item->text(), QStringLiteral("Coil &signals"));
     QVERIFY(item->isCheckable());
     QCOMPARE(item->shortcut(), QKeySequence(QStringLiteral("Ctrl+G")));
@@ -257,7 +257,7 @@ void TestCoilSignals::menuItemOpensAndCloses()
 
 void TestCoilSignals::viewDrawsLevels()
 {
-    m_form->CoilSignals1->trigger();
+    in(m_form).CoilSignals1->trigger();
     CoilSignalsWindow *w = m_form->coilSignalsWindow();
     QVERIFY(QTest::qWaitForWindowExposed(w));
     runScript(*m_form, QStringLiteral("1 2"));
@@ -313,7 +313,7 @@ void TestCoilSignals::viewDrawsLevels()
 
 void TestCoilSignals::viewClearsOnChangeOfDemonstration()
 {
-    m_form->CoilSignals1->trigger();
+    in(m_form).CoilSignals1->trigger();
     CoilSignalsWindow *w = m_form->coilSignalsWindow();
     QVERIFY(QTest::qWaitForWindowExposed(w));
     runScript(*m_form, QStringLiteral("1 2 1"));
@@ -340,7 +340,7 @@ void TestCoilSignals::viewClearsOnChangeOfDemonstration()
 
 void TestCoilSignals::accessibleDescription()
 {
-    m_form->CoilSignals1->trigger();
+    in(m_form).CoilSignals1->trigger();
     CoilSignalsWindow *w = m_form->coilSignalsWindow();
     QCOMPARE(w->accessibleName(), QStringLiteral("Coil Signals"));
     chooseDemo(*m_form, Demo::Translator);
@@ -356,7 +356,7 @@ void TestCoilSignals::f1AsksForItsOwnTopic()
 {
     QList<platform::HelpRequest> requests;
     platform::setHelpHandler([&](const platform::HelpRequest &r) { requests << r; });
-    m_form->CoilSignals1->trigger();
+    in(m_form).CoilSignals1->trigger();
     CoilSignalsWindow *w = m_form->coilSignalsWindow();
     QVERIFY(QTest::qWaitForWindowExposed(w));
     QApplication::setActiveWindow(w);
@@ -386,7 +386,7 @@ void TestCoilSignals::saveAndCopy()
     QTemporaryDir dir;
     chooseDemo(*m_form, Demo::Oscillator);
     runScript(*m_form, QStringLiteral("p p p"));
-    m_form->CoilSignals1->trigger();
+    in(m_form).CoilSignals1->trigger();
     CoilSignalsWindow *w = m_form->coilSignalsWindow();
     platform::SavePictureRequest asked;
     platform::setSavePictureHandler([&](const platform::SavePictureRequest &r) {

@@ -6,6 +6,7 @@
 // a known one. Every seam is put back when the fixture ends.
 
 #include "Design.h"
+#include "FormInternals.h"
 #include "ImageControl.h"
 #include "Messages.h"
 #include "MotorRules.h"
@@ -67,7 +68,7 @@ inline bool showsPicture(const platform::ImageControl *control, const QImage &pi
 inline int rotorShown(const TStepperMotorForm &form)
 {
     for (int k = 0; k < stepcore::RotorPositionCount; ++k) {
-        if (showsPicture(form.Image3, form.Pictures.at(size_t(k))))
+        if (showsPicture(in(form).Image3, in(form).Pictures.at(size_t(k))))
             return k;
     }
     return -1;
@@ -79,7 +80,7 @@ inline int boxPicture(const TStepperMotorForm &form, const platform::ImageContro
     for (int i :
          {stepcore::PicSwitchOff, stepcore::PicSwitchOn, stepcore::PicPbOpen, stepcore::PicPbClosed,
           stepcore::PicContactOpen, stepcore::PicContactClosed, stepcore::PicLampOn, stepcore::PicLampOff}) {
-        if (showsPicture(box, form.Pictures.at(size_t(i))))
+        if (showsPicture(box, in(form).Pictures.at(size_t(i))))
             return i;
     }
     return -1;
@@ -88,8 +89,8 @@ inline int boxPicture(const TStepperMotorForm &form, const platform::ImageContro
 // Whether `picture` lies on the drawing surface with its top-left corner at (x, y).
 inline bool surfaceHas(const TStepperMotorForm &form, int index, int x, int y)
 {
-    const QImage &picture = form.Pictures.at(size_t(index));
-    const QImage surface = form.Image2->bitmap().convertToFormat(QImage::Format_RGB32);
+    const QImage &picture = in(form).Pictures.at(size_t(index));
+    const QImage surface = in(form).Image2->bitmap().convertToFormat(QImage::Format_RGB32);
     const QRect area = QRect(x, y, picture.width(), picture.height()).intersected(surface.rect());
     return surface.copy(area) == picture.convertToFormat(QImage::Format_RGB32).copy(area.translated(-x, -y));
 }
