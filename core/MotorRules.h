@@ -6,6 +6,9 @@
 // k x 45 degrees clockwise from straight up.
 namespace stepcore {
 
+// The rotor positions, 0..7: the pictures MOT1..MOT8.
+constexpr int RotorPositionCount = 8;
+
 // Markers of the rotor tables besides a position 0..7.
 constexpr int RotorNone = 100; // the rotor stays where it is
 constexpr int RotorBeep = 99;  // a forbidden combination: alert sound, rotor stays
@@ -32,7 +35,8 @@ int toggleSwitch(int switchBits, int switchNumber);
 // True when the direction bit (bit 0) differs between the two values.
 bool directionChanged(int oldBits, int newBits);
 
-// Surface x of the upper contact drawn for switch 1..4 in the bipolar circuit (y 213).
+// Surface x of the upper contact drawn for switch 1..4 in the bipolar circuit, at
+// BipolarUpperContactY: where the bipolar scene draws them open and a click redraws one.
 int bipolarUpperContactX(int switchNumber);
 constexpr int BipolarUpperContactY = 213;
 

@@ -1,28 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Scenes.h"
 
+#include "MotorRules.h"
 #include "PictureNames.h"
 
 namespace stepcore {
 
 namespace {
 
-std::vector<Scene> buildScenes()
+// One row of the table, each fact under its name. A switch without default: a new
+// demonstration does not build until it has its row.
+Scene sceneRow(Demo demo)
 {
-    std::vector<Scene> s;
-
-    s.push_back(Scene{
-        Demo::SwitchesU,
-        QStringLiteral("SwitchesU"),
-        1,
-        QStringLiteral("Switches (&Uni Polair)"),
-        100,
-        QStringLiteral("Stepper Motor, Unipolar "),
-        375,
-        200,
-        290,
-        QStringLiteral("UniSwitch.txt"),
-        {
+    Scene s;
+    s.demo = demo;
+    switch (demo) {
+    case Demo::SwitchesU:
+        s.name = QStringLiteral("SwitchesU");
+        s.menuDigit = 1;
+        s.menuCaption = QStringLiteral("Switches (&Uni Polair)");
+        s.helpContext = 100;
+        s.title = QStringLiteral("Stepper Motor, Unipolar ");
+        s.helpTopic = QStringLiteral("uniswitches");
+        s.memoLeft = 375;
+        s.memoWidth = 200;
+        s.memoHeight = 290;
+        s.explanationFile = QStringLiteral("UniSwitch.txt");
+        s.lines = {
             QStringLiteral(
                 "The current in the Unipolar Stepping Motor goes only through one or two of the coils. Half of the motor windings are not used. The advantage is a very simple driver; it can be controlled by four outputs of a PLC."),
             QStringLiteral(" "),
@@ -32,30 +36,29 @@ std::vector<Scene> buildScenes()
             QStringLiteral("You can make it by placing four little electromagnets around a compass."),
             QStringLiteral(" "),
             QStringLiteral("The lamp is only for checking if the 12 Volt is present..."),
-        },
-        Caret::AtEnd,
-        IndexerControls::Hidden,
-        {{PicUniDrive, 0, 0}, {PicTestLamp, 288, 68}, {PicSwitches, 4, 184}},
-        {{Box::Lamp, PicLampOff, std::nullopt},
-         {Box::Switch1, PicSwitchOff, QPoint(255, 200)},
-         {Box::Switch2, PicSwitchOff, QPoint(194, 200)},
-         {Box::Switch3, PicSwitchOff, QPoint(134, 200)},
-         {Box::Switch4, PicSwitchOff, QPoint(73, 200)},
-         {Box::LampSwitch, PicSwitchOff, QPoint(334, 200)}},
-    });
-
-    s.push_back(Scene{
-        Demo::SwitchesB,
-        QStringLiteral("SwitchesB"),
-        2,
-        QStringLiteral("Switches (&Bi Polair)"),
-        150,
-        QStringLiteral("Stepper Motor, Bipolar "),
-        320,
-        250,
-        310,
-        QStringLiteral("BIPSwitch.txt"),
-        {
+        };
+        s.caret = Caret::AtEnd;
+        s.indexerControls = IndexerControls::Hidden;
+        s.surface = {{PicUniDrive, 0, 0}, {PicTestLamp, 288, 68}, {PicSwitches, 4, 184}};
+        s.boxes = {{Box::Lamp, PicLampOff, std::nullopt},
+                   {Box::Switch1, PicSwitchOff, QPoint(255, 200)},
+                   {Box::Switch2, PicSwitchOff, QPoint(194, 200)},
+                   {Box::Switch3, PicSwitchOff, QPoint(134, 200)},
+                   {Box::Switch4, PicSwitchOff, QPoint(73, 200)},
+                   {Box::LampSwitch, PicSwitchOff, QPoint(334, 200)}};
+        break;
+    case Demo::SwitchesB:
+        s.name = QStringLiteral("SwitchesB");
+        s.menuDigit = 2;
+        s.menuCaption = QStringLiteral("Switches (&Bi Polair)");
+        s.helpContext = 150;
+        s.title = QStringLiteral("Stepper Motor, Bipolar ");
+        s.helpTopic = QStringLiteral("biswitches");
+        s.memoLeft = 320;
+        s.memoWidth = 250;
+        s.memoHeight = 310;
+        s.explanationFile = QStringLiteral("BIPSwitch.txt");
+        s.lines = {
             QStringLiteral(
                 "All present day stepping motors are Bipolar. The current in the coil does not go only in one direction as with the unipolar motor, but the current in the coil changes direction."),
             QStringLiteral(" "),
@@ -67,32 +70,30 @@ std::vector<Scene> buildScenes()
             QStringLiteral(" "),
             QStringLiteral(
                 "However, with the modern electronics, controlling a stepping motor is an easy job. The sequence for one turn is: 1,3,1,2,3,4,2,1,4,1"),
-        },
-        Caret::AtEnd,
-        IndexerControls::Hidden,
-        {{PicBipDrive, 0, 0},
-         {PicContactOpen, 250, 213},
-         {PicContactOpen, 202, 213},
-         {PicContactOpen, 129, 213},
-         {PicContactOpen, 81, 213}},
-        {{Box::Switch1, PicContactOpen, QPoint(249, 253)},
-         {Box::Switch2, PicContactOpen, QPoint(201, 253)},
-         {Box::Switch3, PicContactOpen, QPoint(128, 253)},
-         {Box::Switch4, PicContactOpen, QPoint(80, 253)}},
-    });
-
-    s.push_back(Scene{
-        Demo::Translator,
-        QStringLiteral("Translator"),
-        3,
-        QStringLiteral("&Translator"),
-        200,
-        QStringLiteral("Translator Demonstration "),
-        355,
-        220,
-        300,
-        QStringLiteral("Translator.txt"),
-        {
+        };
+        s.caret = Caret::AtEnd;
+        s.indexerControls = IndexerControls::Hidden;
+        s.surface = {{PicBipDrive, 0, 0}};
+        // Each switch's upper contact, open, from right to left.
+        for (const int number : {2, 1, 4, 3})
+            s.surface.push_back({PicContactOpen, bipolarUpperContactX(number), BipolarUpperContactY});
+        s.boxes = {{Box::Switch1, PicContactOpen, QPoint(249, 253)},
+                   {Box::Switch2, PicContactOpen, QPoint(201, 253)},
+                   {Box::Switch3, PicContactOpen, QPoint(128, 253)},
+                   {Box::Switch4, PicContactOpen, QPoint(80, 253)}};
+        break;
+    case Demo::Translator:
+        s.name = QStringLiteral("Translator");
+        s.menuDigit = 3;
+        s.menuCaption = QStringLiteral("&Translator");
+        s.helpContext = 200;
+        s.title = QStringLiteral("Translator Demonstration ");
+        s.helpTopic = QStringLiteral("translator");
+        s.memoLeft = 355;
+        s.memoWidth = 220;
+        s.memoHeight = 300;
+        s.explanationFile = QStringLiteral("Translator.txt");
+        s.lines = {
             QStringLiteral(
                 "The translator \"translates\" the incoming pulses in the four signals for the stepping motor."),
             QStringLiteral(" "),
@@ -103,52 +104,50 @@ std::vector<Scene> buildScenes()
                 "In Microstep Mode the current in the coils is not switched on and off, but it follows a sine wave. Though one winding there is a sine and through the other a cosine."),
             QStringLiteral(
                 "This gives a very smooth running of the motor. In this Demo there is only full and half step and an input to change the direction of the motor. Press the push button to make a step."),
-        },
-        Caret::AtEnd,
-        IndexerControls::Hidden,
-        {{PicUniDrive, 0, 0}, {PicTranslator, 4, 180}},
-        {{Box::Switch1, PicSwitchOff, QPoint(133, 270)},
-         {Box::Switch2, PicSwitchOff, QPoint(73, 270)},
-         {Box::LampSwitch, PicPbOpen, QPoint(323, 214)}},
-    });
-
-    s.push_back(Scene{
-        Demo::Oscillator,
-        QStringLiteral("Oscillator"),
-        4,
-        QStringLiteral("&Oscillator"),
-        300,
-        QStringLiteral("Oscillator Demonstration "),
-        325,
-        260,
-        180,
-        QStringLiteral("Oscillator.txt"),
-        {
+        };
+        s.caret = Caret::AtEnd;
+        s.indexerControls = IndexerControls::Hidden;
+        s.surface = {{PicUniDrive, 0, 0}, {PicTranslator, 4, 180}};
+        s.boxes = {{Box::Switch1, PicSwitchOff, QPoint(133, 270)},
+                   {Box::Switch2, PicSwitchOff, QPoint(73, 270)},
+                   {Box::LampSwitch, PicPbOpen, QPoint(323, 214)}};
+        break;
+    case Demo::Oscillator:
+        s.name = QStringLiteral("Oscillator");
+        s.menuDigit = 4;
+        s.menuCaption = QStringLiteral("&Oscillator");
+        s.helpContext = 300;
+        s.title = QStringLiteral("Oscillator Demonstration ");
+        s.helpTopic = QStringLiteral("oscillator");
+        s.memoLeft = 325;
+        s.memoWidth = 260;
+        s.memoHeight = 180;
+        s.explanationFile = QStringLiteral("Oscillator.txt");
+        s.lines = {
             QStringLiteral(
                 "An oscillator generates the pulses for a translator. You can change the speed and the direction.When the speed is high, the oscillator does also the acceleration and deceleration. Due too the inertia of the system a stepping motor can not start at high speed. "),
             QStringLiteral(
                 "It starts at the base speed then it accelerates to the high speed and when it has to stop, it decelerates to the base speed and then it stops. Play with the three switches to control the oscillator."),
-        },
-        Caret::AtEnd,
-        IndexerControls::Hidden,
-        {{PicUniDrive, 0, 0}, {PicTranslator, 4, 180}, {PicOscillator, 300, 189}},
-        {{Box::Switch1, PicSwitchOff, QPoint(133, 270)},
-         {Box::Switch2, PicSwitchOff, QPoint(73, 270)},
-         {Box::LampSwitch, PicSwitchOff, QPoint(357, 270)}},
-    });
-
-    s.push_back(Scene{
-        Demo::Indexer,
-        QStringLiteral("Indexer"),
-        5,
-        QStringLiteral("&Indexer"),
-        400,
-        QStringLiteral("Indexer Demonstration "),
-        310,
-        270,
-        190,
-        QStringLiteral("Indexer.txt"),
-        {
+        };
+        s.caret = Caret::AtEnd;
+        s.indexerControls = IndexerControls::Hidden;
+        s.surface = {{PicUniDrive, 0, 0}, {PicTranslator, 4, 180}, {PicOscillator, 300, 189}};
+        s.boxes = {{Box::Switch1, PicSwitchOff, QPoint(133, 270)},
+                   {Box::Switch2, PicSwitchOff, QPoint(73, 270)},
+                   {Box::LampSwitch, PicSwitchOff, QPoint(357, 270)}};
+        break;
+    case Demo::Indexer:
+        s.name = QStringLiteral("Indexer");
+        s.menuDigit = 5;
+        s.menuCaption = QStringLiteral("&Indexer");
+        s.helpContext = 400;
+        s.title = QStringLiteral("Indexer Demonstration ");
+        s.helpTopic = QStringLiteral("indexer");
+        s.memoLeft = 310;
+        s.memoWidth = 270;
+        s.memoHeight = 190;
+        s.explanationFile = QStringLiteral("Indexer.txt");
+        s.lines = {
             QStringLiteral(
                 "For positioning control we need an exact number of pulses. This can be done with an indexer. Also the ramping is done automatically."),
             QStringLiteral(
@@ -156,15 +155,15 @@ std::vector<Scene> buildScenes()
             QStringLiteral(" "),
             QStringLiteral(
                 "Now we have the \"Motion Controller\", which can not only go to many positions, but it can also react on inputs and switch on and off outputs. Use the BCD switches to set the move distance."),
-        },
-        Caret::AtStart,
-        IndexerControls::Shown,
-        {{PicUniDrive, 0, 0}, {PicTranslator, 4, 180}, {PicIndexer, 300, 188}},
-        {{Box::Switch1, PicSwitchOff, QPoint(133, 270)},
-         {Box::Switch2, PicSwitchOff, QPoint(73, 270)},
-         {Box::LampSwitch, PicPbOpen, QPoint(374, 271)}},
-    });
-
+        };
+        s.caret = Caret::AtStart;
+        s.indexerControls = IndexerControls::Shown;
+        s.surface = {{PicUniDrive, 0, 0}, {PicTranslator, 4, 180}, {PicIndexer, 300, 188}};
+        s.boxes = {{Box::Switch1, PicSwitchOff, QPoint(133, 270)},
+                   {Box::Switch2, PicSwitchOff, QPoint(73, 270)},
+                   {Box::LampSwitch, PicPbOpen, QPoint(374, 271)}};
+        break;
+    }
     return s;
 }
 
@@ -172,9 +171,29 @@ std::vector<Scene> buildScenes()
 
 const Scene &scene(Demo demo)
 {
-    static const std::vector<Scene> scenes = buildScenes();
-    Q_ASSERT(scenes.size() == DemoCount && scenes.at(static_cast<size_t>(demo)).demo == demo);
+    static const std::vector<Scene> scenes = [] {
+        std::vector<Scene> rows;
+        rows.reserve(DemoCount);
+        for (int i = 0; i < DemoCount; ++i)
+            rows.push_back(sceneRow(static_cast<Demo>(i)));
+        return rows;
+    }();
     return scenes.at(static_cast<size_t>(demo));
+}
+
+Wiring wiring(Demo demo)
+{
+    switch (demo) {
+    case Demo::SwitchesU:
+        return Wiring::UnipolarSwitches;
+    case Demo::SwitchesB:
+        return Wiring::BipolarSwitches;
+    case Demo::Translator:
+    case Demo::Oscillator:
+    case Demo::Indexer:
+        return Wiring::TranslatorInputs;
+    }
+    return Wiring::TranslatorInputs;
 }
 
 std::optional<Demo> demoByName(const QString &name)
@@ -185,14 +204,6 @@ std::optional<Demo> demoByName(const QString &name)
             return d;
     }
     return std::nullopt;
-}
-
-std::optional<Demo> nextDemo(Demo demo)
-{
-    const int i = static_cast<int>(demo) + 1;
-    if (i >= DemoCount)
-        return std::nullopt;
-    return static_cast<Demo>(i);
 }
 
 std::optional<Demo> prevDemo(Demo demo)

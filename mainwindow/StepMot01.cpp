@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StepMot01.h"
 
+#include "Design.h"
 #include "ErrorGuard.h"
 #include "Explanation.h"
 #include "ImageControl.h"
@@ -31,9 +32,9 @@
 using platform::guarded;
 using stepcore::Demo;
 
-namespace {
+using stepcore::DesignOuterSize;
 
-const QSize DesignOuterSize(636, 480);
+namespace {
 
 TStepperMotorForm::FileReader &explanationReader()
 {
@@ -111,50 +112,66 @@ void TStepperMotorForm::connectHandlers()
     // application-wide filter installed for the key preview; no filter of its own.
 }
 
+// The one application-wide filter: the key preview and the explanation text's events.
 bool TStepperMotorForm::eventFilter(QObject *watched, QEvent *event)
 {
+    if (keepKeypadDigitFromShortcuts(watched, event))
+        return true;
+    previewKey(watched, event);
+    explanationTextEvent(watched, event);
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// The demonstration shortcuts are the digits of the main keyboard row only: the same digits
+// on the number pad are kept from the shortcut system. True when the event is taken.
+bool TStepperMotorForm::keepKeypadDigitFromShortcuts(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::ShortcutOverride)
+        return false;
+    auto *key = static_cast<QKeyEvent *>(event);
+    if ((key->modifiers() & Qt::KeypadModifier) && key->key() >= Qt::Key_0 && key->key() <= Qt::Key_9 &&
+        watched->isWidgetType() && static_cast<QWidget *>(watched)->window() == this) {
+        event->accept();
+        return true;
+    }
+    return false;
+}
+
+// Key preview: every character typed into the window goes to FormKeyPress first, once, on
+// its way to the focused control; it is not consumed.
+void TStepperMotorForm::previewKey(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+        return;
+    auto *target = static_cast<QWidget *>(watched);
+    auto *key = static_cast<QKeyEvent *>(event);
+    // A press the focused control ignores goes on up to its parents. When the preview
+    // opened a modal box, the focus may be nowhere when the press travels on, and the
+    // window would take it for a press of its own: the press already previewed is
+    // known by its event, its time and the control it was first sent to.
+    const bool previewed = event == m_previewedKey && key->timestamp() == m_previewedKeyTime &&
+                           m_previewedKeyReceiver && target != m_previewedKeyReceiver &&
+                           target->isAncestorOf(m_previewedKeyReceiver);
+    QWidget *focus = QApplication::focusWidget();
+    const bool firstReceiver = focus ? target == focus : target == this;
+    if (previewed || !firstReceiver || target->window() != this)
+        return;
+    m_previewedKey = event;
+    m_previewedKeyTime = key->timestamp();
+    m_previewedKeyReceiver = target;
+    if (key->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier))
+        return;
+    const QString text = key->text();
+    for (const QChar c : text) {
+        if (c.isPrint())
+            guarded(this, [&] { FormKeyPress(this, c); });
+    }
+}
+
+// The explanation text's mouse presses, clicks and focus go to its handlers.
+void TStepperMotorForm::explanationTextEvent(QObject *watched, QEvent *event)
+{
     switch (event->type()) {
-    case QEvent::ShortcutOverride: {
-        // The demonstration shortcuts are the digits of the main keyboard row only: the same
-        // digits on the number pad are kept from the shortcut system.
-        auto *key = static_cast<QKeyEvent *>(event);
-        if ((key->modifiers() & Qt::KeypadModifier) && key->key() >= Qt::Key_0 && key->key() <= Qt::Key_9 &&
-            watched->isWidgetType() && static_cast<QWidget *>(watched)->window() == this) {
-            event->accept();
-            return true;
-        }
-        break;
-    }
-    case QEvent::KeyPress: {
-        // Key preview: every character typed into the window goes here first, once, on its
-        // way to the focused control; it is not consumed.
-        if (!watched->isWidgetType())
-            break;
-        auto *target = static_cast<QWidget *>(watched);
-        auto *key = static_cast<QKeyEvent *>(event);
-        // A press the focused control ignores goes on up to its parents. When the preview
-        // opened a modal box, the focus may be nowhere when the press travels on, and the
-        // window would take it for a press of its own: the press already previewed is
-        // known by its event, its time and the control it was first sent to.
-        const bool previewed = event == m_previewedKey && key->timestamp() == m_previewedKeyTime &&
-                               m_previewedKeyReceiver && target != m_previewedKeyReceiver &&
-                               target->isAncestorOf(m_previewedKeyReceiver);
-        QWidget *focus = QApplication::focusWidget();
-        const bool firstReceiver = focus ? target == focus : target == this;
-        if (previewed || !firstReceiver || target->window() != this)
-            break;
-        m_previewedKey = event;
-        m_previewedKeyTime = key->timestamp();
-        m_previewedKeyReceiver = target;
-        if (key->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier))
-            break;
-        const QString text = key->text();
-        for (const QChar c : text) {
-            if (c.isPrint())
-                guarded(this, [&] { FormKeyPress(this, c); });
-        }
-        break;
-    }
     case QEvent::MouseButtonPress:
         if (watched == Memo1->viewport())
             guarded(this, [&] { Memo1MouseDown(Memo1); });
@@ -176,7 +193,6 @@ bool TStepperMotorForm::eventFilter(QObject *watched, QEvent *event)
     default:
         break;
     }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 bool TStepperMotorForm::event(QEvent *event)
@@ -216,6 +232,11 @@ const QImage &TStepperMotorForm::picture(int index) const
     return Pictures[static_cast<size_t>(index)];
 }
 
+void TStepperMotorForm::drawInBox(platform::ImageControl *box, int index)
+{
+    box->draw(picture(index), stepcore::BoxPictureOffset.x(), stepcore::BoxPictureOffset.y());
+}
+
 bool TStepperMotorForm::Is96Dpi() const
 {
     return platform::primaryScreen().dpiX == 96;
@@ -234,14 +255,14 @@ void TStepperMotorForm::FormCreate(QObject *)
     Memo1->setFont(memoFont);
 
     DemoName = stepcore::scene(Demo::SwitchesU).name;
-    StepsToGo = 1;
+    Motor.stepsToGo = 1;
     MaxPosition = stepcore::DefaultMaxPosition;
     MinPosition = stepcore::DefaultMinPosition;
-    LimitReached = false;
+    Motor.limitReached = false;
     LampOn = false;
 
     Pictures.clear();
-    Pictures.reserve(20);
+    Pictures.reserve(stepcore::PictureCount);
     for (int i = 0; i < stepcore::PictureCount; ++i) {
         const QString name = stepcore::pictureName(i);
         const QImage image = pictureLoader() ? pictureLoader()(name) : stepres::loadPicture(name);
@@ -266,7 +287,7 @@ void TStepperMotorForm::FormShow(QObject *)
 void TStepperMotorForm::FormActivate(QObject *)
 {
     m_lifecycle << QStringLiteral("FormActivate");
-    LampPaintBox->draw(picture(stepcore::PicLampOff), 1, 1);
+    drawInBox(LampPaintBox, stepcore::PicLampOff);
 
     // The window manager reports its frame, and places the frame, a little later: fit the
     // outer size and centre it again until both have settled.
@@ -375,33 +396,49 @@ void TStepperMotorForm::SetSwitches(QObject *Sender)
     const int old = SwitchBits;
     SwitchBits = stepcore::toggleSwitch(SwitchBits, switchNumber(Sender));
     if (stepcore::directionChanged(old, SwitchBits))
-        LimitReached = false;
+        Motor.limitReached = false;
 
     platform::ImageControl *const boxes[stepcore::SwitchCount] = {SwitchBox1, SwitchBox2, SwitchBox3,
                                                                   SwitchBox4};
-    const std::optional<Demo> demo = currentDemo();
-    const bool bipolar = demo == Demo::SwitchesB;
+    // The switch demonstrations move the rotor at once; the bipolar circuit also shows each
+    // switch's upper contact. Through the translator's inputs the rotor waits for a pulse.
+    bool bipolar = false;
+    bool rotorFollows = false;
+    if (const std::optional<stepcore::Wiring> wiring = currentWiring()) {
+        switch (*wiring) {
+        case stepcore::Wiring::UnipolarSwitches:
+            rotorFollows = true;
+            break;
+        case stepcore::Wiring::BipolarSwitches:
+            bipolar = true;
+            rotorFollows = true;
+            break;
+        case stepcore::Wiring::TranslatorInputs:
+            break;
+        }
+    }
     for (int i = 0; i < stepcore::SwitchCount; ++i) {
         const bool on = (SwitchBits & (1 << i)) != 0;
         if (bipolar) {
-            const QImage &contact = picture(on ? stepcore::PicContactClosed : stepcore::PicContactOpen);
-            boxes[i]->draw(contact, 1, 1);
-            Image2->draw(contact, stepcore::bipolarUpperContactX(i + 1), stepcore::BipolarUpperContactY);
+            const int contact = on ? stepcore::PicContactClosed : stepcore::PicContactOpen;
+            drawInBox(boxes[i], contact);
+            Image2->draw(picture(contact), stepcore::bipolarUpperContactX(i + 1),
+                         stepcore::BipolarUpperContactY);
         } else {
-            boxes[i]->draw(picture(on ? stepcore::PicSwitchOn : stepcore::PicSwitchOff), 1, 1);
+            drawInBox(boxes[i], on ? stepcore::PicSwitchOn : stepcore::PicSwitchOff);
         }
     }
 
-    if (demo == Demo::SwitchesU || demo == Demo::SwitchesB)
+    if (rotorFollows)
         SetRotor(SwitchBits);
     recordSwitches(Sender);
 }
 
 void TStepperMotorForm::SetRotor(int Bits)
 {
-    const int entry = stepcore::rotorEntry(currentDemo() == Demo::SwitchesB, Bits);
-    if (entry >= 0 && entry <= 7)
-        Image3->draw(picture(entry), 1, 1);
+    const int entry = stepcore::rotorEntry(currentWiring() == stepcore::Wiring::BipolarSwitches, Bits);
+    if (entry >= 0 && entry < stepcore::RotorPositionCount)
+        drawInBox(Image3, entry);
     else if (entry == stepcore::RotorBeep)
         platform::alertSound();
 }
@@ -415,26 +452,26 @@ void TStepperMotorForm::LampSwitchBoxClick(QObject *)
     case Demo::SwitchesU:
     case Demo::SwitchesB:
         LampOn = !LampOn;
-        LampSwitchBox->draw(picture(LampOn ? stepcore::PicSwitchOn : stepcore::PicSwitchOff), 1, 1);
-        LampPaintBox->draw(picture(LampOn ? stepcore::PicLampOn : stepcore::PicLampOff), 1, 1);
+        drawInBox(LampSwitchBox, LampOn ? stepcore::PicSwitchOn : stepcore::PicSwitchOff);
+        drawInBox(LampPaintBox, LampOn ? stepcore::PicLampOn : stepcore::PicLampOff);
         break;
     case Demo::Translator:
-        LampSwitchBox->draw(picture(stepcore::PicPbClosed), 1, 1);
+        drawInBox(LampSwitchBox, stepcore::PicPbClosed);
         if (!Timer1->isActive())
             Timer1->start();
         break;
     case Demo::Oscillator:
         if (Timer1->isActive()) {
             Timer1->stop();
-            LampSwitchBox->draw(picture(stepcore::PicSwitchOff), 1, 1);
+            drawInBox(LampSwitchBox, stepcore::PicSwitchOff);
         } else {
             Timer1->start();
-            LampSwitchBox->draw(picture(stepcore::PicSwitchOn), 1, 1);
+            drawInBox(LampSwitchBox, stepcore::PicSwitchOn);
         }
         break;
     case Demo::Indexer: {
-        const stepcore::StartDecision d =
-            stepcore::pressStart(StartPresses, StepsToGo, Timer1->isActive(), distance(), LimitReached);
+        const stepcore::StartDecision d = stepcore::pressStart(
+            StartPresses, Motor.stepsToGo, Timer1->isActive(), distance(), Motor.limitReached);
         if (d.stopTimer)
             Timer1->stop();
         if (d.showLimitMessage)
@@ -455,56 +492,89 @@ void TStepperMotorForm::LampSwitchBoxClick(QObject *)
 
 void TStepperMotorForm::LampSwitchBoxMouseDown(QObject *, Qt::MouseButton)
 {
-    if (currentDemo() == Demo::Indexer)
-        LampSwitchBox->draw(picture(stepcore::PicPbClosed), 1, 1);
+    if (holdsStartButton())
+        drawInBox(LampSwitchBox, stepcore::PicPbClosed);
 }
 
 void TStepperMotorForm::LampSwitchBoxMouseUp(QObject *, Qt::MouseButton)
 {
-    if (currentDemo() == Demo::Indexer)
-        LampSwitchBox->draw(picture(stepcore::PicPbOpen), 1, 1);
+    if (holdsStartButton())
+        drawInBox(LampSwitchBox, stepcore::PicPbOpen);
+}
+
+// Only the indexer's start button shows itself pressed while the mouse holds it; the
+// translator's push button shows a press until the pulse it gives.
+bool TStepperMotorForm::holdsStartButton() const
+{
+    const std::optional<Demo> demo = currentDemo();
+    if (!demo)
+        return false;
+    switch (*demo) {
+    case Demo::Indexer:
+        return true;
+    case Demo::SwitchesU:
+    case Demo::SwitchesB:
+    case Demo::Translator:
+    case Demo::Oscillator:
+        return false;
+    }
+    return false;
 }
 
 void TStepperMotorForm::Timer2Timer(QObject *)
 {
-    const std::optional<Demo> demo = currentDemo();
-    if (demo == Demo::Translator) {
-        LampSwitchBox->draw(picture(stepcore::PicPbOpen), 1, 1);
-        Timer1->stop();
-    }
-
-    if (demo == Demo::Indexer) {
-        stepcore::IndexerState state{StepsToGo, Position, RotorIndex, LimitReached};
-        const stepcore::PulseOutcome pulse =
-            stepcore::indexerPulse(state, (SwitchBits & 1) != 0, MaxPosition, MinPosition);
-        StepsToGo = state.stepsToGo;
-        Position = state.position;
-        RotorIndex = state.rotorIndex;
-        LimitReached = state.limitReached;
-        if (pulse.limit == stepcore::LimitHit::Max) {
+    if (const std::optional<Demo> demo = currentDemo()) {
+        switch (*demo) {
+        case Demo::Translator:
+            // One pulse a press: the push button springs back.
+            drawInBox(LampSwitchBox, stepcore::PicPbOpen);
             Timer1->stop();
-            showIndexerMessage(
-                QStringLiteral("The maximum positive position was reached. The motor can not go \r\n"
-                               "further. Please change the direction tomove back."),
-                QStringLiteral("Software Limit "), true);
-        } else if (pulse.limit == stepcore::LimitHit::Min) {
-            Timer1->stop();
-            showIndexerMessage(
-                QStringLiteral("The maximum negative position was reached. The motor can not go \r\n"
-                               "further. Please change the direction to move back."),
-                QStringLiteral("Software Limit "), true);
-        }
-        Counter->setText(stepcore::positionReadout(Position));
-        if (pulse.moveOver) {
-            Timer1->stop();
-            LampSwitchBox->draw(picture(stepcore::PicPbOpen), 1, 1);
+            break;
+        case Demo::Indexer:
+            indexerPulse();
+            break;
+        case Demo::SwitchesU:
+        case Demo::SwitchesB:
+        case Demo::Oscillator:
+            break;
         }
     }
 
-    RotorIndex = stepcore::stepRotor(RotorIndex, SwitchBits);
-    if (!LimitReached)
-        Image3->draw(picture(RotorIndex), 1, 1);
+    Motor.rotorIndex = stepcore::stepRotor(Motor.rotorIndex, SwitchBits);
+    if (!Motor.limitReached)
+        drawInBox(Image3, Motor.rotorIndex);
     recordPulse();
+}
+
+// The indexer's share of a pulse: the count, the software limits, the readout, the end
+// of the move.
+void TStepperMotorForm::indexerPulse()
+{
+    const stepcore::PulseOutcome pulse =
+        stepcore::indexerPulse(Motor, (SwitchBits & 1) != 0, MaxPosition, MinPosition);
+    switch (pulse.limit) {
+    case stepcore::LimitHit::Max:
+        Timer1->stop();
+        showIndexerMessage(
+            QStringLiteral("The maximum positive position was reached. The motor can not go \r\n"
+                           "further. Please change the direction tomove back."),
+            QStringLiteral("Software Limit "), true);
+        break;
+    case stepcore::LimitHit::Min:
+        Timer1->stop();
+        showIndexerMessage(
+            QStringLiteral("The maximum negative position was reached. The motor can not go \r\n"
+                           "further. Please change the direction to move back."),
+            QStringLiteral("Software Limit "), true);
+        break;
+    case stepcore::LimitHit::None:
+        break;
+    }
+    Counter->setText(stepcore::positionReadout(Motor.position));
+    if (pulse.moveOver) {
+        Timer1->stop();
+        drawInBox(LampSwitchBox, stepcore::PicPbOpen);
+    }
 }
 
 void TStepperMotorForm::FormKeyPress(QObject *Sender, QChar Key)
@@ -576,15 +646,15 @@ void TStepperMotorForm::MaakLeeg()
     Counter->setText(QStringLiteral("+000"));
     StartPresses = 0;
     SwitchBits = 0;
-    RotorIndex = 0;
-    Position = 0;
+    Motor.rotorIndex = 0;
+    Motor.position = 0;
     LampSwitchBox->hide();
     LampPaintBox->hide();
     SwitchBox3->hide();
     SwitchBox4->hide();
     BCDSwitch->hide();
     LampOn = false;
-    Image3->draw(picture(stepcore::PicMot1), 1, 1);
+    drawInBox(Image3, stepcore::PicMot1);
 }
 
 void TStepperMotorForm::LoadExplanation(const QString &FileName, const QStringList &Lines, bool CaretToStart)
@@ -644,7 +714,7 @@ void TStepperMotorForm::runSetUp(Demo demo, QObject *sender)
     DemoName = s.name;
     for (const stepcore::BoxSetup &b : s.boxes) {
         platform::ImageControl *control = boxControl(b.box);
-        control->draw(picture(b.picture), 1, 1);
+        drawInBox(control, b.picture);
         if (b.place)
             control->move(*b.place);
         control->show();
@@ -715,6 +785,14 @@ void TStepperMotorForm::Indexer1Click(QObject *Sender)
 std::optional<Demo> TStepperMotorForm::currentDemo() const
 {
     return stepcore::demoByName(DemoName);
+}
+
+std::optional<stepcore::Wiring> TStepperMotorForm::currentWiring() const
+{
+    const std::optional<Demo> demo = currentDemo();
+    if (!demo)
+        return std::nullopt;
+    return stepcore::wiring(*demo);
 }
 
 void TStepperMotorForm::NextClick(QObject *Sender)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ErrorGuard.h"
+#include "Indexer.h"
 #include "Scenes.h"
 #include "SignalHistory.h"
 
@@ -27,70 +28,46 @@ class QTimer;
 
 // The main window: every control of the demonstrations, the state of the motor model,
 // and the handlers that connect the two.
+//
+// Which control is which (built in StepMot01Design.cpp; places in core/Design.h and the
+// scene table core/Scenes.cpp):
+//   Client          the white client area below the menu bar
+//   Label1          the demonstration's title, top right;  Label2  the company name, top left
+//   Image4          the logo, bottom right
+//   Panel1          the panel holding the circuit:
+//     Image2          the drawing surface: the circuit the scene draws (bipolar contacts too)
+//     Image3          the rotor: one of the pictures MOT1..MOT8 (RotorIndex)
+//     LampPaintBox    the test lamp (unipolar switches only)
+//     LampSwitchBox   the lamp switch, the translator's push button, the oscillator's run
+//                     switch or the indexer's start button, by demonstration
+//     SwitchBox1..4   the coil switches; in the pulse demonstrations 1 is the direction
+//                     switch and 2 the full/half step switch (SwitchBits, bit 0 = box 1)
+//     Counter         the indexer's position readout (Position)
+//     BCDSwitch       the indexer's distance switch: digits BCD10, BCD1; + Button1, Button2,
+//                     - Button3, Button4
+//   Memo1           the explanation text
+//   Prev, Next      the previous and next demonstration
+//   Timer1          the step pulses of the translator, oscillator and indexer
+//
+// Which handler serves which demonstration (every one of them is a row of the scene table,
+// set up by runSetUp through Switches1Click ... Indexer1Click, Prev and Next, after MaakLeeg):
+//   SetSwitches, SetRotor   a coil switch: the rotor follows at once in the two switch
+//                           demonstrations (SwitchesU, SwitchesB); in the others it sets
+//                           the translator's direction and step mode
+//   LampSwitchBoxClick      the lamp (SwitchesU), one pulse (Translator), the oscillator
+//                           on or off (Oscillator), a move started or stopped (Indexer);
+//                           the P key too
+//   LampSwitchBoxMouseDown/Up   the indexer's start button shown held
+//   Timer2Timer             one step pulse: Translator, Oscillator, Indexer (its count and
+//                           limits in indexerPulse)
+//   Button1Click..Button4Click  the indexer's distance digits
+//   FormKeyPress            the key preview: P, then the keys of workByKey
 class TStepperMotorForm : public QMainWindow
 {
     Q_OBJECT
 public:
     explicit TStepperMotorForm(const QStringList &arguments = {}, QWidget *parent = nullptr);
     ~TStepperMotorForm() override;
-
-    // Controls. The client area below the menu bar holds them, at design places.
-    QWidget *Client = nullptr;
-    QLabel *Label1 = nullptr;
-    QLabel *Label2 = nullptr;
-    platform::ImageControl *Image4 = nullptr;
-    QWidget *Panel1 = nullptr;
-    platform::ImageControl *Image2 = nullptr;
-    platform::ImageControl *Image3 = nullptr;
-    platform::ImageControl *LampPaintBox = nullptr;
-    platform::ImageControl *LampSwitchBox = nullptr;
-    platform::ImageControl *SwitchBox1 = nullptr;
-    platform::ImageControl *SwitchBox2 = nullptr;
-    platform::ImageControl *SwitchBox3 = nullptr;
-    platform::ImageControl *SwitchBox4 = nullptr;
-    QLabel *Counter = nullptr;
-    QFrame *BCDSwitch = nullptr;
-    QLabel *BCD10 = nullptr;
-    QLabel *BCD1 = nullptr;
-    QPushButton *Button1 = nullptr;
-    QPushButton *Button2 = nullptr;
-    QPushButton *Button3 = nullptr;
-    QPushButton *Button4 = nullptr;
-    QPlainTextEdit *Memo1 = nullptr;
-    QPushButton *Prev = nullptr;
-    QPushButton *Next = nullptr;
-    QTimer *Timer1 = nullptr;
-
-    // The menu.
-    QAction *Exit1 = nullptr;
-    QMenu *N1 = nullptr;
-    QAction *Switches1 = nullptr;
-    QAction *SwitchesBiPol1 = nullptr;
-    QAction *Translator1 = nullptr;
-    QAction *Oscillator1 = nullptr;
-    QAction *Indexer1 = nullptr;
-    QAction *CoilSignals1 = nullptr;
-    QMenu *Print1 = nullptr;
-    QAction *SaveasBMP1 = nullptr;
-    QAction *PrintFrom1 = nullptr;
-    QMenu *N2 = nullptr;
-    QAction *Index1 = nullptr;
-    QAction *Help1 = nullptr;
-    QAction *About1 = nullptr;
-
-    // State, in declared order.
-    int MemoWidth = 0;
-    QString DemoName;
-    bool LampOn = false;
-    int StepsToGo = 0;
-    std::vector<QImage> Pictures;
-    int Position = 0;
-    int SwitchBits = 0;
-    int RotorIndex = 0;
-    int StartPresses = 0;
-    int MaxPosition = 0;
-    int MinPosition = 0;
-    bool LimitReached = false;
 
     // Start-up and end.
     void FormCreate(QObject *Sender);
@@ -167,13 +144,89 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    bool keepKeypadDigitFromShortcuts(QObject *watched, QEvent *event);
+    void previewKey(QObject *watched, QEvent *event);
+    void explanationTextEvent(QObject *watched, QEvent *event);
+
+    // The window suites reach the controls and the state through FormInternals
+    // (tests/support/FormInternals.h) alone.
+    friend struct FormInternals;
+
+    // Controls. The client area below the menu bar holds them, at design places.
+    QWidget *Client = nullptr;
+    QLabel *Label1 = nullptr;
+    QLabel *Label2 = nullptr;
+    platform::ImageControl *Image4 = nullptr;
+    QWidget *Panel1 = nullptr;
+    platform::ImageControl *Image2 = nullptr;
+    platform::ImageControl *Image3 = nullptr;
+    platform::ImageControl *LampPaintBox = nullptr;
+    platform::ImageControl *LampSwitchBox = nullptr;
+    platform::ImageControl *SwitchBox1 = nullptr;
+    platform::ImageControl *SwitchBox2 = nullptr;
+    platform::ImageControl *SwitchBox3 = nullptr;
+    platform::ImageControl *SwitchBox4 = nullptr;
+    QLabel *Counter = nullptr;
+    QFrame *BCDSwitch = nullptr;
+    QLabel *BCD10 = nullptr;
+    QLabel *BCD1 = nullptr;
+    QPushButton *Button1 = nullptr;
+    QPushButton *Button2 = nullptr;
+    QPushButton *Button3 = nullptr;
+    QPushButton *Button4 = nullptr;
+    QPlainTextEdit *Memo1 = nullptr;
+    QPushButton *Prev = nullptr;
+    QPushButton *Next = nullptr;
+    QTimer *Timer1 = nullptr;
+
+    // The menu.
+    QAction *Exit1 = nullptr;
+    QMenu *N1 = nullptr;
+    QAction *Switches1 = nullptr;
+    QAction *SwitchesBiPol1 = nullptr;
+    QAction *Translator1 = nullptr;
+    QAction *Oscillator1 = nullptr;
+    QAction *Indexer1 = nullptr;
+    QAction *CoilSignals1 = nullptr;
+    QMenu *Print1 = nullptr;
+    QAction *SaveasBMP1 = nullptr;
+    QAction *PrintFrom1 = nullptr;
+    QMenu *N2 = nullptr;
+    QAction *Index1 = nullptr;
+    QAction *Help1 = nullptr;
+    QAction *About1 = nullptr;
+
+    // State, in declared order.
+    int MemoWidth = 0;
+    QString DemoName;
+    bool LampOn = false;
+    std::vector<QImage> Pictures;
+    int SwitchBits = 0;
+    // StepsToGo, Position, RotorIndex and LimitReached of the design, held as the value the
+    // indexer's rule works on (core/Indexer.h): stepsToGo, position, rotorIndex, limitReached.
+    stepcore::IndexerState Motor;
+    int StartPresses = 0;
+    int MaxPosition = 0;
+    int MinPosition = 0;
+
     void buildDesign();
+    void buildWindow();
+    void buildHeading();
+    void buildPanel();
+    void buildIndexerControls();
+    void buildExplanationText();
+    void buildPrevNext();
+    void arrangeStackingAndTabs();
     void buildMenu();
     void connectHandlers();
     void runSetUp(stepcore::Demo demo, QObject *sender);
     void runDemo(stepcore::Demo demo, QObject *sender);
     // The demonstration whose identifier DemoName holds, compared exactly; none for any other text.
     std::optional<stepcore::Demo> currentDemo() const;
+    // How the coil switches reach the motor in that demonstration; none without one.
+    std::optional<stepcore::Wiring> currentWiring() const;
+    bool holdsStartButton() const;
+    void indexerPulse();
     // A demonstration's item in the "&Demonstration" menu and the handler that sets it up.
     struct DemoCommand {
         QAction *TStepperMotorForm::*item;
@@ -193,6 +246,8 @@ private:
     platform::ImageControl *boxControl(stepcore::Box box) const;
     int switchNumber(QObject *sender) const;
     const QImage &picture(int index) const;
+    // Draws picture `index` of the set into a box, at the design's offset in it.
+    void drawInBox(platform::ImageControl *box, int index);
     int distance() const;
     void stepDigit(QLabel *digit, bool up);
     void showIndexerMessage(const QString &text, const QString &caption, bool error);

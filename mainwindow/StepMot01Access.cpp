@@ -5,6 +5,7 @@
 
 #include "BoxRoles.h"
 #include "ImageControl.h"
+#include "MotorRules.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -74,7 +75,17 @@ Facts TStepperMotorForm::boxFacts(stepcore::Box box) const
         facts.checked = ((SwitchBits >> (switchNumber(boxControl(box)) - 1)) & 1) != 0;
         break;
     case stepcore::Box::LampSwitch:
-        facts.checked = *demo == Demo::Oscillator ? Timer1->isActive() : LampOn;
+        switch (*demo) {
+        case Demo::Oscillator:
+            facts.checked = Timer1->isActive(); // closed while the oscillator runs
+            break;
+        case Demo::SwitchesU:
+        case Demo::SwitchesB:
+        case Demo::Translator:
+        case Demo::Indexer:
+            facts.checked = LampOn;
+            break;
+        }
         break;
     case stepcore::Box::Lamp:
         facts.description = stepcore::lampWords(LampOn);
@@ -86,7 +97,7 @@ Facts TStepperMotorForm::boxFacts(stepcore::Box box) const
 int TStepperMotorForm::rotorShownIndex() const
 {
     const qint64 shown = Image3->lastPictureKey();
-    for (int k = 0; k < 8 && k < static_cast<int>(Pictures.size()); ++k) {
+    for (int k = 0; k < stepcore::RotorPositionCount && k < static_cast<int>(Pictures.size()); ++k) {
         if (shown != 0 && Pictures[static_cast<size_t>(k)].cacheKey() == shown)
             return k;
     }

@@ -4,6 +4,7 @@
 // StepMot01.cpp.
 #include "StepMot01.h"
 
+#include "Design.h"
 #include "ErrorGuard.h"
 #include "Help.h"
 #include "ImageControl.h"
@@ -62,11 +63,11 @@ void setColours(QWidget *w, const QColor &background, const QColor &text)
     w->setAutoFillBackground(true);
 }
 
-platform::ImageControl *imageControl(QWidget *parent, int left, int top, int width, int height,
-                                     bool transparent, bool handCursor)
+platform::ImageControl *imageControl(QWidget *parent, const QRect &geometry, bool transparent,
+                                     bool handCursor)
 {
     auto *c = new platform::ImageControl(parent);
-    c->setGeometry(left, top, width, height);
+    c->setGeometry(geometry);
     c->setTransparent(transparent);
     if (handCursor)
         c->setCursor(Qt::PointingHandCursor);
@@ -125,6 +126,26 @@ QLabel *digitLabel(QWidget *parent, int left)
 
 void TStepperMotorForm::buildDesign()
 {
+    buildWindow();
+    buildHeading();
+    buildPanel();
+    buildIndexerControls();
+    buildExplanationText();
+    buildPrevNext();
+    arrangeStackingAndTabs();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(stepcore::PulsePeriodMs);
+    Timer1->setTimerType(Qt::PreciseTimer);
+
+    buildMenu();
+    resize(stepcore::DesignOuterSize);
+}
+
+// The window itself and its white client area below the menu bar.
+void TStepperMotorForm::buildWindow()
+{
     setWindowTitle(platform::applicationTitle());
     const QImage icon = stepres::loadPicture(QStringLiteral("MAINICON"));
     if (!icon.isNull())
@@ -135,8 +156,12 @@ void TStepperMotorForm::buildDesign()
     Client->setObjectName(QStringLiteral("Client"));
     setColours(Client, Qt::white, Qt::black);
     setCentralWidget(Client);
+}
 
-    // Painted on the window's own surface, beneath everything else.
+// The demonstration's title (Label1), the company name (Label2) and the logo (Image4):
+// painted on the window's own surface, beneath everything else.
+void TStepperMotorForm::buildHeading()
+{
     Label1 = new QLabel(Client);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(406, 5, 195, 23);
@@ -150,33 +175,41 @@ void TStepperMotorForm::buildDesign()
     Label2->setFont(fixedTextFont("Arial", 27, true, true));
     Label2->adjustSize();
 
-    Image4 = imageControl(Client, 478, 370, 142, 54, false, false);
+    Image4 = imageControl(Client, QRect(478, 370, 142, 54), false, false);
     Image4->setObjectName(QStringLiteral("Image4"));
     Image4->setPicture(stepres::loadPicture(QStringLiteral("Logo")));
+}
 
-    // The panel with the drawing surface and the clickable pictures, bottom to top.
+// The panel with the drawing surface and the clickable pictures, bottom to top.
+void TStepperMotorForm::buildPanel()
+{
     Panel1 = new QWidget(Client);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(8, 37, 457, 321);
     setColours(Panel1, Qt::white, Qt::black);
 
-    Image2 = imageControl(Panel1, 0, 0, 457, 319, false, false);
+    Image2 = imageControl(Panel1, stepcore::SurfaceRect, false, false);
     Image2->setObjectName(QStringLiteral("Image2"));
-    Image3 = imageControl(Panel1, 137, 73, 64, 64, false, false);
+    Image3 = imageControl(Panel1, stepcore::RotorBoxRect, false, false);
     Image3->setObjectName(QStringLiteral("Image3"));
-    LampPaintBox = imageControl(Panel1, 311, 75, 35, 40, true, false);
+    LampPaintBox = imageControl(Panel1, stepcore::LampBoxRect, true, false);
     LampPaintBox->setObjectName(QStringLiteral("LampPaintBox"));
-    LampSwitchBox = imageControl(Panel1, 324, 167, 26, 33, true, true);
+    LampSwitchBox = imageControl(Panel1, QRect(324, 167, 26, 33), true, true);
     LampSwitchBox->setObjectName(QStringLiteral("LampSwitchBox"));
-    SwitchBox1 = imageControl(Panel1, 261, 252, 26, 28, true, true);
+    SwitchBox1 = imageControl(Panel1, QRect(261, 252, 26, 28), true, true);
     SwitchBox1->setObjectName(QStringLiteral("SwitchBox1"));
-    SwitchBox2 = imageControl(Panel1, 201, 252, 26, 28, true, true);
+    SwitchBox2 = imageControl(Panel1, QRect(201, 252, 26, 28), true, true);
     SwitchBox2->setObjectName(QStringLiteral("SwitchBox2"));
-    SwitchBox3 = imageControl(Panel1, 140, 252, 26, 28, true, true);
+    SwitchBox3 = imageControl(Panel1, QRect(140, 252, 26, 28), true, true);
     SwitchBox3->setObjectName(QStringLiteral("SwitchBox3"));
-    SwitchBox4 = imageControl(Panel1, 81, 252, 26, 28, true, true);
+    SwitchBox4 = imageControl(Panel1, QRect(81, 252, 26, 28), true, true);
     SwitchBox4->setObjectName(QStringLiteral("SwitchBox4"));
+}
 
+// On the panel, the indexer's position readout (Counter) and its distance switch (BCDSwitch:
+// the digits BCD10 and BCD1, each with a + and a - button).
+void TStepperMotorForm::buildIndexerControls()
+{
     Counter = new QLabel(QStringLiteral("+000"), Panel1);
     Counter->setObjectName(QStringLiteral("Counter"));
     Counter->setGeometry(326, 216, 32, 16);
@@ -204,8 +237,11 @@ void TStepperMotorForm::buildDesign()
     Button4 = digitButton(BCDSwitch, QStringLiteral("-"), 11, 22);
     Button4->setObjectName(QStringLiteral("Button4"));
     new DigitButtonStyle(BCDSwitch);
+}
 
-    // The explanation text: a passive text over the right-hand part of the panel.
+// The explanation text (Memo1): a passive text over the right-hand part of the panel.
+void TStepperMotorForm::buildExplanationText()
+{
     Memo1 = new QPlainTextEdit(Client);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(376, 38, 193, 177);
@@ -224,7 +260,11 @@ void TStepperMotorForm::buildDesign()
     Memo1->setFont(designFont("Arial", 12));
     Memo1->document()->setDocumentMargin(2);
     setColours(Memo1, Qt::white, Qt::black);
+}
 
+// The buttons to the next and the previous demonstration.
+void TStepperMotorForm::buildPrevNext()
+{
     Next = new QPushButton(QStringLiteral(">"), Client);
     Next->setObjectName(QStringLiteral("Next"));
     Next->setGeometry(342, 395, 23, 22);
@@ -233,7 +273,10 @@ void TStepperMotorForm::buildDesign()
     Prev->setObjectName(QStringLiteral("Prev"));
     Prev->setGeometry(273, 395, 23, 22);
     Prev->setToolTip(QStringLiteral("Previous"));
+}
 
+void TStepperMotorForm::arrangeStackingAndTabs()
+{
     // Stacking: Panel1, then Memo1, then Next, then Prev above the labels and the logo.
     Panel1->raise();
     Memo1->raise();
@@ -250,14 +293,6 @@ void TStepperMotorForm::buildDesign()
     setTabOrder(Button4, Button3);
     setTabOrder(Button3, Prev);
     setTabOrder(Prev, Next);
-
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(stepcore::PulsePeriodMs);
-    Timer1->setTimerType(Qt::PreciseTimer);
-
-    buildMenu();
-    resize(636, 480);
 }
 
 void TStepperMotorForm::buildMenu()

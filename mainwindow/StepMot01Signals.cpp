@@ -50,7 +50,7 @@ void TStepperMotorForm::recordSwitches(QObject *sender)
 
 void TStepperMotorForm::recordPulse()
 {
-    m_signals.pulse(SwitchBits, RotorIndex, Position, !LimitReached);
+    m_signals.pulse(SwitchBits, Motor.rotorIndex, Motor.position, !Motor.limitReached);
     if (m_coilSignals)
         m_coilSignals->historyChanged();
 }

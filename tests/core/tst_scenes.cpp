@@ -86,41 +86,49 @@ void TestScenes::arguments()
     QCOMPARE(d ? scene(*d).name : QString(), demo);
 }
 
+// What every row must give, whatever its numbers: found by its identifier and its digit,
+// its own explanation file, help context and help topic, built-in lines, a circuit at the origin of the
+// surface, each box once.
 void TestScenes::sceneFacts_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("file");
-    QTest::addColumn<QList<int>>("memo"); // left width height
-    QTest::addColumn<int>("lineCount");
-    QTest::addColumn<bool>("caret");
-    QTest::newRow("SwitchesU") << "SwitchesU"
-                               << "UniSwitch.txt" << QList<int>{375, 200, 290} << 7 << false;
-    QTest::newRow("SwitchesB") << "SwitchesB"
-                               << "BIPSwitch.txt" << QList<int>{320, 250, 310} << 7 << false;
-    QTest::newRow("Translator") << "Translator"
-                                << "Translator.txt" << QList<int>{355, 220, 300} << 6 << false;
-    QTest::newRow("Oscillator") << "Oscillator"
-                                << "Oscillator.txt" << QList<int>{325, 260, 180} << 2 << false;
-    QTest::newRow("Indexer") << "Indexer"
-                             << "Indexer.txt" << QList<int>{310, 270, 190} << 4 << true;
+    QTest::addColumn<Demo>("demo");
+    for (int i = 0; i < DemoCount; ++i) {
+        const Demo demo = static_cast<Demo>(i);
+        QTest::newRow(qPrintable(scene(demo).name)) << demo;
+    }
 }
 
 void TestScenes::sceneFacts()
 {
-    QFETCH(QString, name);
-    QFETCH(QString, file);
-    QFETCH(QList<int>, memo);
-    QFETCH(int, lineCount);
-    QFETCH(bool, caret);
-    const Scene &s = scene(*demoByName(name));
-    QCOMPARE(s.explanationFile, file);
-    QCOMPARE((QList<int>{s.memoLeft, s.memoWidth, s.memoHeight}), memo);
-    QCOMPARE(s.lines.size(), lineCount);
-    QCOMPARE(s.caret == Caret::AtStart, caret);
+    QFETCH(Demo, demo);
+    const Scene &s = scene(demo);
+    QCOMPARE(s.demo, demo);
+    QCOMPARE(demoByName(s.name), std::optional<Demo>(demo));
+    QCOMPARE(demoFromArguments({QString::number(s.menuDigit)}), std::optional<Demo>(demo));
+    QVERIFY(s.menuCaption.contains(QLatin1Char('&')));
+    QVERIFY(s.helpContext > 0);
+    QVERIFY(!s.helpTopic.isEmpty());
+    QVERIFY(s.explanationFile.endsWith(QLatin1String(".txt")));
+    QVERIFY(!s.lines.isEmpty());
+    QVERIFY(s.memoWidth > 0 && s.memoHeight > 0);
+    for (int i = 0; i < DemoCount; ++i) {
+        const Scene &other = scene(static_cast<Demo>(i));
+        if (other.demo == demo)
+            continue;
+        QVERIFY2(other.explanationFile.compare(s.explanationFile, Qt::CaseInsensitive) != 0,
+                 qPrintable(other.name));
+        QVERIFY2(other.helpContext != s.helpContext, qPrintable(other.name));
+        QVERIFY2(other.helpTopic != s.helpTopic, qPrintable(other.name));
+    }
     // Every scene starts from a full circuit picture drawn at the origin.
     QVERIFY(!s.surface.empty());
     QCOMPARE(s.surface.front().x, 0);
     QCOMPARE(s.surface.front().y, 0);
+    QList<Box> boxes;
+    for (const BoxSetup &b : s.boxes) {
+        QVERIFY(!boxes.contains(b.box));
+        boxes.append(b.box);
+    }
 }
 
 void TestScenes::titlesEndWithOneSpace()

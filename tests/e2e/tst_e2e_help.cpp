@@ -4,6 +4,7 @@
 
 #include "E2eColours.h"
 #include "E2eSuite.h"
+#include "Scenes.h"
 #include "SuiteMain.h"
 
 #include <QDir>
@@ -384,9 +385,9 @@ void TestEndToEndHelp::f1ShowsTopicOfContext()
 // One program start, the five demonstrations in turn.
 void TestEndToEndHelp::f1ThenOneClickReachesEachDemonstration()
 {
-    const QStringList names = {QStringLiteral("uniswitches"), QStringLiteral("biswitches"),
-                               QStringLiteral("translator"), QStringLiteral("oscillator"),
-                               QStringLiteral("indexer")};
+    QStringList names;
+    for (int i = 0; i < stepcore::DemoCount; ++i)
+        names.append(stepcore::scene(static_cast<stepcore::Demo>(i)).helpTopic);
     // A part of each circuit that tells it from the other four: the lower middle, where
     // the switches, the translator, the oscillator and the indexer are drawn.
     const QRect telling(150, 180, 180, 110);

@@ -41,7 +41,7 @@ AboutRun runAbout(TStepperMotorForm &form, const std::function<void(TAboutForm &
         if (run.box)
             run.box->close();
     });
-    form.About1->trigger();
+    in(form).About1->trigger();
     return run;
 }
 

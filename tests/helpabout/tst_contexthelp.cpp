@@ -107,8 +107,8 @@ void TestContextHelp::captionsCross()
 {
     FormFixture f;
     TStepperMotorForm form;
-    QCOMPARE(form.Index1->text(), QStringLiteral("&Contents"));
-    QCOMPARE(form.Help1->text(), QStringLiteral("&Index"));
+    QCOMPARE(in(form).Index1->text(), QStringLiteral("&Contents"));
+    QCOMPARE(in(form).Help1->text(), QStringLiteral("&Index"));
 }
 
 void TestContextHelp::viewerBelongsToWindow()
@@ -117,14 +117,14 @@ void TestContextHelp::viewerBelongsToWindow()
     FormFixture f;
     platform::setHelpFile(QStringLiteral(STEPMOTOR_HELP_FILE));
     auto form = f.shown();
-    form->Help1->trigger();
+    in(form).Help1->trigger();
     QPointer<platform::HelpViewer> viewer = platform::helpViewer();
     QVERIFY(viewer);
     QVERIFY(viewer->isVisible());
     QCOMPARE(viewer->parentWidget(), form.get());
     QVERIFY(viewer->isWindow());
     QCOMPARE(viewer->currentPane(), platform::HelpViewer::Pane::Index);
-    form->Index1->trigger();
+    in(form).Index1->trigger();
     QCOMPARE(platform::helpViewer(), viewer.data());
     QCOMPARE(viewer->currentPane(), platform::HelpViewer::Pane::Contents);
     form.reset();
@@ -157,7 +157,7 @@ void TestContextHelp::f1InMenu()
     FormFixture f;
     auto form = f.shown();
     QAction *action = item.isEmpty() ? nullptr : form->findChild<QAction *>(item);
-    QMenu *menu = action ? menuHolding(action) : form->N1;
+    QMenu *menu = action ? menuHolding(action) : in(form).N1;
     QVERIFY(menu);
 
     HelpRecorder help;
@@ -226,7 +226,7 @@ void TestContextHelp::f1InWindow()
     QTest::keyClick(target, Qt::Key_F1);
     QCOMPARE(help.seen(), QStringList{"1 10"});
     // F1 is no key of the window: no demonstration changed.
-    QCOMPARE(form->DemoName, QStringLiteral("SwitchesU"));
+    QCOMPARE(in(form).DemoName, QStringLiteral("SwitchesU"));
 }
 
 void TestContextHelp::f1InAboutBoxAsksNothing()
@@ -246,7 +246,7 @@ void TestContextHelp::f1InAboutBoxAsksNothing()
         }
         box->close();
     });
-    form->About1->trigger();
+    in(form).About1->trigger();
     QVERIFY(pressed);
     QCOMPARE(help.seen(), QStringList());
 }

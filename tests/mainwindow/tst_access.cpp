@@ -41,7 +41,7 @@ QString describe(QAccessibleInterface *iface)
 QStringList panelPictures(const TStepperMotorForm &form)
 {
     QStringList pictures;
-    QAccessibleInterface *panel = QAccessible::queryAccessibleInterface(form.Panel1);
+    QAccessibleInterface *panel = QAccessible::queryAccessibleInterface(in(form).Panel1);
     for (int i = 0; i < panel->childCount(); ++i) {
         QAccessibleInterface *child = panel->child(i);
         if (child && qobject_cast<platform::ImageControl *>(child->object()))
@@ -69,19 +69,19 @@ QWidget *stepTarget(TStepperMotorForm &form, QChar token)
 {
     switch (token.unicode()) {
     case '1':
-        return form.SwitchBox1;
+        return in(form).SwitchBox1;
     case '2':
-        return form.SwitchBox2;
+        return in(form).SwitchBox2;
     case '3':
-        return form.SwitchBox3;
+        return in(form).SwitchBox3;
     case '4':
-        return form.SwitchBox4;
+        return in(form).SwitchBox4;
     case 'L':
-        return form.LampSwitchBox;
+        return in(form).LampSwitchBox;
     case '+':
-        return form.Button2;
+        return in(form).Button2;
     case '-':
-        return form.Button4;
+        return in(form).Button4;
     }
     return nullptr;
 }
@@ -123,17 +123,18 @@ QString runSteps(const QString &argument, const QString &steps, const QString &k
     for (const platform::MessageRequest &m : f.messages)
         messages << m.caption;
     QStringList pictures;
-    for (const platform::ImageControl *box : {form->SwitchBox1, form->SwitchBox2, form->SwitchBox3,
-                                              form->SwitchBox4, form->LampSwitchBox, form->LampPaintBox})
+    for (const platform::ImageControl *box :
+         {in(form).SwitchBox1, in(form).SwitchBox2, in(form).SwitchBox3, in(form).SwitchBox4,
+          in(form).LampSwitchBox, in(form).LampPaintBox})
         pictures << boxPictureName(*form, box);
     return QStringLiteral("bits %1, lamp %2, rotor %3, timer %4, presses %5, distance %6%7, beeps %8, "
                           "messages [%9], pictures %10%11")
-        .arg(form->SwitchBits)
-        .arg(form->LampOn)
+        .arg(in(form).SwitchBits)
+        .arg(in(form).LampOn)
         .arg(rotorShown(*form))
-        .arg(form->Timer1->isActive())
-        .arg(form->StartPresses)
-        .arg(form->BCD10->text(), form->BCD1->text())
+        .arg(in(form).Timer1->isActive())
+        .arg(in(form).StartPresses)
+        .arg(in(form).BCD10->text(), in(form).BCD1->text())
         .arg(f.beeps)
         .arg(messages.join(QLatin1Char('|')), pictures.join(QLatin1Char(' ')))
         .arg(way != Way::Click && QApplication::focusWidget() != focus ? QStringLiteral(", focus moved")
@@ -186,18 +187,18 @@ void TestAccess::tree()
     QCOMPARE(panelPictures(*form), pictures);
 
     const QList<QObject *> objects = treeObjects(form.get());
-    QVERIFY(!objects.contains(form->Image2));
-    QVERIFY(!objects.contains(form->Image4));
-    QVERIFY(objects.contains(form->Image3));
+    QVERIFY(!objects.contains(in(form).Image2));
+    QVERIFY(!objects.contains(in(form).Image4));
+    QVERIFY(objects.contains(in(form).Image3));
 
     // The distance switch's parts say which digit they belong to; the readout keeps its name.
-    const QList<std::pair<QWidget *, QString>> named = {{form->BCD10, "Tens of the move distance"},
-                                                        {form->BCD1, "Units of the move distance"},
-                                                        {form->Button1, "Tens up"},
-                                                        {form->Button3, "Tens down"},
-                                                        {form->Button2, "Units up"},
-                                                        {form->Button4, "Units down"},
-                                                        {form->Counter, "+000"}};
+    const QList<std::pair<QWidget *, QString>> named = {{in(form).BCD10, "Tens of the move distance"},
+                                                        {in(form).BCD1, "Units of the move distance"},
+                                                        {in(form).Button1, "Tens up"},
+                                                        {in(form).Button3, "Tens down"},
+                                                        {in(form).Button2, "Units up"},
+                                                        {in(form).Button4, "Units down"},
+                                                        {in(form).Counter, "+000"}};
     for (const auto &[widget, name] : named)
         QCOMPARE(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name), name);
 
@@ -276,13 +277,13 @@ void TestAccess::keypadAndAlt()
     auto form = f.shown({QStringLiteral("2")});
     QWidget *focus = QApplication::focusWidget();
     QTest::keyClick(focus, Qt::Key_3, Qt::KeypadModifier);
-    QCOMPARE(form->SwitchBits, 4);
+    QCOMPARE(in(form).SwitchBits, 4);
     QTest::keyClick(focus, Qt::Key_1, Qt::AltModifier | Qt::KeypadModifier);
-    QCOMPARE(form->SwitchBits, 4);
-    QCOMPARE(form->DemoName, QStringLiteral("SwitchesB"));
+    QCOMPARE(in(form).SwitchBits, 4);
+    QCOMPARE(in(form).DemoName, QStringLiteral("SwitchesB"));
     QTest::keyClick(focus, Qt::Key_2, Qt::AltModifier);
-    QCOMPARE(form->DemoName, QStringLiteral("SwitchesB"));
-    QCOMPARE(form->SwitchBits, 0);
+    QCOMPARE(in(form).DemoName, QStringLiteral("SwitchesB"));
+    QCOMPARE(in(form).SwitchBits, 0);
 }
 
 // The rotor's position and the lamp's state are told in words, as they are shown.
@@ -290,21 +291,21 @@ void TestAccess::statesInWords()
 {
     FormFixture f;
     auto form = f.shown({QStringLiteral("1")});
-    QAccessibleInterface *rotor = QAccessible::queryAccessibleInterface(form->Image3);
-    QAccessibleInterface *lamp = QAccessible::queryAccessibleInterface(form->LampPaintBox);
+    QAccessibleInterface *rotor = QAccessible::queryAccessibleInterface(in(form).Image3);
+    QAccessibleInterface *lamp = QAccessible::queryAccessibleInterface(in(form).LampPaintBox);
     QCOMPARE(rotor->text(QAccessible::Description), QStringLiteral("rotor pointing up, position 1 of 8"));
     QCOMPARE(lamp->text(QAccessible::Description), QStringLiteral("lamp off"));
-    click(form->SwitchBox1);
-    click(form->SwitchBox2);
+    click(in(form).SwitchBox1);
+    click(in(form).SwitchBox2);
     QCOMPARE(rotor->text(QAccessible::Description),
              QStringLiteral("rotor pointing down-right, position 4 of 8"));
-    click(form->SwitchBox1);
+    click(in(form).SwitchBox1);
     QCOMPARE(rotor->text(QAccessible::Description), QStringLiteral("rotor pointing down, position 5 of 8"));
-    click(form->SwitchBox4);
+    click(in(form).SwitchBox4);
     // Switches 2 and 4 are forbidden together: the rotor stays, and so do its words.
     QCOMPARE(f.beeps, 1);
     QCOMPARE(rotor->text(QAccessible::Value), QStringLiteral("rotor pointing down, position 5 of 8"));
-    click(form->LampSwitchBox);
+    click(in(form).LampSwitchBox);
     QCOMPARE(lamp->text(QAccessible::Description), QStringLiteral("lamp on"));
 }
 
@@ -316,15 +317,16 @@ void TestAccess::rotorAnnouncedAtMostTwiceASecond()
     platform::setAssistiveTechnologyCheck([] { return true; });
     auto form = f.shown({QStringLiteral("4")});
     QStringList told;
-    connect(form->Image3, &platform::ImageControl::stateAnnounced, this,
+    connect(in(form).Image3, &platform::ImageControl::stateAnnounced, this,
             [&told](const QString &words) { told << words; });
-    click(form->LampSwitchBox);
+    click(in(form).LampSwitchBox);
     QElapsedTimer running;
     running.start();
     QTest::qWait(1600);
-    click(form->LampSwitchBox);
+    click(in(form).LampSwitchBox);
     const qint64 ran = running.elapsed();
-    const QString last = QAccessible::queryAccessibleInterface(form->Image3)->text(QAccessible::Description);
+    const QString last =
+        QAccessible::queryAccessibleInterface(in(form).Image3)->text(QAccessible::Description);
     QTRY_COMPARE_WITH_TIMEOUT(told.isEmpty() ? QString() : told.last(), last, 2000);
     QTest::qWait(2 * platform::ImageControl::AnnounceIntervalMs);
 

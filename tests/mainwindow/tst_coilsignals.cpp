@@ -41,8 +41,8 @@ namespace {
 
 void chooseDemo(TStepperMotorForm &form, Demo demo)
 {
-    const QList<QAction *> items = {form.Switches1, form.SwitchesBiPol1, form.Translator1, form.Oscillator1,
-                                    form.Indexer1};
+    const QList<QAction *> items = {in(form).Switches1, in(form).SwitchesBiPol1, in(form).Translator1,
+                                    in(form).Oscillator1, in(form).Indexer1};
     items[int(demo)]->trigger();
 }
 
@@ -50,14 +50,14 @@ void chooseDemo(TStepperMotorForm &form, Demo demo)
 // "@N" puts the indexer at position N with a long move under way.
 void runScript(TStepperMotorForm &form, const QString &script)
 {
-    platform::ImageControl *const switches[] = {form.SwitchBox1, form.SwitchBox2, form.SwitchBox3,
-                                                form.SwitchBox4};
+    platform::ImageControl *const switches[] = {in(form).SwitchBox1, in(form).SwitchBox2, in(form).SwitchBox3,
+                                                in(form).SwitchBox4};
     for (const QString &token : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         if (token == QLatin1String("p")) {
-            form.Timer2Timer(form.Timer1);
+            form.Timer2Timer(in(form).Timer1);
         } else if (token.startsWith(QLatin1Char('@'))) {
-            form.Position = token.mid(1).toInt();
-            form.StepsToGo = 50;
+            in(form).Position = token.mid(1).toInt();
+            in(form).StepsToGo = 50;
         } else {
             const int n = token.toInt();
             QVERIFY2(n >= 1 && n <= 4, qPrintable(token));
@@ -272,7 +272,7 @@ void TestCoilSignals::ringKeepsTheLast32Steps()
 {
     chooseDemo(*m_form, Demo::Oscillator);
     for (int i = 0; i < 40; ++i)
-        m_form->Timer2Timer(m_form->Timer1);
+        m_form->Timer2Timer(in(m_form).Timer1);
     const SignalHistory &h = m_form->signalHistory();
     QCOMPARE(h.count(), SignalHistory::Capacity);
     QCOMPARE(h.column(0).step, 9);
@@ -289,18 +289,18 @@ void TestCoilSignals::ringKeepsTheLast32Steps()
     chooseDemo(*m_form, Demo::Indexer);
     runScript(*m_form, QStringLiteral("@998 p"));
     for (int i = 0; i < SignalHistory::Capacity; ++i)
-        m_form->Timer2Timer(m_form->Timer1);
-    QVERIFY(m_form->LimitReached);
+        m_form->Timer2Timer(in(m_form).Timer1);
+    QVERIFY(in(m_form).LimitReached);
     QCOMPARE(h.shownColumn(), -1);
 }
 
 void TestCoilSignals::menuItemOpensAndCloses()
 {
-    const QList<QAction *> items = m_form->N1->actions();
+    const QList<QAction *> items = in(m_form).N1->actions();
     QVERIFY(items.size() >= 2);
     QVERIFY(items[items.size() - 2]->isSeparator());
     QAction *item = items.last();
-    QCOMPARE(item, m_form->CoilSignals1);
+    QCOMPARE(item, in(m_form).CoilSignals1);
     QCOMPARE(item->text(), QStringLiteral("Coil &signals"));
     QVERIFY(item->isCheckable());
     QCOMPARE(item->shortcut(), QKeySequence(QStringLiteral("Ctrl+G")));
@@ -336,7 +336,7 @@ void TestCoilSignals::menuItemOpensAndCloses()
     const QRect kept = w->frameGeometry();
     m_form.reset();
     m_form = m_fixture->shown();
-    m_form->CoilSignals1->trigger();
+    in(m_form).CoilSignals1->trigger();
     w = m_form->coilSignalsWindow();
     QVERIFY(QTest::qWaitForWindowExposed(w));
     QTRY_COMPARE(w->frameGeometry().topLeft(), kept.topLeft());
@@ -344,7 +344,7 @@ void TestCoilSignals::menuItemOpensAndCloses()
 
 void TestCoilSignals::viewDrawsLevels()
 {
-    m_form->CoilSignals1->trigger();
+    in(m_form).CoilSignals1->trigger();
     CoilSignalsWindow *w = m_form->coilSignalsWindow();
     QVERIFY(QTest::qWaitForWindowExposed(w));
     runScript(*m_form, QStringLiteral("1 2"));
@@ -400,7 +400,7 @@ void TestCoilSignals::viewDrawsLevels()
 
 void TestCoilSignals::viewClearsOnChangeOfDemonstration()
 {
-    m_form->CoilSignals1->trigger();
+    in(m_form).CoilSignals1->trigger();
     CoilSignalsWindow *w = m_form->coilSignalsWindow();
     QVERIFY(QTest::qWaitForWindowExposed(w));
     runScript(*m_form, QStringLiteral("1 2 1"));
@@ -427,7 +427,7 @@ void TestCoilSignals::viewClearsOnChangeOfDemonstration()
 
 void TestCoilSignals::accessibleDescription()
 {
-    m_form->CoilSignals1->trigger();
+    in(m_form).CoilSignals1->trigger();
     CoilSignalsWindow *w = m_form->coilSignalsWindow();
     QCOMPARE(w->accessibleName(), QStringLiteral("Coil Signals"));
     chooseDemo(*m_form, Demo::Translator);
@@ -443,7 +443,7 @@ void TestCoilSignals::f1AsksForItsOwnTopic()
 {
     QList<platform::HelpRequest> requests;
     platform::setHelpHandler([&](const platform::HelpRequest &r) { requests << r; });
-    m_form->CoilSignals1->trigger();
+    in(m_form).CoilSignals1->trigger();
     CoilSignalsWindow *w = m_form->coilSignalsWindow();
     QVERIFY(QTest::qWaitForWindowExposed(w));
     QApplication::setActiveWindow(w);
@@ -473,7 +473,7 @@ void TestCoilSignals::saveAndCopy()
     QTemporaryDir dir;
     chooseDemo(*m_form, Demo::Oscillator);
     runScript(*m_form, QStringLiteral("p p p"));
-    m_form->CoilSignals1->trigger();
+    in(m_form).CoilSignals1->trigger();
     CoilSignalsWindow *w = m_form->coilSignalsWindow();
     platform::SavePictureRequest asked;
     platform::setSavePictureHandler([&](const platform::SavePictureRequest &r) {
@@ -541,7 +541,7 @@ void TestCoilSignals::saveRefusesFifo()
     if (name != fifoName)
         QVERIFY(QFile::link(fifoName, dir.filePath(name)));
     const QStringList before = entries(dir.path());
-    m_form->CoilSignals1->trigger();
+    in(m_form).CoilSignals1->trigger();
     CoilSignalsWindow *w = m_form->coilSignalsWindow();
     const QString path = dir.filePath(name);
     platform::setSavePictureHandler([&](const platform::SavePictureRequest &) {
@@ -573,7 +573,7 @@ void TestCoilSignals::fullDiskKeepsSavedDiagram()
     const QString path = dir.filePath(name);
     const QByteArray earlier = "the diagram saved before";
     writeFile(path, earlier);
-    m_form->CoilSignals1->trigger();
+    in(m_form).CoilSignals1->trigger();
     CoilSignalsWindow *w = m_form->coilSignalsWindow();
     platform::setSavePictureHandler([&](const platform::SavePictureRequest &) {
         return platform::SavePictureAnswer{true, path, 0};
@@ -598,7 +598,7 @@ void TestCoilSignals::fullDiskKeepsSavedDiagram()
 void TestCoilSignals::copyWithoutSvgModuleLeavesNothing()
 {
     QVERIFY(ObjectsMade::available());
-    m_form->CoilSignals1->trigger();
+    in(m_form).CoilSignals1->trigger();
     CoilSignalsWindow *w = m_form->coilSignalsWindow();
     w->copyAction()->trigger(); // the clipboard and the module are there from now on
     QVERIFY(m_fixture->messages.isEmpty());
@@ -634,7 +634,7 @@ void TestCoilSignals::savedPlaceOnScreen()
 {
     QFETCH(QByteArray, saved);
     QSettings().setValue(QStringLiteral("CoilSignals/Geometry"), saved);
-    m_form->CoilSignals1->trigger();
+    in(m_form).CoilSignals1->trigger();
     CoilSignalsWindow *w = m_form->coilSignalsWindow();
     QVERIFY(QTest::qWaitForWindowExposed(w));
     const QRect frame = w->frameGeometry();

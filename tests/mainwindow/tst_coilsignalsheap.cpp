@@ -32,15 +32,15 @@ void TestCoilSignalsHeap::runningLongKeepsNothing()
 {
     FormFixture fixture;
     const auto form = fixture.shown();
-    form->Oscillator1->trigger();
-    form->CoilSignals1->trigger();
+    in(form).Oscillator1->trigger();
+    in(form).CoilSignals1->trigger();
     CoilSignalsWindow *w = form->coilSignalsWindow();
     QVERIFY(w);
     QVERIFY(QTest::qWaitForWindowExposed(w));
     // Each pulse drawn in the window before the next, as the timer gives them.
     const auto pulse = [&](int count) {
         for (int i = 0; i < count; ++i) {
-            form->Timer2Timer(form->Timer1);
+            form->Timer2Timer(in(form).Timer1);
             QCoreApplication::processEvents();
         }
     };

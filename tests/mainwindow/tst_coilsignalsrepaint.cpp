@@ -103,8 +103,8 @@ void TestCoilSignalsRepaint::cleanup()
 
 CoilSignalsWindow *TestCoilSignalsRepaint::openOnOscillator()
 {
-    m_form->Oscillator1->trigger();
-    m_form->CoilSignals1->trigger();
+    in(m_form).Oscillator1->trigger();
+    in(m_form).CoilSignals1->trigger();
     CoilSignalsWindow *w = m_form->coilSignalsWindow();
     if (!w || !QTest::qWaitForWindowExposed(w))
         return nullptr;
@@ -114,7 +114,7 @@ CoilSignalsWindow *TestCoilSignalsRepaint::openOnOscillator()
 void TestCoilSignalsRepaint::pulse(int count)
 {
     for (int i = 0; i < count; ++i) {
-        m_form->Timer2Timer(m_form->Timer1);
+        m_form->Timer2Timer(in(m_form).Timer1);
         QCoreApplication::processEvents();
     }
 }
@@ -201,12 +201,12 @@ void TestCoilSignalsRepaint::windowShowsWhatItWouldDrawAnew()
     CoilSignalsWindow *w = openOnOscillator();
     QVERIFY(w);
     const SignalHistory &history = m_form->signalHistory();
-    for (QAction *demo : {m_form->Oscillator1, m_form->Indexer1}) {
+    for (QAction *demo : {in(m_form).Oscillator1, in(m_form).Indexer1}) {
         demo->trigger();
         for (int i = 0; i < 2 * SignalHistory::Capacity + 5; ++i) {
-            if (demo == m_form->Indexer1 && i == 20) {
-                m_form->Position = 995; // on to the software limit
-                m_form->StepsToGo = 50;
+            if (demo == in(m_form).Indexer1 && i == 20) {
+                in(m_form).Position = 995; // on to the software limit
+                in(m_form).StepsToGo = 50;
             }
             pulse(1);
             QTRY_COMPARE(w->view()->size(), coilsignals::diagramSize(history));

@@ -5,7 +5,10 @@
 #include "SuiteMain.h"
 #include "TestFiles.h"
 
+#include "Design.h"
 #include "Explanation.h"
+#include "Placement.h"
+#include "Scenes.h"
 
 #include <QAction>
 #include <QDir>
@@ -20,6 +23,10 @@
 #include <QTimer>
 
 #include <sys/stat.h>
+
+#include <algorithm>
+
+Q_DECLARE_METATYPE(stepcore::Demo)
 
 class TestDemos : public QObject
 {
@@ -81,13 +88,13 @@ void TestDemos::nextAndPrev()
     FormFixture f;
     {
         auto form = f.shown({start});
-        form->NextClick(form->Next); // also when the button is disabled, nothing past the end
-        QCOMPARE(form->DemoName, afterNext);
+        form->NextClick(in(form).Next); // also when the button is disabled, nothing past the end
+        QCOMPARE(in(form).DemoName, afterNext);
     }
     {
         auto form = f.shown({start});
-        form->PrevClick(form->Prev);
-        QCOMPARE(form->DemoName, afterPrev);
+        form->PrevClick(in(form).Prev);
+        QCOMPARE(in(form).DemoName, afterPrev);
     }
 }
 
@@ -95,20 +102,20 @@ void TestDemos::walkThroughAll()
 {
     FormFixture f;
     auto form = f.shown();
-    QStringList visited{form->DemoName};
-    QVERIFY(!form->Prev->isEnabled());
-    while (form->Next->isEnabled()) {
-        click(form->Next);
-        visited << form->DemoName;
+    QStringList visited{in(form).DemoName};
+    QVERIFY(!in(form).Prev->isEnabled());
+    while (in(form).Next->isEnabled()) {
+        click(in(form).Next);
+        visited << in(form).DemoName;
     }
     QCOMPARE(visited, (QStringList{"SwitchesU", "SwitchesB", "Translator", "Oscillator", "Indexer"}));
-    QStringList back{form->DemoName};
-    while (form->Prev->isEnabled()) {
-        click(form->Prev);
-        back << form->DemoName;
+    QStringList back{in(form).DemoName};
+    while (in(form).Prev->isEnabled()) {
+        click(in(form).Prev);
+        back << in(form).DemoName;
     }
     QCOMPARE(back, (QStringList{"Indexer", "Oscillator", "Translator", "SwitchesB", "SwitchesU"}));
-    QVERIFY(form->Next->isEnabled());
+    QVERIFY(in(form).Next->isEnabled());
 }
 
 void TestDemos::disabledButtonLooksDisabled_data()
@@ -174,11 +181,11 @@ void TestDemos::distanceButtonsLook()
     std::unique_ptr<TStepperMotorForm> form =
         showWindow ? f.shown({argument}) : std::make_unique<TStepperMotorForm>(QStringList{argument});
     if (chooseIndexer) {
-        QVERIFY(form->BCDSwitch->isHidden());
-        form->Indexer1->trigger();
+        QVERIFY(in(form).BCDSwitch->isHidden());
+        in(form).Indexer1->trigger();
     }
-    QVERIFY(!form->BCDSwitch->isHidden());
-    for (QPushButton *button : {form->Button1, form->Button2, form->Button3, form->Button4}) {
+    QVERIFY(!in(form).BCDSwitch->isHidden());
+    for (QPushButton *button : {in(form).Button1, in(form).Button2, in(form).Button3, in(form).Button4}) {
         const QImage look = button->grab().toImage();
         QCOMPARE(look.size(), QSize(10, 10));
         QCOMPARE(QColor(look.pixel(1, 1)), QColor(0xc0, 0xc0, 0xc0));
@@ -206,11 +213,11 @@ void TestDemos::shortcuts()
     FormFixture f;
     auto form = f.shown({"4"});
     QTest::keyClick(form.get(), Qt::Key(key), Qt::AltModifier);
-    QCOMPARE(form->DemoName, demo);
+    QCOMPARE(in(form).DemoName, demo);
     // The digit on the number pad is not the shortcut.
-    form->Oscillator1->trigger();
+    in(form).Oscillator1->trigger();
     QTest::keyClick(form.get(), Qt::Key(key), Qt::AltModifier | Qt::KeypadModifier);
-    QCOMPARE(form->DemoName, QStringLiteral("Oscillator"));
+    QCOMPARE(in(form).DemoName, QStringLiteral("Oscillator"));
 }
 
 void TestDemos::chosenAgainResets_data()
@@ -228,26 +235,26 @@ void TestDemos::chosenAgainResets()
     QFETCH(int, key);
     FormFixture f;
     auto form = f.shown({argument});
-    click(form->SwitchBox1);
-    click(form->SwitchBox2);
-    if (form->DemoName == "Indexer") {
-        click(form->Button2);
-        click(form->Button1);
-        click(form->LampSwitchBox);
-        form->Timer2Timer(form->Timer1);
+    click(in(form).SwitchBox1);
+    click(in(form).SwitchBox2);
+    if (in(form).DemoName == "Indexer") {
+        click(in(form).Button2);
+        click(in(form).Button1);
+        click(in(form).LampSwitchBox);
+        form->Timer2Timer(in(form).Timer1);
     }
-    form->LampSwitchBoxClick(form->LampSwitchBox); // lamp on, oscillator running, move stopped
+    form->LampSwitchBoxClick(in(form).LampSwitchBox); // lamp on, oscillator running, move stopped
     QTest::keyClick(form.get(), Qt::Key(key), Qt::AltModifier);
-    QCOMPARE(form->SwitchBits, 0);
+    QCOMPARE(in(form).SwitchBits, 0);
     QCOMPARE(rotorShown(*form), 0);
-    QVERIFY(!form->LampOn);
-    QVERIFY(!form->Timer1->isActive());
-    QCOMPARE(form->Counter->text(), QStringLiteral("+000"));
-    QCOMPARE(form->BCD10->text(), QStringLiteral("0"));
-    QCOMPARE(form->BCD1->text(), QStringLiteral("0"));
-    QCOMPARE(form->Position, 0);
-    QCOMPARE(boxPicture(*form, form->SwitchBox1), stepcore::PicSwitchOff);
-    QCOMPARE(boxPicture(*form, form->SwitchBox2), stepcore::PicSwitchOff);
+    QVERIFY(!in(form).LampOn);
+    QVERIFY(!in(form).Timer1->isActive());
+    QCOMPARE(in(form).Counter->text(), QStringLiteral("+000"));
+    QCOMPARE(in(form).BCD10->text(), QStringLiteral("0"));
+    QCOMPARE(in(form).BCD1->text(), QStringLiteral("0"));
+    QCOMPARE(in(form).Position, 0);
+    QCOMPARE(boxPicture(*form, in(form).SwitchBox1), stepcore::PicSwitchOff);
+    QCOMPARE(boxPicture(*form, in(form).SwitchBox2), stepcore::PicSwitchOff);
 }
 
 namespace {
@@ -274,42 +281,43 @@ void TestDemos::resetKeepsAndClears_data()
     QTest::addColumn<Probe>("item");
     QTest::addColumn<QString>("after");
     QTest::newRow("Next enabled") << Probe([](const TStepperMotorForm &w) {
-        return QString(w.Next->isEnabled() ? "enabled" : "disabled");
+        return QString(in(w).Next->isEnabled() ? "enabled" : "disabled");
     }) << "enabled";
     QTest::newRow("Prev enabled") << Probe([](const TStepperMotorForm &w) {
-        return QString(w.Prev->isEnabled() ? "enabled" : "disabled");
+        return QString(in(w).Prev->isEnabled() ? "enabled" : "disabled");
     }) << "enabled";
     QTest::newRow("timer stopped") << Probe([](const TStepperMotorForm &w) {
-        return QString(w.Timer1->isActive() ? "running" : "stopped");
+        return QString(in(w).Timer1->isActive() ? "running" : "stopped");
     }) << "stopped";
     QTest::newRow("surface white") << Probe([](const TStepperMotorForm &w) {
-        QImage white(w.Image2->size(), QImage::Format_RGB32);
+        QImage white(in(w).Image2->size(), QImage::Format_RGB32);
         white.fill(Qt::white);
-        return QString(w.Image2->bitmap().convertToFormat(QImage::Format_RGB32) == white ? "white" : "drawn");
+        return QString(in(w).Image2->bitmap().convertToFormat(QImage::Format_RGB32) == white ? "white"
+                                                                                             : "drawn");
     }) << "white";
     QTest::newRow("explanation empty, 180 high") << Probe([](const TStepperMotorForm &w) {
-        return QStringLiteral("'%1'/%2").arg(w.Memo1->toPlainText()).arg(w.Memo1->height());
+        return QStringLiteral("'%1'/%2").arg(in(w).Memo1->toPlainText()).arg(in(w).Memo1->height());
     }) << "''/180";
-    QTest::newRow("readout hidden, +000")
-        << Probe([](const TStepperMotorForm &w) { return shown(w.Counter) + "/" + w.Counter->text(); })
-        << "hidden/+000";
+    QTest::newRow("readout hidden, +000") << Probe([](const TStepperMotorForm &w) {
+        return shown(in(w).Counter) + "/" + in(w).Counter->text();
+    }) << "hidden/+000";
     QTest::newRow("digits") << Probe([](const TStepperMotorForm &w) {
-        return w.BCD10->text() + "/" + w.BCD1->text();
+        return in(w).BCD10->text() + "/" + in(w).BCD1->text();
     }) << "0/0";
     QTest::newRow("counts") << Probe([](const TStepperMotorForm &w) {
         return QStringLiteral("%1/%2/%3/%4")
-            .arg(w.StartPresses)
-            .arg(w.SwitchBits)
-            .arg(w.RotorIndex)
-            .arg(w.Position);
+            .arg(in(w).StartPresses)
+            .arg(in(w).SwitchBits)
+            .arg(in(w).RotorIndex)
+            .arg(in(w).Position);
     }) << "0/0/0/0";
     QTest::newRow("boxes hidden") << Probe([](const TStepperMotorForm &w) {
-        return QStringList{shown(w.LampSwitchBox), shown(w.LampPaintBox), shown(w.SwitchBox3),
-                           shown(w.SwitchBox4), shown(w.BCDSwitch)}
+        return QStringList{shown(in(w).LampSwitchBox), shown(in(w).LampPaintBox), shown(in(w).SwitchBox3),
+                           shown(in(w).SwitchBox4), shown(in(w).BCDSwitch)}
             .join('/');
     }) << "hidden/hidden/hidden/hidden/hidden";
     QTest::newRow("lamp off") << Probe([](const TStepperMotorForm &w) {
-        return QString(w.LampOn ? "true" : "false");
+        return QString(in(w).LampOn ? "true" : "false");
     }) << "false";
     QTest::newRow("rotor at MOT1") << Probe([](const TStepperMotorForm &w) {
         return QString::number(rotorShown(w));
@@ -317,25 +325,26 @@ void TestDemos::resetKeepsAndClears_data()
     QTest::newRow("kept: identifier, base width, steps, latch, limits")
         << Probe([](const TStepperMotorForm &w) {
                return QStringLiteral("%1/%2/%3/%4/%5/%6")
-                   .arg(w.DemoName)
-                   .arg(w.MemoWidth)
-                   .arg(w.StepsToGo)
-                   .arg(w.LimitReached ? "true" : "false")
-                   .arg(w.MaxPosition)
-                   .arg(w.MinPosition);
+                   .arg(in(w).DemoName)
+                   .arg(in(w).MemoWidth)
+                   .arg(in(w).StepsToGo)
+                   .arg(in(w).LimitReached ? "true" : "false")
+                   .arg(in(w).MaxPosition)
+                   .arg(in(w).MinPosition);
            })
         << "Indexer/270/7/true/999/-999";
     QTest::newRow("kept: switch boxes 1 and 2") << Probe([](const TStepperMotorForm &w) {
-        return shown(w.SwitchBox1) + "/" + at(w.SwitchBox1) + "/" + boxPictureName(w, w.SwitchBox1) + "|" +
-               shown(w.SwitchBox2) + "/" + at(w.SwitchBox2) + "/" + boxPictureName(w, w.SwitchBox2);
+        return shown(in(w).SwitchBox1) + "/" + at(in(w).SwitchBox1) + "/" +
+               boxPictureName(w, in(w).SwitchBox1) + "|" + shown(in(w).SwitchBox2) + "/" +
+               at(in(w).SwitchBox2) + "/" + boxPictureName(w, in(w).SwitchBox2);
     }) << "shown/133,270/Switch_On|shown/73,270/Switch_On";
     QTest::newRow("kept: push button place and picture") << Probe([](const TStepperMotorForm &w) {
-        return at(w.LampSwitchBox) + "/" + boxPictureName(w, w.LampSwitchBox);
+        return at(in(w).LampSwitchBox) + "/" + boxPictureName(w, in(w).LampSwitchBox);
     }) << "374,271/PB_CLOSED";
-    QTest::newRow("kept: title") << Probe([](const TStepperMotorForm &w) { return w.Label1->text(); })
+    QTest::newRow("kept: title") << Probe([](const TStepperMotorForm &w) { return in(w).Label1->text(); })
                                  << "Indexer Demonstration ";
     QTest::newRow("kept: explanation place and width") << Probe([](const TStepperMotorForm &w) {
-        return at(w.Memo1) + "/" + QString::number(w.Memo1->width());
+        return at(in(w).Memo1) + "/" + QString::number(in(w).Memo1->width());
     }) << "310,38/306";
 }
 
@@ -346,100 +355,78 @@ void TestDemos::resetKeepsAndClears()
     FormFixture f;
     auto form = f.shown({"5"});
     auto &w = *form;
-    click(w.SwitchBox1);
-    click(w.SwitchBox2);
-    click(w.Button1);
-    click(w.Button2);
-    w.Timer1->start();
-    w.LampSwitchBoxMouseDown(w.LampSwitchBox, Qt::LeftButton);
-    w.Prev->setEnabled(false);
-    w.Next->setEnabled(false);
-    w.StartPresses = 2;
-    w.RotorIndex = 5;
-    w.Position = 42;
-    w.StepsToGo = 7;
-    w.LimitReached = true;
-    w.LampOn = true;
-    w.Image3->draw(w.Pictures[stepcore::PicMot1 + 4], 1, 1);
-    w.Counter->setText("+042");
+    click(in(w).SwitchBox1);
+    click(in(w).SwitchBox2);
+    click(in(w).Button1);
+    click(in(w).Button2);
+    in(w).Timer1->start();
+    w.LampSwitchBoxMouseDown(in(w).LampSwitchBox, Qt::LeftButton);
+    in(w).Prev->setEnabled(false);
+    in(w).Next->setEnabled(false);
+    in(w).StartPresses = 2;
+    in(w).RotorIndex = 5;
+    in(w).Position = 42;
+    in(w).StepsToGo = 7;
+    in(w).LimitReached = true;
+    in(w).LampOn = true;
+    in(w).Image3->draw(in(w).Pictures[stepcore::PicMot1 + 4], 1, 1);
+    in(w).Counter->setText("+042");
 
     w.MaakLeeg();
 
     QCOMPARE(item(w), after);
 }
 
-// Each scene after its set-up: the boxes (place, visibility, picture), title, explanation
-// geometry at the design width and in a narrow window.
+// Each scene after its set-up is its row of the scene table: the boxes it names shown at
+// their places with their pictures and no others, the title, the explanation's place and
+// height, its width by the placement rule at the design width and in a narrow window.
 void TestDemos::scenes_data()
 {
-    QTest::addColumn<QString>("argument");
-    QTest::addColumn<QStringList>(
-        "boxes"); // SwitchBox1..4, LampSwitchBox, LampPaintBox: "x,y/picture name" or "hidden"
-    QTest::addColumn<QString>("title");
-    QTest::addColumn<QList<int>>("memo"); // left, top, height, width at 636, width under 599
-    QTest::addColumn<bool>("indexerControls");
-    QTest::newRow("SwitchesU") << "1"
-                               << QStringList{
-                                      "255,200/Switch_Off", "194,200/Switch_Off", "134,200/Switch_Off",
-                                      "73,200/Switch_Off",  "334,200/Switch_Off", "311,75/Lamp_Off",
-                                  }
-                               << "Stepper Motor, Unipolar " << QList<int>{375, 38, 290, 236, 200} << false;
-    QTest::newRow("SwitchesB") << "2"
-                               << QStringList{
-                                      "249,253/SW_SP_Open", "201,253/SW_SP_Open", "128,253/SW_SP_Open",
-                                      "80,253/SW_SP_Open",  "hidden",             "hidden",
-                                  }
-                               << "Stepper Motor, Bipolar " << QList<int>{320, 38, 310, 286, 250} << false;
-    QTest::newRow("Translator") << "3"
-                                << QStringList{
-                                       "133,270/Switch_Off", "73,270/Switch_Off", "hidden",
-                                       "hidden",             "323,214/PB_OPEN",   "hidden",
-                                   }
-                                << "Translator Demonstration " << QList<int>{355, 38, 300, 256, 220} << false;
-    QTest::newRow("Oscillator") << "4"
-                                << QStringList{
-                                       "133,270/Switch_Off", "73,270/Switch_Off",  "hidden",
-                                       "hidden",             "357,270/Switch_Off", "hidden",
-                                   }
-                                << "Oscillator Demonstration " << QList<int>{325, 38, 180, 296, 260} << false;
-    QTest::newRow("Indexer") << "5"
-                             << QStringList{
-                                    "133,270/Switch_Off", "73,270/Switch_Off", "hidden",
-                                    "hidden",             "374,271/PB_OPEN",   "hidden",
-                                }
-                             << "Indexer Demonstration " << QList<int>{310, 38, 190, 306, 270} << true;
+    QTest::addColumn<stepcore::Demo>("demo");
+    for (int i = 0; i < stepcore::DemoCount; ++i) {
+        const auto demo = static_cast<stepcore::Demo>(i);
+        QTest::newRow(qPrintable(stepcore::scene(demo).name)) << demo;
+    }
 }
 
 void TestDemos::scenes()
 {
-    QFETCH(QString, argument);
-    QFETCH(QStringList, boxes);
-    QFETCH(QString, title);
-    QFETCH(QList<int>, memo);
-    QFETCH(bool, indexerControls);
+    QFETCH(stepcore::Demo, demo);
+    const stepcore::Scene &s = stepcore::scene(demo);
     FormFixture f;
-    auto form = f.shown({argument});
-    const QList<platform::ImageControl *> controls{form->SwitchBox1, form->SwitchBox2,    form->SwitchBox3,
-                                                   form->SwitchBox4, form->LampSwitchBox, form->LampPaintBox};
-    for (int i = 0; i < controls.size(); ++i) {
-        auto *c = controls[i];
-        const QString got =
-            c->isVisible() ? QStringLiteral("%1,%2/%3").arg(c->x()).arg(c->y()).arg(boxPictureName(*form, c))
-                           : QStringLiteral("hidden");
-        QCOMPARE(got, boxes[i]);
+    auto form = f.shown({QString::number(s.menuDigit)});
+    const std::pair<stepcore::Box, platform::ImageControl *> controls[] = {
+        {stepcore::Box::Switch1, in(form).SwitchBox1},       {stepcore::Box::Switch2, in(form).SwitchBox2},
+        {stepcore::Box::Switch3, in(form).SwitchBox3},       {stepcore::Box::Switch4, in(form).SwitchBox4},
+        {stepcore::Box::LampSwitch, in(form).LampSwitchBox}, {stepcore::Box::Lamp, in(form).LampPaintBox}};
+    for (const auto &[box, c] : controls) {
+        const auto row = std::find_if(s.boxes.begin(), s.boxes.end(),
+                                      [box = box](const stepcore::BoxSetup &b) { return b.box == box; });
+        const QString name = c->objectName();
+        if (row == s.boxes.end()) {
+            QVERIFY2(!c->isVisible(), qPrintable(name));
+            continue;
+        }
+        QVERIFY2(c->isVisible(), qPrintable(name));
+        // A box without a place of its own stays at its design place.
+        QCOMPARE(c->pos(), row->place.value_or(stepcore::LampBoxRect.topLeft()));
+        QCOMPARE(boxPicture(*form, c), row->picture);
     }
-    QCOMPARE(form->Label1->text(), title);
-    QCOMPARE(form->Label1->x(), 636 - 235);
-    QCOMPARE(form->Memo1->pos(), QPoint(memo[0], memo[1]));
-    QCOMPARE(form->Memo1->height(), memo[2]);
-    QCOMPARE(form->Memo1->width(), memo[3]);
-    QCOMPARE(form->Counter->isVisible(), indexerControls);
-    QCOMPARE(form->BCDSwitch->isVisible(), indexerControls);
+    QCOMPARE(in(form).Label1->text(), s.title);
+    const QSize design = stepcore::DesignOuterSize;
+    QCOMPARE(in(form).Label1->x(), stepcore::titleLeft(design.width()));
+    QCOMPARE(in(form).Memo1->pos(), QPoint(s.memoLeft, 38));
+    QCOMPARE(in(form).Memo1->height(), s.memoHeight);
+    QCOMPARE(in(form).Memo1->width(),
+             stepcore::placeControls(design.width(), design.height(), s.memoWidth).memoWidth);
+    const bool indexerControls = s.indexerControls == stepcore::IndexerControls::Shown;
+    QCOMPARE(in(form).Counter->isVisible(), indexerControls);
+    QCOMPARE(in(form).BCDSwitch->isVisible(), indexerControls);
     QCOMPARE(rotorShown(*form), 0);
-    QCOMPARE(form->Counter->text(), QStringLiteral("+000"));
+    QCOMPARE(in(form).Counter->text(), QStringLiteral("+000"));
 
     form->resize(QSize(590, 480) - (form->outerSize() - form->size()));
-    QTRY_COMPARE(form->Memo1->width(), memo[4]);
+    QTRY_COMPARE(in(form).Memo1->width(), s.memoWidth);
 }
 
 // The file's text arrives in the window as decoded; long lines and large files are read
@@ -472,13 +459,13 @@ void TestDemos::explanationFiles()
     FormFixture f;
     auto form = f.shown({"3"});
     // Words too long for any width may carry invisible break opportunities.
-    QCOMPARE(form->Memo1->toPlainText().remove(QChar(0x200B)), shown);
+    QCOMPARE(in(form).Memo1->toPlainText().remove(QChar(0x200B)), shown);
     // The rest of the scene is as without the file.
-    QCOMPARE(form->Label1->text(), QStringLiteral("Translator Demonstration "));
-    QCOMPARE(form->Memo1->width(), 256);
+    QCOMPARE(in(form).Label1->text(), QStringLiteral("Translator Demonstration "));
+    QCOMPARE(in(form).Memo1->width(), 256);
     // Another demonstration's file is not this one's.
-    click(form->Next);
-    QVERIFY(form->Memo1->toPlainText().startsWith("An oscillator generates"));
+    click(in(form).Next);
+    QVERIFY(in(form).Memo1->toPlainText().startsWith("An oscillator generates"));
 }
 
 void TestDemos::explanationFileCannotBeRead()
@@ -500,12 +487,12 @@ void TestDemos::explanationFileCannotBeRead()
     });
     auto form = f.shown({"5"});
     QCOMPARE(asked, (QStringList{"UniSwitch.txt", "Indexer.txt"}));
-    QCOMPARE(form->Memo1->toPlainText(), QString());
+    QCOMPARE(in(form).Memo1->toPlainText(), QString());
     QVERIFY(f.messages.isEmpty());
     // The set-up went on to the end.
-    QVERIFY(form->BCDSwitch->isVisible());
-    QCOMPARE(form->Memo1->width(), 306);
-    QVERIFY(form->LampSwitchBox->isVisible());
+    QVERIFY(in(form).BCDSwitch->isVisible());
+    QCOMPARE(in(form).Memo1->width(), 306);
+    QVERIFY(in(form).LampSwitchBox->isVisible());
 }
 
 void TestDemos::explanationFromPipeCountsAsAbsent()
@@ -516,11 +503,11 @@ void TestDemos::explanationFromPipeCountsAsAbsent()
     QVERIFY(QFile::link("/dev/zero", folder.dir.filePath("Translator.txt")));
     FormFixture f;
     auto form = f.shown({"2"});
-    QVERIFY(form->Memo1->toPlainText().startsWith("All present day stepping motors are Bipolar."));
-    form->Oscillator1->trigger();
-    QVERIFY(form->Memo1->toPlainText().startsWith("An oscillator generates the pulses"));
-    form->Translator1->trigger();
-    QVERIFY(form->Memo1->toPlainText().startsWith("The translator \"translates\""));
+    QVERIFY(in(form).Memo1->toPlainText().startsWith("All present day stepping motors are Bipolar."));
+    in(form).Oscillator1->trigger();
+    QVERIFY(in(form).Memo1->toPlainText().startsWith("An oscillator generates the pulses"));
+    in(form).Translator1->trigger();
+    QVERIFY(in(form).Memo1->toPlainText().startsWith("The translator \"translates\""));
 }
 
 // One unbreakable line of 5 MB: the set-up, the layout of the text and its drawing take
@@ -540,17 +527,18 @@ void TestDemos::hugeExplanationSetsUpAtOnce()
     resetPeakMemory();
     const qint64 residentBefore = statusKiB("VmRSS");
     const double cpuBefore = cpuSeconds();
-    form->Translator1->trigger();
-    const QImage drawn = form->Memo1->grab().toImage();
+    in(form).Translator1->trigger();
+    const QImage drawn = in(form).Memo1->grab().toImage();
     const double cpu = cpuSeconds() - cpuBefore;
     const qint64 peakGrowthKiB = statusKiB("VmHWM") - residentBefore;
     qInfo("set-up with 5 MB in one line: %.3f s of processor time, peak memory %lld KiB above the start", cpu,
           peakGrowthKiB);
 
-    QCOMPARE(form->Memo1->toPlainText().remove(QChar(0x200B)), QString(stepcore::ExplanationReadLimit, 'x'));
+    QCOMPARE(in(form).Memo1->toPlainText().remove(QChar(0x200B)),
+             QString(stepcore::ExplanationReadLimit, 'x'));
     QVERIFY(!drawn.isNull());
-    QCOMPARE(form->Memo1->document()->size().width(), qreal(form->Memo1->viewport()->width()));
-    QVERIFY(form->Memo1->document()->firstBlock().layout()->lineCount() > 1000);
+    QCOMPARE(in(form).Memo1->document()->size().width(), qreal(in(form).Memo1->viewport()->width()));
+    QVERIFY(in(form).Memo1->document()->firstBlock().layout()->lineCount() > 1000);
     QVERIFY2(cpu < 0.5, qPrintable(QString::number(cpu)));
     QVERIFY2(peakGrowthKiB < 50 * 1024, qPrintable(QString::number(peakGrowthKiB)));
 }
@@ -560,28 +548,28 @@ void TestDemos::builtInLines()
     WorkingFolder folder;
     FormFixture f;
     auto form = f.shown({"3"});
-    const QStringList lines = form->Memo1->toPlainText().split('\n');
+    const QStringList lines = in(form).Memo1->toPlainText().split('\n');
     QCOMPARE(lines.size(), 6);
     QCOMPARE(
         lines[0],
         QStringLiteral(
             "The translator \"translates\" the incoming pulses in the four signals for the stepping motor."));
     QCOMPARE(lines[1], QStringLiteral(" "));
-    form->Indexer1->trigger();
-    QCOMPARE(form->Memo1->toPlainText().split('\n').size(), 4);
+    in(form).Indexer1->trigger();
+    QCOMPARE(in(form).Memo1->toPlainText().split('\n').size(), 4);
     // The indexer puts the caret at the start of its built-in text.
-    QCOMPARE(form->Memo1->textCursor().position(), 0);
-    form->Oscillator1->trigger();
-    QVERIFY(form->Memo1->toPlainText().contains("direction.When the speed is high"));
-    QVERIFY(form->Memo1->toPlainText().split('\n').at(0).endsWith("at high speed. "));
+    QCOMPARE(in(form).Memo1->textCursor().position(), 0);
+    in(form).Oscillator1->trigger();
+    QVERIFY(in(form).Memo1->toPlainText().contains("direction.When the speed is high"));
+    QVERIFY(in(form).Memo1->toPlainText().split('\n').at(0).endsWith("at high speed. "));
 }
 
 void TestDemos::bipolarSequenceTurnsOnce()
 {
     FormFixture f;
     auto form = f.shown({"2"});
-    platform::ImageControl *const boxes[] = {form->SwitchBox1, form->SwitchBox2, form->SwitchBox3,
-                                             form->SwitchBox4};
+    platform::ImageControl *const boxes[] = {in(form).SwitchBox1, in(form).SwitchBox2, in(form).SwitchBox3,
+                                             in(form).SwitchBox4};
     QList<int> positions;
     for (int n : {1, 3, 1, 2, 3, 4, 2, 1, 4, 1}) {
         click(boxes[n - 1]);
@@ -590,7 +578,7 @@ void TestDemos::bipolarSequenceTurnsOnce()
     // After the first toggle each of the next eight moves the rotor on by one, all the way
     // round; the last leaves every switch open and the rotor where it is.
     QCOMPARE(positions, (QList<int>{2, 3, 4, 5, 6, 7, 0, 1, 2, 2}));
-    QCOMPARE(form->SwitchBits, 0);
+    QCOMPARE(in(form).SwitchBits, 0);
     QCOMPARE(f.beeps, 0);
 }
 
@@ -615,20 +603,20 @@ void TestDemos::explanationStaysPassive()
     folder.write(argument == "1" ? "UniSwitch.txt" : "Oscillator.txt", lines);
     FormFixture f;
     auto form = f.shown({argument});
-    form->Memo1->verticalScrollBar()->setValue(form->Memo1->verticalScrollBar()->maximum());
-    QTextCursor c = form->Memo1->textCursor();
+    in(form).Memo1->verticalScrollBar()->setValue(in(form).Memo1->verticalScrollBar()->maximum());
+    QTextCursor c = in(form).Memo1->textCursor();
     c.setPosition(40);
     c.setPosition(90, QTextCursor::KeepAnchor);
-    form->Memo1->setTextCursor(c);
+    in(form).Memo1->setTextCursor(c);
 
-    QTest::mouseClick(form->Memo1->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
-    QVERIFY(!form->Memo1->textCursor().hasSelection());
-    QCOMPARE(form->Memo1->textCursor().position(), 0);
-    QCOMPARE(form->Memo1->verticalScrollBar()->value(), 0);
+    QTest::mouseClick(in(form).Memo1->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
+    QVERIFY(!in(form).Memo1->textCursor().hasSelection());
+    QCOMPARE(in(form).Memo1->textCursor().position(), 0);
+    QCOMPARE(in(form).Memo1->verticalScrollBar()->value(), 0);
     QTRY_COMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(),
                  focusTo);
 
-    form->Memo1->setFocus();
+    in(form).Memo1->setFocus();
     QTRY_COMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(),
                  focusTo);
 }

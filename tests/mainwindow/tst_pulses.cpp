@@ -18,7 +18,7 @@ namespace {
 void pulse(TStepperMotorForm &form, int count = 1)
 {
     for (int i = 0; i < count; ++i)
-        form.Timer2Timer(form.Timer1);
+        form.Timer2Timer(in(form).Timer1);
 }
 
 // One expiry of a running timer, delivered as the event loop delivers it: the timer's
@@ -33,19 +33,19 @@ void tick(QTimer &timer)
 void setDistance(TStepperMotorForm &form, int distance)
 {
     for (int i = 0; i < distance / 10; ++i)
-        click(form.Button1);
+        click(in(form).Button1);
     for (int i = 0; i < distance % 10; ++i)
-        click(form.Button2);
+        click(in(form).Button2);
 }
 
 // Sets the distance, starts a move from the upper limit and runs the pulse that latches.
 void latchAtUpperLimit(TStepperMotorForm &form, int distance)
 {
     setDistance(form, distance);
-    form.Position = 999;
-    click(form.LampSwitchBox);
+    in(form).Position = 999;
+    click(in(form).LampSwitchBox);
     pulse(form);
-    QVERIFY(form.LimitReached);
+    QVERIFY(in(form).LimitReached);
 }
 
 } // namespace
@@ -79,14 +79,14 @@ void TestPulses::translatorPressMakesOnePulse()
 {
     FormFixture f;
     auto form = f.shown({"3"});
-    click(form->LampSwitchBox);
-    QCOMPARE(boxPicture(*form, form->LampSwitchBox), stepcore::PicPbClosed);
-    QVERIFY(form->Timer1->isActive());
-    click(form->LampSwitchBox); // a second press before the pulse
+    click(in(form).LampSwitchBox);
+    QCOMPARE(boxPicture(*form, in(form).LampSwitchBox), stepcore::PicPbClosed);
+    QVERIFY(in(form).Timer1->isActive());
+    click(in(form).LampSwitchBox); // a second press before the pulse
     pulse(*form);
-    QVERIFY(!form->Timer1->isActive());
-    QCOMPARE(boxPicture(*form, form->LampSwitchBox), stepcore::PicPbOpen);
-    QCOMPARE(form->RotorIndex, 1);
+    QVERIFY(!in(form).Timer1->isActive());
+    QCOMPARE(boxPicture(*form, in(form).LampSwitchBox), stepcore::PicPbOpen);
+    QCOMPARE(in(form).RotorIndex, 1);
     QCOMPARE(rotorShown(*form), 1);
 }
 
@@ -97,46 +97,46 @@ void TestPulses::translatorStepAfterOnePeriod()
 {
     FormFixture f;
     auto form = f.shown({"3"});
-    QTimer *const timer = form->Timer1;
+    QTimer *const timer = in(form).Timer1;
     QVERIFY(!timer->isActive());
-    click(form->LampSwitchBox);
+    click(in(form).LampSwitchBox);
     QVERIFY(timer->isActive());
     QCOMPARE(timer->interval(), stepcore::PulsePeriodMs);
     QCOMPARE(timer->timerType(), Qt::PreciseTimer);
-    QCOMPARE(form->RotorIndex, 0); // not on the press itself
+    QCOMPARE(in(form).RotorIndex, 0); // not on the press itself
     QCOMPARE(rotorShown(*form), 0);
     tick(*timer);
-    QCOMPARE(form->RotorIndex, 1);
+    QCOMPARE(in(form).RotorIndex, 1);
     QCOMPARE(rotorShown(*form), 1);
     QVERIFY(!timer->isActive()); // exactly one step: no second tick comes
-    QCOMPARE(boxPicture(*form, form->LampSwitchBox), stepcore::PicPbOpen);
+    QCOMPARE(boxPicture(*form, in(form).LampSwitchBox), stepcore::PicPbOpen);
 }
 
 void TestPulses::oscillatorRunSwitch()
 {
     FormFixture f;
     auto form = f.shown({"4"});
-    click(form->LampSwitchBox);
-    QVERIFY(form->Timer1->isActive());
-    QCOMPARE(boxPicture(*form, form->LampSwitchBox), stepcore::PicSwitchOn);
+    click(in(form).LampSwitchBox);
+    QVERIFY(in(form).Timer1->isActive());
+    QCOMPARE(boxPicture(*form, in(form).LampSwitchBox), stepcore::PicSwitchOn);
     pulse(*form, 3);
     QCOMPARE(rotorShown(*form), 3);
-    QCOMPARE(boxPicture(*form, form->LampSwitchBox), stepcore::PicSwitchOn); // the run switch stays on
-    click(form->LampSwitchBox);
-    QVERIFY(!form->Timer1->isActive());
-    QCOMPARE(boxPicture(*form, form->LampSwitchBox), stepcore::PicSwitchOff);
+    QCOMPARE(boxPicture(*form, in(form).LampSwitchBox), stepcore::PicSwitchOn); // the run switch stays on
+    click(in(form).LampSwitchBox);
+    QVERIFY(!in(form).Timer1->isActive());
+    QCOMPARE(boxPicture(*form, in(form).LampSwitchBox), stepcore::PicSwitchOff);
     // Running for real, it keeps stepping until switched off.
     int steps = 0;
-    connect(form->Timer1, &QTimer::timeout, this, [&] { ++steps; });
-    const int from = form->RotorIndex;
-    click(form->LampSwitchBox);
+    connect(in(form).Timer1, &QTimer::timeout, this, [&] { ++steps; });
+    const int from = in(form).RotorIndex;
+    click(in(form).LampSwitchBox);
     QTRY_VERIFY_WITH_TIMEOUT(steps >= 4, 3000);
-    click(form->LampSwitchBox);
+    click(in(form).LampSwitchBox);
     const int stepsWhenStopped = steps;
-    QCOMPARE(form->RotorIndex, (from + steps) % 8);
+    QCOMPARE(in(form).RotorIndex, (from + steps) % 8);
     QTest::qWait(200);
     QCOMPARE(steps, stepsWhenStopped);
-    QCOMPARE(rotorShown(*form), form->RotorIndex);
+    QCOMPARE(rotorShown(*form), in(form).RotorIndex);
 }
 
 void TestPulses::inputsReadAtEachPulse_data()
@@ -156,7 +156,7 @@ void TestPulses::inputsReadAtEachPulse()
     FormFixture f;
     auto form = f.shown({"4"});
     for (int n : switchClicks)
-        click(n == 1 ? form->SwitchBox1 : form->SwitchBox2);
+        click(n == 1 ? in(form).SwitchBox1 : in(form).SwitchBox2);
     QCOMPARE(rotorShown(*form), 0); // the switches do not move the rotor themselves
     for (int expected : positions) {
         pulse(*form);
@@ -189,39 +189,39 @@ void TestPulses::pKey()
         setDistance(*form, 3);
     QWidget *focus = QApplication::focusWidget();
     QVERIFY(focus);
-    const int before = boxPicture(*form, form->LampSwitchBox);
+    const int before = boxPicture(*form, in(form).LampSwitchBox);
     QTest::keyClick(focus, 'p');
     switch (effect) {
     case PKeyEffect::Lamp:
-        QVERIFY(form->LampOn);
-        QVERIFY(showsPicture(form->LampPaintBox, form->Pictures[stepcore::PicLampOn]));
+        QVERIFY(in(form).LampOn);
+        QVERIFY(showsPicture(in(form).LampPaintBox, in(form).Pictures[stepcore::PicLampOn]));
         QTest::keyClick(focus, 'P');
-        QVERIFY(!form->LampOn);
+        QVERIFY(!in(form).LampOn);
         break;
     case PKeyEffect::Step:
-        QVERIFY(form->Timer1->isActive());
+        QVERIFY(in(form).Timer1->isActive());
         pulse(*form);
         QCOMPARE(rotorShown(*form), 1);
         break;
     case PKeyEffect::Run:
-        QVERIFY(form->Timer1->isActive());
+        QVERIFY(in(form).Timer1->isActive());
         QTest::keyClick(focus, 'P');
-        QVERIFY(!form->Timer1->isActive());
+        QVERIFY(!in(form).Timer1->isActive());
         break;
     case PKeyEffect::Move:
-        QVERIFY(form->Timer1->isActive());
-        QCOMPARE(boxPicture(*form, form->LampSwitchBox), before);
+        QVERIFY(in(form).Timer1->isActive());
+        QCOMPARE(boxPicture(*form, in(form).LampSwitchBox), before);
         QTest::keyClick(focus, 'p');
-        QVERIFY(!form->Timer1->isActive());
+        QVERIFY(!in(form).Timer1->isActive());
         break;
     }
     // Other letters, and P with Alt or Ctrl, do nothing of the kind.
-    const bool lamp = form->LampOn;
-    const bool running = form->Timer1->isActive();
+    const bool lamp = in(form).LampOn;
+    const bool running = in(form).Timer1->isActive();
     QTest::keyClick(focus, 'o');
     QTest::keyClick(focus, 'p', Qt::ControlModifier);
-    QCOMPARE(form->LampOn, lamp);
-    QCOMPARE(form->Timer1->isActive(), running);
+    QCOMPARE(in(form).LampOn, lamp);
+    QCOMPARE(in(form).Timer1->isActive(), running);
 }
 
 void TestPulses::startButtonLook_data()
@@ -241,12 +241,12 @@ void TestPulses::startButtonLook()
     auto form = f.shown({"5"});
     setDistance(*form, 2);
     const auto b = Qt::MouseButton(button);
-    QTest::mousePress(form->LampSwitchBox, b, Qt::NoModifier, form->LampSwitchBox->rect().center());
-    QCOMPARE(boxPicture(*form, form->LampSwitchBox), stepcore::PicPbClosed);
-    QVERIFY(!form->Timer1->isActive());
-    QTest::mouseRelease(form->LampSwitchBox, b, Qt::NoModifier, form->LampSwitchBox->rect().center());
-    QCOMPARE(boxPicture(*form, form->LampSwitchBox), stepcore::PicPbOpen);
-    QCOMPARE(form->Timer1->isActive(), starts);
+    QTest::mousePress(in(form).LampSwitchBox, b, Qt::NoModifier, in(form).LampSwitchBox->rect().center());
+    QCOMPARE(boxPicture(*form, in(form).LampSwitchBox), stepcore::PicPbClosed);
+    QVERIFY(!in(form).Timer1->isActive());
+    QTest::mouseRelease(in(form).LampSwitchBox, b, Qt::NoModifier, in(form).LampSwitchBox->rect().center());
+    QCOMPARE(boxPicture(*form, in(form).LampSwitchBox), stepcore::PicPbOpen);
+    QCOMPARE(in(form).Timer1->isActive(), starts);
     QVERIFY(f.messages.isEmpty());
 }
 
@@ -269,33 +269,33 @@ void TestPulses::digitButtons()
     QFETCH(QString, digits);
     FormFixture f;
     auto form = f.shown({"5"});
-    QPushButton *const all[] = {form->Button1, form->Button2, form->Button3, form->Button4};
+    QPushButton *const all[] = {in(form).Button1, in(form).Button2, in(form).Button3, in(form).Button4};
     for (int n : buttons)
         click(all[n - 1]);
-    QCOMPARE(form->BCD10->text() + form->BCD1->text(), digits);
+    QCOMPARE(in(form).BCD10->text() + in(form).BCD1->text(), digits);
 }
 
 void TestPulses::startWithoutDistance()
 {
     FormFixture f;
     auto form = f.shown({"5"});
-    click(form->LampSwitchBox);
-    click(form->LampSwitchBox);
+    click(in(form).LampSwitchBox);
+    click(in(form).LampSwitchBox);
     QVERIFY(f.messages.isEmpty());
-    click(form->LampSwitchBox);
+    click(in(form).LampSwitchBox);
     QCOMPARE(f.messages.size(), 1);
     QCOMPARE(f.messages[0].text, QStringLiteral("You have to set a move distance before trying to move."));
     QCOMPARE(f.messages[0].caption, QStringLiteral("Message"));
     QCOMPARE(f.messages[0].icon, MessageIcon::Warning);
-    click(form->LampSwitchBox);
+    click(in(form).LampSwitchBox);
     QCOMPARE(f.messages.size(), 2);
-    QCOMPARE(form->StepsToGo, 0);
-    QVERIFY(!form->Timer1->isActive());
+    QCOMPARE(in(form).StepsToGo, 0);
+    QVERIFY(!in(form).Timer1->isActive());
     // A distance starts the move and resets the count.
     setDistance(*form, 1);
-    click(form->LampSwitchBox);
-    QVERIFY(form->Timer1->isActive());
-    QCOMPARE(form->StartPresses, 0);
+    click(in(form).LampSwitchBox);
+    QVERIFY(in(form).Timer1->isActive());
+    QCOMPARE(in(form).StartPresses, 0);
     QCOMPARE(f.messages.size(), 2);
 }
 
@@ -304,35 +304,35 @@ void TestPulses::moveEndsAfterItsPulses()
     FormFixture f;
     auto form = f.shown({"5"});
     setDistance(*form, 1);
-    click(form->LampSwitchBox);
+    click(in(form).LampSwitchBox);
     pulse(*form);
-    QCOMPARE(form->Counter->text(), QStringLiteral("+001"));
-    QVERIFY(!form->Timer1->isActive());
-    QCOMPARE(boxPicture(*form, form->LampSwitchBox), stepcore::PicPbOpen);
+    QCOMPARE(in(form).Counter->text(), QStringLiteral("+001"));
+    QVERIFY(!in(form).Timer1->isActive());
+    QCOMPARE(boxPicture(*form, in(form).LampSwitchBox), stepcore::PicPbOpen);
     QCOMPARE(rotorShown(*form), 1);
 
     // 99 forward, then 99 more: the digits keep the distance.
-    click(form->Button4);
-    click(form->Button3);
-    QCOMPARE(form->BCD10->text() + form->BCD1->text(), QStringLiteral("90"));
+    click(in(form).Button4);
+    click(in(form).Button3);
+    QCOMPARE(in(form).BCD10->text() + in(form).BCD1->text(), QStringLiteral("90"));
     for (int i = 0; i < 9; ++i)
-        click(form->Button2);
-    QCOMPARE(form->BCD10->text() + form->BCD1->text(), QStringLiteral("99"));
+        click(in(form).Button2);
+    QCOMPARE(in(form).BCD10->text() + in(form).BCD1->text(), QStringLiteral("99"));
     for (int move = 0; move < 2; ++move) {
-        click(form->LampSwitchBox);
+        click(in(form).LampSwitchBox);
         int pulses = 0;
-        while (form->Timer1->isActive() && pulses < 200) {
+        while (in(form).Timer1->isActive() && pulses < 200) {
             pulse(*form);
             ++pulses;
         }
         QCOMPARE(pulses, 99);
     }
-    QCOMPARE(form->Counter->text(), QStringLiteral("+199"));
+    QCOMPARE(in(form).Counter->text(), QStringLiteral("+199"));
     // Full steps count one per pulse as well.
-    click(form->SwitchBox2);
-    click(form->LampSwitchBox);
+    click(in(form).SwitchBox2);
+    click(in(form).LampSwitchBox);
     pulse(*form, 3);
-    QCOMPARE(form->Counter->text(), QStringLiteral("+202"));
+    QCOMPARE(in(form).Counter->text(), QStringLiteral("+202"));
 }
 
 void TestPulses::pressDuringMoveStops()
@@ -340,17 +340,17 @@ void TestPulses::pressDuringMoveStops()
     FormFixture f;
     auto form = f.shown({"5"});
     setDistance(*form, 10);
-    click(form->LampSwitchBox);
+    click(in(form).LampSwitchBox);
     pulse(*form, 4);
-    click(form->LampSwitchBox);
-    QVERIFY(!form->Timer1->isActive());
-    QCOMPARE(form->Counter->text(), QStringLiteral("+004"));
-    QCOMPARE(form->StepsToGo, 6);
-    QCOMPARE(form->StartPresses, 1);
+    click(in(form).LampSwitchBox);
+    QVERIFY(!in(form).Timer1->isActive());
+    QCOMPARE(in(form).Counter->text(), QStringLiteral("+004"));
+    QCOMPARE(in(form).StepsToGo, 6);
+    QCOMPARE(in(form).StartPresses, 1);
     // No resume: the next start runs the whole distance again.
-    click(form->LampSwitchBox);
-    QCOMPARE(form->StepsToGo, 10);
-    QVERIFY(form->Timer1->isActive());
+    click(in(form).LampSwitchBox);
+    QCOMPARE(in(form).StepsToGo, 10);
+    QVERIFY(in(form).Timer1->isActive());
 }
 
 void TestPulses::softwareLimits_data()
@@ -380,14 +380,14 @@ void TestPulses::softwareLimits()
     FormFixture f;
     auto form = f.shown({"5"});
     if (backward)
-        click(form->SwitchBox1);
+        click(in(form).SwitchBox1);
     setDistance(*form, distance);
-    form->Position = from;
-    click(form->LampSwitchBox);
+    in(form).Position = from;
+    click(in(form).LampSwitchBox);
     QStringList seen;
     for (int i = 0; i < readouts.size(); ++i) {
         pulse(*form);
-        seen << form->Counter->text();
+        seen << in(form).Counter->text();
     }
     QCOMPARE(seen, readouts);
     const int rotorBefore = rotorShown(*form);
@@ -398,13 +398,13 @@ void TestPulses::softwareLimits()
     QCOMPARE(f.messages[0].text, message);
     QCOMPARE(f.messages[0].caption, QStringLiteral("Software Limit "));
     QCOMPARE(f.messages[0].icon, MessageIcon::Error);
-    QCOMPARE(form->Counter->text(), readouts.last());
-    QCOMPARE(form->Position, backward ? -999 : 999);
-    QVERIFY(form->LimitReached);
-    QVERIFY(!form->Timer1->isActive());
-    QCOMPARE(form->StepsToGo, distance - readouts.size() - 1); // the rest are dropped
-    QCOMPARE(rotorShown(*form), rotorBefore);                  // not redrawn on that pulse
-    QCOMPARE(form->RotorIndex, rotorBefore);
+    QCOMPARE(in(form).Counter->text(), readouts.last());
+    QCOMPARE(in(form).Position, backward ? -999 : 999);
+    QVERIFY(in(form).LimitReached);
+    QVERIFY(!in(form).Timer1->isActive());
+    QCOMPARE(in(form).StepsToGo, distance - readouts.size() - 1); // the rest are dropped
+    QCOMPARE(rotorShown(*form), rotorBefore);                     // not redrawn on that pulse
+    QCOMPARE(in(form).RotorIndex, rotorBefore);
 }
 
 void TestPulses::latchRefusesAndDirectionReleases()
@@ -413,20 +413,20 @@ void TestPulses::latchRefusesAndDirectionReleases()
     auto form = f.shown({"5"});
     latchAtUpperLimit(*form, 5);
     f.messages.clear();
-    click(form->LampSwitchBox);
+    click(in(form).LampSwitchBox);
     QCOMPARE(f.messages.size(), 1);
     QCOMPARE(f.messages[0].text, QStringLiteral("Change direction to continue"));
     QCOMPARE(f.messages[0].caption, QStringLiteral("Software Limit reached"));
     QCOMPARE(f.messages[0].icon, MessageIcon::Warning);
-    QVERIFY(!form->Timer1->isActive());
-    QCOMPARE(form->BCD1->text(), QStringLiteral("5"));
-    click(form->SwitchBox1); // now backward: the latch is released
-    QVERIFY(!form->LimitReached);
-    click(form->LampSwitchBox);
-    QVERIFY(form->Timer1->isActive());
+    QVERIFY(!in(form).Timer1->isActive());
+    QCOMPARE(in(form).BCD1->text(), QStringLiteral("5"));
+    click(in(form).SwitchBox1); // now backward: the latch is released
+    QVERIFY(!in(form).LimitReached);
+    click(in(form).LampSwitchBox);
+    QVERIFY(in(form).Timer1->isActive());
     pulse(*form, 5);
-    QCOMPARE(form->Counter->text(), QStringLiteral("+994"));
-    QVERIFY(!form->Timer1->isActive());
+    QCOMPARE(in(form).Counter->text(), QStringLiteral("+994"));
+    QVERIFY(!in(form).Timer1->isActive());
 }
 
 void TestPulses::latchSurvivesChangeOfDemonstration()
@@ -434,13 +434,13 @@ void TestPulses::latchSurvivesChangeOfDemonstration()
     FormFixture f;
     auto form = f.shown({"5"});
     latchAtUpperLimit(*form, 2);
-    form->Translator1->trigger();
-    form->Indexer1->trigger();
-    QVERIFY(form->LimitReached);
-    QCOMPARE(form->Counter->text(), QStringLiteral("+000"));
+    in(form).Translator1->trigger();
+    in(form).Indexer1->trigger();
+    QVERIFY(in(form).LimitReached);
+    QCOMPARE(in(form).Counter->text(), QStringLiteral("+000"));
     setDistance(*form, 2);
     f.messages.clear();
-    click(form->LampSwitchBox);
+    click(in(form).LampSwitchBox);
     QCOMPARE(f.messages.size(), 1);
     QCOMPARE(f.messages[0].text, QStringLiteral("Change direction to continue"));
 }
@@ -449,15 +449,15 @@ void TestPulses::latchHoldsBackTranslatorRedraw()
 {
     FormFixture f;
     auto form = f.shown({"3"});
-    form->LimitReached = true;
-    click(form->LampSwitchBox);
+    in(form).LimitReached = true;
+    click(in(form).LampSwitchBox);
     pulse(*form);
-    click(form->LampSwitchBox);
+    click(in(form).LampSwitchBox);
     pulse(*form);
-    QCOMPARE(form->RotorIndex, 2);
+    QCOMPARE(in(form).RotorIndex, 2);
     QCOMPARE(rotorShown(*form), 0);
-    click(form->SwitchBox1); // backward, and the latch is released
-    click(form->LampSwitchBox);
+    click(in(form).SwitchBox1); // backward, and the latch is released
+    click(in(form).LampSwitchBox);
     pulse(*form);
     QCOMPARE(rotorShown(*form), 1);
 }

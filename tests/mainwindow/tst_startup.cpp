@@ -60,10 +60,10 @@ void TestStartup::lifecycleOrder()
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QCOMPARE(form.lifecycle(), (QStringList{"FormCreate", "FormShow", "FormActivate"}));
-    QCOMPARE(form.StepsToGo, 1);
-    QCOMPARE(form.MaxPosition, 999);
-    QCOMPARE(form.MinPosition, -999);
-    QCOMPARE(int(form.Pictures.size()), 26);
+    QCOMPARE(in(form).StepsToGo, 1);
+    QCOMPARE(in(form).MaxPosition, 999);
+    QCOMPARE(in(form).MinPosition, -999);
+    QCOMPARE(int(in(form).Pictures.size()), 26);
 }
 
 // Every argument is judged at the unit level (tst_scenes); here a choice, the default and
@@ -83,10 +83,10 @@ void TestStartup::commandLine()
     QFETCH(QString, demo);
     FormFixture f;
     auto form = f.shown(arguments);
-    QCOMPARE(form->DemoName, demo);
-    QCOMPARE(form->Label1->text().isEmpty(), false);
+    QCOMPARE(in(form).DemoName, demo);
+    QCOMPARE(in(form).Label1->text().isEmpty(), false);
     // The lamp shows in the unipolar demonstration only.
-    QCOMPARE(form->LampPaintBox->isVisible(), demo == "SwitchesU");
+    QCOMPARE(in(form).LampPaintBox->isVisible(), demo == "SwitchesU");
     QCOMPARE(rotorShown(*form), 0);
     QVERIFY(f.messages.isEmpty());
 }
@@ -129,9 +129,9 @@ void TestStartup::explanationFont()
     platform::setScreenOverride(platform::ScreenInfo{1024, dpi, dpi});
     TStepperMotorForm form;
     QCOMPARE(form.Is96Dpi(), dpi == 96);
-    QCOMPARE(form.Memo1->font().pixelSize(), pixels);
+    QCOMPARE(in(form).Memo1->font().pixelSize(), pixels);
     // The rest of the window keeps its pixel sizes.
-    QCOMPARE(form.Prev->font().pixelSize(), 11);
+    QCOMPARE(in(form).Prev->font().pixelSize(), 11);
 }
 
 void TestStartup::missingPicture()
@@ -148,13 +148,13 @@ void TestStartup::missingPicture()
     QCOMPARE(f.messages.front().caption, QStringLiteral("Vivuvev Orova Ruvovavovevoz"));
     QCOMPARE(f.messages.front().icon, MessageIcon::Error);
     // The later steps were skipped; the window still shows and runs.
-    QCOMPARE(int(form->Pictures.size()), 15);
+    QCOMPARE(int(in(form).Pictures.size()), 15);
     QVERIFY(form->isVisible());
-    QVERIFY(form->Label1->text().isEmpty());
-    click(form->SwitchBox1);
-    QCOMPARE(form->SwitchBits, 1);
-    click(form->Next);
-    QCOMPARE(form->DemoName, QStringLiteral("SwitchesB"));
+    QVERIFY(in(form).Label1->text().isEmpty());
+    click(in(form).SwitchBox1);
+    QCOMPARE(in(form).SwitchBits, 1);
+    click(in(form).Next);
+    QCOMPARE(in(form).DemoName, QStringLiteral("SwitchesB"));
 }
 
 void TestStartup::designPlaces_data()
@@ -194,8 +194,8 @@ void TestStartup::designPlaces()
     auto *w = form->findChild<QWidget *>(control);
     QVERIFY(w);
     QCOMPARE(w->geometry(), geometry);
-    QCOMPARE(form->Label1->x(), 401);
-    QCOMPARE(form->Label1->y(), 5);
+    QCOMPARE(in(form).Label1->x(), 401);
+    QCOMPARE(in(form).Label1->y(), 5);
 }
 
 void TestStartup::hintsOnlyWhereNamed()
@@ -302,16 +302,16 @@ void TestStartup::switchClicks()
     QFETCH(int, beeps);
     FormFixture f;
     auto form = f.shown(arguments);
-    platform::ImageControl *const boxes[] = {form->SwitchBox1, form->SwitchBox2, form->SwitchBox3,
-                                             form->SwitchBox4};
+    platform::ImageControl *const boxes[] = {in(form).SwitchBox1, in(form).SwitchBox2, in(form).SwitchBox3,
+                                             in(form).SwitchBox4};
     for (int n : clicks)
         click(boxes[n - 1]);
-    QCOMPARE(form->SwitchBits, bits);
+    QCOMPARE(in(form).SwitchBits, bits);
     QCOMPARE(rotorShown(*form), rotor);
     QCOMPARE(f.beeps, beeps);
-    QCOMPARE(form->RotorIndex, 0);
+    QCOMPARE(in(form).RotorIndex, 0);
     // Every switch picture shows its bit, a forbidden combination included.
-    const bool bipolar = form->DemoName == "SwitchesB";
+    const bool bipolar = in(form).DemoName == "SwitchesB";
     for (int i = 0; i < 4; ++i) {
         const bool on = bits & (1 << i);
         const int expected = bipolar ? (on ? stepcore::PicContactClosed : stepcore::PicContactOpen)
@@ -324,13 +324,13 @@ void TestStartup::bipolarUpperContacts()
 {
     FormFixture f;
     auto form = f.shown({"2"});
-    click(form->SwitchBox1);
-    QCOMPARE(boxPicture(*form, form->SwitchBox1), stepcore::PicContactClosed);
+    click(in(form).SwitchBox1);
+    QCOMPARE(boxPicture(*form, in(form).SwitchBox1), stepcore::PicContactClosed);
     QVERIFY(surfaceHas(*form, stepcore::PicContactClosed, 202, 213)); // switch 1's upper contact, in column 2
     QVERIFY(surfaceHas(*form, stepcore::PicContactOpen, 250, 213));   // above switch 1 itself: open
-    click(form->SwitchBox4);
+    click(in(form).SwitchBox4);
     QVERIFY(surfaceHas(*form, stepcore::PicContactClosed, 129, 213));
-    click(form->SwitchBox4);
+    click(in(form).SwitchBox4);
     QVERIFY(surfaceHas(*form, stepcore::PicContactOpen, 129, 213));
 }
 
@@ -340,7 +340,7 @@ void TestStartup::firstShowInBipolarDrawsOpenContacts()
     auto form = f.shown({"2"});
     for (int x : {202, 250, 81, 129})
         QVERIFY2(surfaceHas(*form, stepcore::PicContactOpen, x, 213), qPrintable(QString::number(x)));
-    for (auto *box : {form->SwitchBox1, form->SwitchBox2, form->SwitchBox3, form->SwitchBox4})
+    for (auto *box : {in(form).SwitchBox1, in(form).SwitchBox2, in(form).SwitchBox3, in(form).SwitchBox4})
         QCOMPARE(boxPicture(*form, box), stepcore::PicContactOpen);
 }
 
@@ -360,12 +360,12 @@ void TestStartup::directionSwitchClearsLatch()
     QFETCH(QList<int>, clicks);
     FormFixture f;
     auto form = f.shown(arguments);
-    platform::ImageControl *const boxes[] = {form->SwitchBox1, form->SwitchBox2, form->SwitchBox3,
-                                             form->SwitchBox4};
+    platform::ImageControl *const boxes[] = {in(form).SwitchBox1, in(form).SwitchBox2, in(form).SwitchBox3,
+                                             in(form).SwitchBox4};
     for (int n : clicks) {
-        form->LimitReached = true;
+        in(form).LimitReached = true;
         click(boxes[n - 1]);
-        QCOMPARE(form->LimitReached, n != 1);
+        QCOMPARE(in(form).LimitReached, n != 1);
     }
 }
 
@@ -373,41 +373,41 @@ void TestStartup::lampSwitch()
 {
     FormFixture f;
     auto form = f.shown();
-    QVERIFY(showsPicture(form->LampPaintBox, form->Pictures[stepcore::PicLampOff]));
-    click(form->LampSwitchBox);
-    QVERIFY(form->LampOn);
-    QCOMPARE(boxPicture(*form, form->LampSwitchBox), stepcore::PicSwitchOn);
-    QVERIFY(showsPicture(form->LampPaintBox, form->Pictures[stepcore::PicLampOn]));
-    click(form->LampSwitchBox);
-    QVERIFY(!form->LampOn);
-    QCOMPARE(boxPicture(*form, form->LampSwitchBox), stepcore::PicSwitchOff);
-    QVERIFY(showsPicture(form->LampPaintBox, form->Pictures[stepcore::PicLampOff]));
+    QVERIFY(showsPicture(in(form).LampPaintBox, in(form).Pictures[stepcore::PicLampOff]));
+    click(in(form).LampSwitchBox);
+    QVERIFY(in(form).LampOn);
+    QCOMPARE(boxPicture(*form, in(form).LampSwitchBox), stepcore::PicSwitchOn);
+    QVERIFY(showsPicture(in(form).LampPaintBox, in(form).Pictures[stepcore::PicLampOn]));
+    click(in(form).LampSwitchBox);
+    QVERIFY(!in(form).LampOn);
+    QCOMPARE(boxPicture(*form, in(form).LampSwitchBox), stepcore::PicSwitchOff);
+    QVERIFY(showsPicture(in(form).LampPaintBox, in(form).Pictures[stepcore::PicLampOff]));
     // The lamp has nothing to do with the coils.
-    QCOMPARE(form->SwitchBits, 0);
+    QCOMPARE(in(form).SwitchBits, 0);
     QCOMPARE(rotorShown(*form), 0);
     // A double click arrives as press, release, press, double click, release: the second
     // press gives no click.
-    const QPoint centre = form->LampSwitchBox->rect().center();
-    QTest::mousePress(form->LampSwitchBox, Qt::LeftButton, Qt::NoModifier, centre);
-    QTest::mouseRelease(form->LampSwitchBox, Qt::LeftButton, Qt::NoModifier, centre);
-    QTest::mousePress(form->LampSwitchBox, Qt::LeftButton, Qt::NoModifier, centre);
-    QTest::mouseDClick(form->LampSwitchBox, Qt::LeftButton, Qt::NoModifier, centre);
-    QTest::mouseRelease(form->LampSwitchBox, Qt::LeftButton, Qt::NoModifier, centre);
-    QVERIFY(form->LampOn);
+    const QPoint centre = in(form).LampSwitchBox->rect().center();
+    QTest::mousePress(in(form).LampSwitchBox, Qt::LeftButton, Qt::NoModifier, centre);
+    QTest::mouseRelease(in(form).LampSwitchBox, Qt::LeftButton, Qt::NoModifier, centre);
+    QTest::mousePress(in(form).LampSwitchBox, Qt::LeftButton, Qt::NoModifier, centre);
+    QTest::mouseDClick(in(form).LampSwitchBox, Qt::LeftButton, Qt::NoModifier, centre);
+    QTest::mouseRelease(in(form).LampSwitchBox, Qt::LeftButton, Qt::NoModifier, centre);
+    QVERIFY(in(form).LampOn);
     // Pressed over the switch and released elsewhere is no click either.
-    QTest::mousePress(form->LampSwitchBox, Qt::LeftButton, Qt::NoModifier, centre);
-    QTest::mouseRelease(form->LampSwitchBox, Qt::LeftButton, Qt::NoModifier, QPoint(-20, -20));
-    QVERIFY(form->LampOn);
+    QTest::mousePress(in(form).LampSwitchBox, Qt::LeftButton, Qt::NoModifier, centre);
+    QTest::mouseRelease(in(form).LampSwitchBox, Qt::LeftButton, Qt::NoModifier, QPoint(-20, -20));
+    QVERIFY(in(form).LampOn);
     // Nor is the right button.
-    click(form->LampSwitchBox, Qt::RightButton);
-    QVERIFY(form->LampOn);
+    click(in(form).LampSwitchBox, Qt::RightButton);
+    QVERIFY(in(form).LampOn);
 }
 
 void TestStartup::seeThroughJoinsTerminalsToWires()
 {
     FormFixture f;
     auto form = f.shown();
-    const QImage panel = form->Panel1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage panel = in(form).Panel1->grab().toImage().convertToFormat(QImage::Format_RGB32);
     // Switch 1's box lies at (255,200); its picture at (256,201). Its unpainted top row and
     // white background let the wire of the switch row (x 258, down to y 200) show through,
     // and its blue terminal covers the surface.
@@ -416,10 +416,10 @@ void TestStartup::seeThroughJoinsTerminalsToWires()
     // Right of the terminal, inside the box, the surface is white and stays white.
     QCOMPARE(QColor(panel.pixel(275, 215)), QColor(Qt::white));
     // Turning the lamp on changes the bulb only; the lamp box's margin shows the test lamp.
-    const QImage before = form->Panel1->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    click(form->LampSwitchBox);
-    click(form->LampSwitchBox);
-    const QImage after = form->Panel1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage before = in(form).Panel1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    click(in(form).LampSwitchBox);
+    click(in(form).LampSwitchBox);
+    const QImage after = in(form).Panel1->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(after, before);
 }
 
@@ -440,16 +440,17 @@ void TestStartup::layoutFollowsSize()
     auto form = f.shown();
     form->resize(size - (form->outerSize() - form->size()));
     QTRY_COMPARE(form->outerSize(), size);
-    const QList<int> got{form->Prev->x(),      form->Prev->y(),   form->Next->x(),  form->Image4->x(),
-                         form->Memo1->width(), form->Label1->x(), form->Panel1->y()};
+    const QList<int> got{in(form).Prev->x(),   in(form).Prev->y(),      in(form).Next->x(),
+                         in(form).Image4->x(), in(form).Memo1->width(), in(form).Label1->x(),
+                         in(form).Panel1->y()};
     QCOMPARE(got, expected);
-    QCOMPARE(form->Next->y(), form->Prev->y());
-    QCOMPARE(form->Image4->y(), 370);
+    QCOMPARE(in(form).Next->y(), in(form).Prev->y());
+    QCOMPARE(in(form).Image4->y(), 370);
     // A change of demonstration at the same size changes only the explanation's width.
-    click(form->Next);
-    QCOMPARE(form->Memo1->width(), expected[4] + 50);
-    QCOMPARE(form->Prev->x(), expected[0]);
-    QCOMPARE(form->Panel1->y(), expected[6]);
+    click(in(form).Next);
+    QCOMPARE(in(form).Memo1->width(), expected[4] + 50);
+    QCOMPARE(in(form).Prev->x(), expected[0]);
+    QCOMPARE(in(form).Panel1->y(), expected[6]);
 }
 
 void TestStartup::exitQuestion_data()
@@ -465,8 +466,8 @@ void TestStartup::exitQuestion()
     FormFixture f;
     f.answer = ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
     auto form = f.shown({"4"});
-    click(form->LampSwitchBox); // the oscillator runs behind the question
-    form->Exit1->trigger();
+    click(in(form).LampSwitchBox); // the oscillator runs behind the question
+    in(form).Exit1->trigger();
     QCOMPARE(f.messages.size(), 1);
     QCOMPARE(f.messages.front().text, QStringLiteral("You want to exit this program?"));
     QCOMPARE(f.messages.front().caption, QStringLiteral("Exit this program"));
@@ -474,16 +475,16 @@ void TestStartup::exitQuestion()
     QCOMPARE(f.messages.front().buttons, platform::MessageButtons::OkCancel);
     QCOMPARE(form->isVisible(), !ok);
     if (!ok)
-        QVERIFY(form->Timer1->isActive());
+        QVERIFY(in(form).Timer1->isActive());
 }
 
 void TestStartup::picturesReleased()
 {
     FormFixture f;
     TStepperMotorForm form;
-    QCOMPARE(int(form.Pictures.size()), 26);
+    QCOMPARE(int(in(form).Pictures.size()), 26);
     form.FormDestroy(&form);
-    QVERIFY(form.Pictures.empty());
+    QVERIFY(in(form).Pictures.empty());
 }
 
 STEPMOTOR_QTEST_MAIN(TestStartup)

@@ -2,6 +2,7 @@
 #include "BmpFile.h"
 #include "ErrorGuard.h"
 #include "FileDialogs.h"
+#include "FormInternals.h"
 #include "Messages.h"
 #include "PrintRect.h"
 #include "SeamGuard.h"
@@ -217,9 +218,9 @@ void TestOutput::proposedNameEveryTime()
     }
 
     answerSave(proposed);
-    form->SaveasBMP1->trigger();
+    in(form).SaveasBMP1->trigger();
     answerSave(QStringLiteral("other name.bmp"));
-    form->SaveasBMP1->trigger();
+    in(form).SaveasBMP1->trigger();
 
     QCOMPARE(m_saveRequests.size(), 2);
     QCOMPARE(m_saveRequests.at(0).fileName, proposed);
@@ -245,12 +246,12 @@ void TestOutput::savesExactlyAsChosen()
     QFETCH(bool, exists);
     const auto form = makeWindow();
     QVERIFY(form);
-    form->Translator1->trigger();
+    in(form).Translator1->trigger();
     if (exists)
         writeFile(m_dir->filePath(name), QByteArray(300000, 'x'));
 
     answerSave(name);
-    form->SaveasBMP1->trigger();
+    in(form).SaveasBMP1->trigger();
 
     QVERIFY(m_messages.isEmpty());
     QCOMPARE(entries(m_dir->path()), QStringList{name});
@@ -258,7 +259,7 @@ void TestOutput::savesExactlyAsChosen()
     QCOMPARE(readAll(path).left(2), QByteArray("BM"));
     const QImage saved(path, "BMP");
     QVERIFY(!saved.isNull());
-    QCOMPARE(rgb(saved), rgb(stepoutput::windowPicture(form->Client)));
+    QCOMPARE(rgb(saved), rgb(stepoutput::windowPicture(in(form).Client)));
 }
 
 void TestOutput::fileTypeOfLastConfirmedSave()
@@ -267,14 +268,14 @@ void TestOutput::fileTypeOfLastConfirmedSave()
     QVERIFY(form);
 
     answerSave(QStringLiteral("a.bmp"), 3); // confirmed under the fourth entry
-    form->SaveasBMP1->trigger();
-    form->SaveasBMP1->trigger();
+    in(form).SaveasBMP1->trigger();
+    in(form).SaveasBMP1->trigger();
     platform::setSavePictureHandler([this](const platform::SavePictureRequest &r) {
         m_saveRequests << r;
         return platform::SavePictureAnswer{false, QString(), 5}; // cancelled under the sixth
     });
-    form->SaveasBMP1->trigger();
-    form->SaveasBMP1->trigger();
+    in(form).SaveasBMP1->trigger();
+    in(form).SaveasBMP1->trigger();
 
     QCOMPARE(m_saveRequests.size(), 4);
     const platform::SavePictureRequest &first = m_saveRequests.at(0);
@@ -288,7 +289,7 @@ void TestOutput::fileTypeOfLastConfirmedSave()
     // A new window's dialog starts at the first entry again.
     form = makeWindow();
     QVERIFY(form);
-    form->SaveasBMP1->trigger();
+    in(form).SaveasBMP1->trigger();
     QCOMPARE(m_saveRequests.last().fileTypeIndex, 0);
 }
 
@@ -301,7 +302,7 @@ void TestOutput::cancelledSaveWritesNothing()
         return platform::SavePictureAnswer{false, path, 0};
     });
 
-    form->SaveasBMP1->trigger();
+    in(form).SaveasBMP1->trigger();
 
     QVERIFY(entries(m_dir->path()).isEmpty());
     QVERIFY(m_messages.isEmpty());
@@ -330,7 +331,7 @@ void TestOutput::unwritableFileShowsError()
     const QString path = m_dir->filePath(name);
     answerSave(name);
 
-    form->SaveasBMP1->trigger();
+    in(form).SaveasBMP1->trigger();
 
     QCOMPARE(m_messages.size(), 1);
     QCOMPARE(m_messages.at(0).text, QStringLiteral("Cannot create file %1.").arg(path));
@@ -359,21 +360,21 @@ void TestOutput::pictureIsClientArea()
     QFETCH(QSize, resizeTo);
     const auto form = makeWindow();
     QVERIFY(form);
-    const QSize opened = form->Client->size();
+    const QSize opened = in(form).Client->size();
     if (resizeTo.isValid()) {
         form->resize(resizeTo);
         QTRY_COMPARE(form->size(), resizeTo);
     }
     if (maximized) {
         form->showMaximized();
-        QTRY_VERIFY(form->Client->width() > opened.width() && form->Client->height() > opened.height());
+        QTRY_VERIFY(in(form).Client->width() > opened.width() && in(form).Client->height() > opened.height());
     }
     answerSave(QStringLiteral("w.bmp"));
 
-    form->SaveasBMP1->trigger();
+    in(form).SaveasBMP1->trigger();
 
     const QImage saved(m_dir->filePath(QStringLiteral("w.bmp")), "BMP");
-    QCOMPARE(saved.size(), form->Client->size());
+    QCOMPARE(saved.size(), in(form).Client->size());
     // Below the menu bar: the window is taller than the picture by the menu bar at least.
     QVERIFY(form->height() >= saved.height() + form->menuBar()->height());
 }
@@ -385,18 +386,18 @@ void TestOutput::printWritesTestBmpAndOnePage()
 {
     const auto form = makeWindow();
     QVERIFY(form);
-    form->Indexer1->trigger();
+    in(form).Indexer1->trigger();
     writeFile(m_dir->filePath(QStringLiteral("Test.bmp")), QByteArray(300000, 'x'));
     QTemporaryDir out;
     const QString pdf = out.filePath(QStringLiteral("page.pdf"));
     answerPrint(pdf, true);
 
-    form->PrintFrom1->trigger();
+    in(form).PrintFrom1->trigger();
 
     QVERIFY(m_messages.isEmpty());
     QCOMPARE(entries(m_dir->path()), QStringList{QStringLiteral("Test.bmp")});
     const QImage copy(m_dir->filePath(QStringLiteral("Test.bmp")), "BMP");
-    QCOMPARE(rgb(copy), rgb(stepoutput::windowPicture(form->Client)));
+    QCOMPARE(rgb(copy), rgb(stepoutput::windowPicture(in(form).Client)));
     QCOMPARE(pdfPages(readAll(pdf)), 1);
 }
 
@@ -409,7 +410,7 @@ void TestOutput::cancelledPrintDoesNothing()
     const QString pdf = out.filePath(QStringLiteral("page.pdf"));
     answerPrint(pdf, false);
 
-    form->PrintFrom1->trigger();
+    in(form).PrintFrom1->trigger();
 
     QVERIFY(m_messages.isEmpty());
     QCOMPARE(readAll(m_dir->filePath(QStringLiteral("Test.bmp"))), QByteArray("old copy"));
@@ -438,7 +439,7 @@ void TestOutput::unwritableTestBmpStopsPrint()
     const QString pdf = out.filePath(QStringLiteral("page.pdf"));
     answerPrint(pdf, true);
 
-    form->PrintFrom1->trigger();
+    in(form).PrintFrom1->trigger();
 
     QCOMPARE(m_messages.size(), 1);
     QCOMPARE(m_messages.at(0).text, QStringLiteral("Cannot create file Test.bmp."));
@@ -466,7 +467,7 @@ void TestOutput::printerMissingShowsError()
         return true;
     });
 
-    form->PrintFrom1->trigger();
+    in(form).PrintFrom1->trigger();
 
     const QString why = QPrinterInfo::availablePrinterNames().isEmpty()
                             ? QStringLiteral("no printer is set up on this computer")
@@ -477,7 +478,7 @@ void TestOutput::printerMissingShowsError()
     QCOMPARE(m_messages.at(0).icon, platform::MessageIcon::Error);
     QCOMPARE(m_messages.at(0).buttons, platform::MessageButtons::Ok);
     const QImage copy(m_dir->filePath(QStringLiteral("Test.bmp")), "BMP");
-    QCOMPARE(rgb(copy), rgb(stepoutput::windowPicture(form->Client)));
+    QCOMPARE(rgb(copy), rgb(stepoutput::windowPicture(in(form).Client)));
 }
 
 STEPMOTOR_QTEST_MAIN(TestOutput)

@@ -12,16 +12,16 @@
 #include <cstring>
 
 // One pulse and the repaint it causes; kept out of line so that callgrind can count it.
-__attribute__((noinline)) void pulseAndRepaint(TStepperMotorForm &form)
+__attribute__((noinline)) void pulseAndRepaint(TStepperMotorForm &form, QTimer *timer)
 {
-    form.Timer2Timer(form.Timer1);
+    form.Timer2Timer(timer);
     QCoreApplication::processEvents();
 }
 
-__attribute__((noinline)) void measuredPulses(TStepperMotorForm &form, int count)
+__attribute__((noinline)) void measuredPulses(TStepperMotorForm &form, QTimer *timer, int count)
 {
     for (int i = 0; i < count; ++i)
-        pulseAndRepaint(form);
+        pulseAndRepaint(form, timer);
 }
 
 int main(int argc, char *argv[])
@@ -31,7 +31,12 @@ int main(int argc, char *argv[])
     const bool open = argc > 2 && std::strcmp(argv[2], "open") == 0;
     TStepperMotorForm form;
     form.show();
-    form.Oscillator1->trigger();
+    // The window's controls are its own: the pulse timer and the menu item found by name.
+    auto *timer = form.findChild<QTimer *>(QStringLiteral("Timer1"));
+    auto *oscillator = form.findChild<QAction *>(QStringLiteral("Oscillator1"));
+    if (!timer || !oscillator)
+        return 2;
+    oscillator->trigger();
     if (open) {
         auto *item = form.findChild<QAction *>(QStringLiteral("CoilSignals1"));
         if (!item)
@@ -40,7 +45,7 @@ int main(int argc, char *argv[])
     }
     // Warm up: fill the history and let every first-time cost happen outside the count.
     for (int i = 0; i < 64; ++i)
-        pulseAndRepaint(form);
-    measuredPulses(form, count);
+        pulseAndRepaint(form, timer);
+    measuredPulses(form, timer, count);
     return 0;
 }

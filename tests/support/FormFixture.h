@@ -5,8 +5,11 @@
 // message boxes are recorded and answered, the alert sound is counted, the screen is
 // a known one. Every seam is put back when the fixture ends.
 
+#include "Design.h"
+#include "FormInternals.h"
 #include "ImageControl.h"
 #include "Messages.h"
+#include "MotorRules.h"
 #include "PictureNames.h"
 #include "ScreenMetrics.h"
 #include "SeamGuard.h"
@@ -47,24 +50,25 @@ struct FormFixture {
     }
 };
 
-// The picture drawn at (1,1) of an image control equals `picture`, as far as the
-// control's bitmap reaches.
+// The picture drawn into an image control (at the design's offset in a box) equals
+// `picture`, as far as the control's bitmap reaches.
 inline bool showsPicture(const platform::ImageControl *control, const QImage &picture)
 {
     const QImage bitmap = control->bitmap();
     if (bitmap.isNull() || picture.isNull())
         return false;
-    const int w = qMin(picture.width(), bitmap.width() - 1);
-    const int h = qMin(picture.height(), bitmap.height() - 1);
-    return bitmap.copy(1, 1, w, h).convertToFormat(QImage::Format_RGB32) ==
+    const QPoint at = stepcore::BoxPictureOffset;
+    const int w = qMin(picture.width(), bitmap.width() - at.x());
+    const int h = qMin(picture.height(), bitmap.height() - at.y());
+    return bitmap.copy(at.x(), at.y(), w, h).convertToFormat(QImage::Format_RGB32) ==
            picture.copy(0, 0, w, h).convertToFormat(QImage::Format_RGB32);
 }
 
 // The rotor position the rotor control shows (0 for MOT1 ... 7 for MOT8), or -1.
 inline int rotorShown(const TStepperMotorForm &form)
 {
-    for (int k = 0; k < 8; ++k) {
-        if (showsPicture(form.Image3, form.Pictures.at(size_t(stepcore::PicMot1 + k))))
+    for (int k = 0; k < stepcore::RotorPositionCount; ++k) {
+        if (showsPicture(in(form).Image3, in(form).Pictures.at(size_t(stepcore::PicMot1 + k))))
             return k;
     }
     return -1;
@@ -76,7 +80,7 @@ inline int boxPicture(const TStepperMotorForm &form, const platform::ImageContro
     using namespace stepcore;
     for (int i : {PicSwitchOff, PicSwitchOn, PicPbOpen, PicPbClosed, PicContactOpen, PicContactClosed,
                   PicLampOn, PicLampOff}) {
-        if (showsPicture(box, form.Pictures.at(size_t(i))))
+        if (showsPicture(box, in(form).Pictures.at(size_t(i))))
             return i;
     }
     return -1;
@@ -93,8 +97,8 @@ inline QString boxPictureName(const TStepperMotorForm &form, const platform::Ima
 // top-left corner at (x, y).
 inline bool surfaceHas(const TStepperMotorForm &form, int index, int x, int y)
 {
-    const QImage &picture = form.Pictures.at(size_t(index));
-    const QImage surface = form.Image2->bitmap().convertToFormat(QImage::Format_RGB32);
+    const QImage &picture = in(form).Pictures.at(size_t(index));
+    const QImage surface = in(form).Image2->bitmap().convertToFormat(QImage::Format_RGB32);
     const QRect area = QRect(x, y, picture.width(), picture.height()).intersected(surface.rect());
     return surface.copy(area) == picture.convertToFormat(QImage::Format_RGB32).copy(area.translated(-x, -y));
 }

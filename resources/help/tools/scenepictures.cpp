@@ -7,8 +7,9 @@
 //
 //     scenepictures <picture folder> <output folder>
 //
-// writes uniswitches.png, biswitches.png, translator.png, oscillator.png and indexer.png.
+// writes <help topic>.png for each row of the scene table (uniswitches.png, ...).
 
+#include "Design.h"
 #include "PictureNames.h"
 #include "Scenes.h"
 
@@ -19,16 +20,6 @@
 #include <cstdio>
 
 namespace {
-
-// The drawing surface and the two fixed boxes of the main window's design.
-constexpr int SurfaceWidth = 457;
-constexpr int SurfaceHeight = 319;
-constexpr QPoint RotorPlace(137, 73);
-constexpr QPoint LampPlace(311, 75);
-
-const char *const OutputNames[stepcore::DemoCount] = {
-    "uniswitches.png", "biswitches.png", "translator.png", "oscillator.png", "indexer.png",
-};
 
 QImage loadPicture(const QDir &folder, int index)
 {
@@ -66,7 +57,7 @@ int main(int argc, char **argv)
 
     for (int i = 0; i < stepcore::DemoCount; ++i) {
         const stepcore::Scene &scene = stepcore::scene(static_cast<stepcore::Demo>(i));
-        QImage surface(SurfaceWidth, SurfaceHeight, QImage::Format_RGB32);
+        QImage surface(stepcore::SurfaceRect.size(), QImage::Format_RGB32);
         surface.fill(Qt::white);
         QPainter painter(&surface);
         for (const stepcore::SurfaceDraw &draw : scene.surface) {
@@ -79,15 +70,15 @@ int main(int argc, char **argv)
             const QImage picture = loadPicture(pictures, box.picture);
             if (picture.isNull())
                 return 1;
-            const QPoint place = box.place.value_or(LampPlace);
-            painter.drawImage(place + QPoint(1, 1), seeThrough(picture));
+            const QPoint place = box.place.value_or(stepcore::LampBoxRect.topLeft());
+            painter.drawImage(place + stepcore::BoxPictureOffset, seeThrough(picture));
         }
         const QImage rotor = loadPicture(pictures, stepcore::PicMot1);
         if (rotor.isNull())
             return 1;
-        painter.drawImage(RotorPlace + QPoint(1, 1), rotor);
+        painter.drawImage(stepcore::RotorBoxRect.topLeft() + stepcore::BoxPictureOffset, rotor);
         painter.end();
-        const QString path = output.filePath(QLatin1String(OutputNames[i]));
+        const QString path = output.filePath(scene.helpTopic + QStringLiteral(".png"));
         if (!surface.save(path, "PNG")) {
             std::fprintf(stderr, "scenepictures: cannot write %s\n", qPrintable(path));
             return 1;
