@@ -179,6 +179,13 @@ const Scene &scene(Demo demo)
 
 std::optional<Demo> demoByName(const QString &name)
 {
+    // The name held is mostly a copy of a scene's, sharing its characters: that one is
+    // found without comparing them (it is asked on every pulse).
+    for (int i = 0; i < DemoCount; ++i) {
+        const QString &own = scene(static_cast<Demo>(i)).name;
+        if (own.constData() == name.constData() && own.size() == name.size())
+            return static_cast<Demo>(i);
+    }
     for (int i = 0; i < DemoCount; ++i) {
         const Demo d = static_cast<Demo>(i);
         if (scene(d).name == name)
