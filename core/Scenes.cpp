@@ -168,11 +168,17 @@ std::vector<Scene> buildScenes()
     return s;
 }
 
+const std::vector<Scene> &allScenes()
+{
+    static const std::vector<Scene> scenes = buildScenes();
+    return scenes;
+}
+
 } // namespace
 
 const Scene &scene(Demo demo)
 {
-    static const std::vector<Scene> scenes = buildScenes();
+    const std::vector<Scene> &scenes = allScenes();
     Q_ASSERT(scenes.size() == DemoCount && scenes.at(static_cast<size_t>(demo)).demo == demo);
     return scenes.at(static_cast<size_t>(demo));
 }
@@ -181,15 +187,14 @@ std::optional<Demo> demoByName(const QString &name)
 {
     // The name held is mostly a copy of a scene's, sharing its characters: that one is
     // found without comparing them (it is asked on every pulse).
-    for (int i = 0; i < DemoCount; ++i) {
-        const QString &own = scene(static_cast<Demo>(i)).name;
-        if (own.constData() == name.constData() && own.size() == name.size())
-            return static_cast<Demo>(i);
+    const std::vector<Scene> &scenes = allScenes();
+    for (const Scene &s : scenes) {
+        if (s.name.constData() == name.constData() && s.name.size() == name.size())
+            return s.demo;
     }
-    for (int i = 0; i < DemoCount; ++i) {
-        const Demo d = static_cast<Demo>(i);
-        if (scene(d).name == name)
-            return d;
+    for (const Scene &s : scenes) {
+        if (s.name == name)
+            return s.demo;
     }
     return std::nullopt;
 }

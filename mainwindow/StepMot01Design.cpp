@@ -234,10 +234,6 @@ void TStepperMotorForm::buildDesign()
     Prev->setGeometry(273, 395, 23, 22);
     Prev->setToolTip(QStringLiteral("Previous"));
 
-    // The rotor overlaps no other control of the panel but the drawing surface beneath it:
-    // on top of them it looks the same, and Qt's repaint of it on every pulse has no
-    // control above it in the panel to look at.
-    Image3->raise();
     // Stacking: Panel1, then Memo1, then Next, then Prev above the labels and the logo.
     Panel1->raise();
     Memo1->raise();
