@@ -167,9 +167,7 @@ Scene sceneRow(Demo demo)
     return s;
 }
 
-} // namespace
-
-const Scene &scene(Demo demo)
+const std::vector<Scene> &allScenes()
 {
     static const std::vector<Scene> scenes = [] {
         std::vector<Scene> rows;
@@ -178,6 +176,15 @@ const Scene &scene(Demo demo)
             rows.push_back(sceneRow(static_cast<Demo>(i)));
         return rows;
     }();
+    return scenes;
+}
+
+} // namespace
+
+const Scene &scene(Demo demo)
+{
+    const std::vector<Scene> &scenes = allScenes();
+    Q_ASSERT(scenes.size() == DemoCount && scenes.at(static_cast<size_t>(demo)).demo == demo);
     return scenes.at(static_cast<size_t>(demo));
 }
 
@@ -198,10 +205,16 @@ Wiring wiring(Demo demo)
 
 std::optional<Demo> demoByName(const QString &name)
 {
-    for (int i = 0; i < DemoCount; ++i) {
-        const Demo d = static_cast<Demo>(i);
-        if (scene(d).name == name)
-            return d;
+    // The name held is mostly a copy of a scene's, sharing its characters: that one is
+    // found without comparing them (it is asked on every pulse).
+    const std::vector<Scene> &scenes = allScenes();
+    for (const Scene &s : scenes) {
+        if (s.name.constData() == name.constData() && s.name.size() == name.size())
+            return s.demo;
+    }
+    for (const Scene &s : scenes) {
+        if (s.name == name)
+            return s.demo;
     }
     return std::nullopt;
 }

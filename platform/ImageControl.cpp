@@ -147,6 +147,14 @@ bool ImageControl::ensureBitmap()
 
 namespace {
 
+// Whether `inner` lies wholly inside `outer`, for non-empty rectangles: QRect::contains
+// without its call and its handling of empty and negative ones, on the path of every pulse.
+bool liesWithin(const QRect &inner, const QRect &outer)
+{
+    return inner.left() >= outer.left() && inner.right() <= outer.right() && inner.top() >= outer.top() &&
+           inner.bottom() <= outer.bottom();
+}
+
 // Copies the part of `picture` that falls inside `into` there, with its top-left corner at
 // `at`; both images have the same pixel format.
 void copyRows(QImage &into, const QImage &picture, QPoint at)
@@ -189,14 +197,14 @@ void ImageControl::draw(const QImage &picture, int x, int y)
     const QRect placed(QPoint(x, y), picture.size());
     const bool keepable = !m_transparent && !picture.isNull() && picture.format() == m_bitmap.format() &&
                           picture.devicePixelRatio() == m_bitmap.devicePixelRatio() &&
-                          m_bitmap.rect().contains(placed);
+                          liesWithin(placed, m_bitmap.rect());
     if (keepable && placed == m_bitmap.rect()) {
         // Covers the whole bitmap: the bitmap becomes the picture, sharing its data.
         m_top = QImage();
         m_bitmap = picture;
     } else if (keepable) {
         // Shown over the bitmap; the picture it replaces is copied in unless it covers it.
-        if (!placed.contains(topRect()))
+        if (m_top.isNull() || !liesWithin(topRect(), placed))
             settleTop();
         m_top = picture;
         m_topAt = placed.topLeft();
@@ -258,7 +266,9 @@ void ImageControl::bitmapChanged(const QRect &area)
 void ImageControl::updateOpaque()
 {
     const bool covers = !m_bitmap.isNull() && m_bitmap.width() >= width() && m_bitmap.height() >= height();
-    setAttribute(Qt::WA_OpaquePaintEvent, covers && !m_transparent);
+    const bool opaque = covers && !m_transparent;
+    if (testAttribute(Qt::WA_OpaquePaintEvent) != opaque) // unchanged on every pulse
+        setAttribute(Qt::WA_OpaquePaintEvent, opaque);
 }
 
 void ImageControl::resizeEvent(QResizeEvent *event)

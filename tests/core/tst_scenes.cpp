@@ -15,6 +15,8 @@ class TestScenes : public QObject
 private slots:
     void order_data();
     void order();
+    void namesFound_data();
+    void namesFound();
     void arguments_data();
     void arguments();
     void sceneFacts_data();
@@ -57,6 +59,31 @@ void TestScenes::order()
     const auto p = prevDemo(*demo);
     QCOMPARE(n ? scene(*n).name : QString(), next);
     QCOMPARE(p ? scene(*p).name : QString(), prev);
+}
+
+// The name held may share the scene's characters (a copy of it) or be text of its own with
+// the same characters; only the exact name finds a demonstration.
+void TestScenes::namesFound_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("demo"); // -1: none
+    for (int i = 0; i < DemoCount; ++i) {
+        const QString &own = scene(static_cast<Demo>(i)).name;
+        QTest::addRow("%s, shared", qPrintable(own)) << own << i;
+        QTest::addRow("%s, own text", qPrintable(own)) << QString(own.constData(), own.size()) << i;
+        QTest::addRow("%s, lower case", qPrintable(own)) << own.toLower() << -1;
+        QTest::addRow("%s, its first half in its characters", qPrintable(own))
+            << QString::fromRawData(own.constData(), own.size() / 2) << -1;
+    }
+    QTest::newRow("empty") << QString() << -1;
+}
+
+void TestScenes::namesFound()
+{
+    QFETCH(QString, name);
+    QFETCH(int, demo);
+    const std::optional<Demo> found = demoByName(name);
+    QCOMPARE(found ? static_cast<int>(*found) : -1, demo);
 }
 
 void TestScenes::arguments_data()
