@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "AboutPas.h"
+#include "about/AboutPas.h"
 
-#include "Aboutvars.h"
-#include "PictureNames.h"
-#include "PictureStore.h"
-#include "ScreenMetrics.h"
-#include "WindowPlacement.h"
+#include "about/Aboutvars.h"
+#include "core/PictureNames.h"
+#include "platform/ScreenMetrics.h"
+#include "platform/WindowPlacement.h"
+#include "resources/PictureStore.h"
 
 #include <QApplication>
 #include <QEvent>

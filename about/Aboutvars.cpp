@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Aboutvars.h"
+#include "about/Aboutvars.h"
 
 QString AboutCompany;
 QString AboutSlogan;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Help.h"
-#include "HelpCache.h"
-#include "StepMot01.h"
-#include "Termination.h"
+#include "mainwindow/StepMot01.h"
+#include "platform/Help.h"
+#include "platform/HelpCache.h"
+#include "platform/Termination.h"
 
 #include <QApplication>
 

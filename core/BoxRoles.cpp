@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "BoxRoles.h"
+#include "core/BoxRoles.h"
 
-#include "MotorRules.h"
+#include "core/MotorRules.h"
 
 #include <array>
 

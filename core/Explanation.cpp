@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Explanation.h"
+#include "core/Explanation.h"
 
 #include <QFile>
 #include <QStringDecoder>

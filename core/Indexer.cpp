@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Indexer.h"
+#include "core/Indexer.h"
 
 #include <cstdlib>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "MotorRules.h"
+#include "core/MotorRules.h"
 
 namespace stepcore {
 

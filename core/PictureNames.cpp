@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PictureNames.h"
+#include "core/PictureNames.h"
 
 namespace stepcore {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PrintRect.h"
+#include "core/PrintRect.h"
 
 namespace stepcore {
 

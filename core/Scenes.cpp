@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Scenes.h"
+#include "core/Scenes.h"
 
-#include "MotorRules.h"
-#include "PictureNames.h"
+#include "core/MotorRules.h"
+#include "core/PictureNames.h"
 
 namespace stepcore {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SignalHistory.h"
+#include "core/SignalHistory.h"
 
-#include "MotorRules.h"
+#include "core/MotorRules.h"
 
 namespace stepcore {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Scenes.h"
+#include "core/Scenes.h"
 
 #include <QString>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "WindowSide.h"
+#include "core/WindowSide.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "CoilSignalsCanvas.h"
+#include "mainwindow/CoilSignalsCanvas.h"
 
-#include "CoilSignalsPainter.h"
+#include "mainwindow/CoilSignalsPainter.h"
 
 #include <QPainter>
 

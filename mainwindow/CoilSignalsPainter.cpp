@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "CoilSignalsPainter.h"
+#include "mainwindow/CoilSignalsPainter.h"
 
-#include "LabelTextCache.h"
+#include "mainwindow/LabelTextCache.h"
 
 #include <QCoreApplication>
 #include <QFont>

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "CoilSignalsWindow.h"
+#include "mainwindow/CoilSignalsWindow.h"
 
-#include "CoilSignalsPainter.h"
-#include "ErrorGuard.h"
-#include "FileDialogs.h"
-#include "Help.h"
-#include "OnDemand.h"
-#include "PictureFile.h"
-#include "WindowPlacement.h"
+#include "mainwindow/CoilSignalsPainter.h"
+#include "platform/ErrorGuard.h"
+#include "platform/FileDialogs.h"
+#include "platform/Help.h"
+#include "platform/OnDemand.h"
+#include "platform/PictureFile.h"
+#include "platform/WindowPlacement.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "CoilSignalsCanvas.h"
-#include "SignalHistory.h"
+#include "core/SignalHistory.h"
+#include "mainwindow/CoilSignalsCanvas.h"
 
 #include <QImage>
 #include <QWidget>

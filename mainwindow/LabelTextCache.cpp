@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "LabelTextCache.h"
+#include "mainwindow/LabelTextCache.h"
 
 #include <QFont>
 #include <QTransform>

@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "StepMot01.h"
+#include "mainwindow/StepMot01.h"
 
-#include "Design.h"
-#include "ErrorGuard.h"
-#include "Explanation.h"
-#include "ImageControl.h"
-#include "Indexer.h"
-#include "Messages.h"
-#include "MotorRules.h"
-#include "PictureNames.h"
-#include "PictureStore.h"
-#include "Placement.h"
-#include "ScreenMetrics.h"
-#include "WindowPlacement.h"
+#include "core/Design.h"
+#include "core/Explanation.h"
+#include "core/Indexer.h"
+#include "core/MotorRules.h"
+#include "core/PictureNames.h"
+#include "core/Placement.h"
+#include "platform/ErrorGuard.h"
+#include "platform/ImageControl.h"
+#include "platform/Messages.h"
+#include "platform/ScreenMetrics.h"
+#include "platform/WindowPlacement.h"
+#include "resources/PictureStore.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ErrorGuard.h"
-#include "Indexer.h"
-#include "Scenes.h"
-#include "SignalHistory.h"
+#include "core/Indexer.h"
+#include "core/Scenes.h"
+#include "core/SignalHistory.h"
+#include "platform/ErrorGuard.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -24,7 +24,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QTimer;
 
-#include "ImageControl.h"
+#include "platform/ImageControl.h"
 
 // The main window: every control of the demonstrations, the state of the motor model,
 // and the handlers that connect the two.

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Working the demonstrations without a mouse: what each picture is to a screen reader,
 // and the keys that work the switches and the distance digits.
-#include "StepMot01.h"
+#include "mainwindow/StepMot01.h"
 
-#include "BoxRoles.h"
-#include "ImageControl.h"
-#include "MotorRules.h"
+#include "core/BoxRoles.h"
+#include "core/MotorRules.h"
+#include "platform/ImageControl.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -2,14 +2,14 @@
 // The main window's design: every control with its place, size, font, colour, cursor and
 // hint, the stacking and tab order, and the menu. Kept in one place; the handlers live in
 // StepMot01.cpp.
-#include "StepMot01.h"
+#include "mainwindow/StepMot01.h"
 
-#include "Design.h"
-#include "ErrorGuard.h"
-#include "Help.h"
-#include "ImageControl.h"
-#include "MotorRules.h"
-#include "PictureStore.h"
+#include "core/Design.h"
+#include "core/MotorRules.h"
+#include "platform/ErrorGuard.h"
+#include "platform/Help.h"
+#include "platform/ImageControl.h"
+#include "resources/PictureStore.h"
 
 #include <QAction>
 #include <QEvent>

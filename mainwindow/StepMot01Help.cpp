@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "StepMot01.h"
+#include "mainwindow/StepMot01.h"
 
-#include "AboutPas.h"
-#include "Aboutvars.h"
-#include "Help.h"
+#include "about/AboutPas.h"
+#include "about/Aboutvars.h"
+#include "platform/Help.h"
 
 // The "&?" menu. The item names and captions cross: Index1 is "&Contents", Help1 "&Index".
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "StepMot01Output.h"
-#include "StepMot01.h"
+#include "mainwindow/StepMot01Output.h"
+#include "mainwindow/StepMot01.h"
 
-#include "BmpFile.h"
-#include "FileDialogs.h"
-#include "OnDemand.h"
-#include "PrintRect.h"
+#include "core/PrintRect.h"
+#include "platform/BmpFile.h"
+#include "platform/FileDialogs.h"
+#include "platform/OnDemand.h"
 
 #include <QPainter>
 #include <QVariant>

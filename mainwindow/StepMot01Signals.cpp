@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The coil signals: the menu item that opens the timing diagram, and the steps the
 // motor-model handlers hand to its history.
-#include "StepMot01.h"
+#include "mainwindow/StepMot01.h"
 
-#include "CoilSignalsWindow.h"
-#include "ErrorGuard.h"
-#include "Help.h"
+#include "mainwindow/CoilSignalsWindow.h"
+#include "platform/ErrorGuard.h"
+#include "platform/Help.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Bmp16.h"
+#include "platform/Bmp16.h"
 
 #include <QByteArray>
 #include <QIODevice>

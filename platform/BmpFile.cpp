@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "BmpFile.h"
+#include "platform/BmpFile.h"
 
-#include "Bmp16.h"
-#include "PictureFile.h"
+#include "platform/Bmp16.h"
+#include "platform/PictureFile.h"
 
 #include <QGuiApplication>
 #include <QImageWriter>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ErrorGuard.h"
+#include "platform/ErrorGuard.h"
 
-#include "ErrorText.h"
-#include "Messages.h"
+#include "core/ErrorText.h"
+#include "platform/Messages.h"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "FileDialogs.h"
+#include "platform/FileDialogs.h"
 
-#include "OnDemand.h"
+#include "platform/OnDemand.h"
 
 #include <QAbstractButton>
 #include <QApplication>

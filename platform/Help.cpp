@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Help.h"
+#include "platform/Help.h"
 
-#include "ErrorGuard.h"
-#include "OnDemand.h"
+#include "platform/ErrorGuard.h"
+#include "platform/OnDemand.h"
 
 #include <QAction>
 #include <QCoreApplication>

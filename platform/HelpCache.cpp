@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "HelpCache.h"
+#include "platform/HelpCache.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "HelpViewer.h"
+#include "platform/HelpViewer.h"
 
-#include "ErrorGuard.h"
-#include "FileDialogs.h"
-#include "HelpCache.h"
-#include "WindowPlacement.h"
+#include "platform/ErrorGuard.h"
+#include "platform/FileDialogs.h"
+#include "platform/HelpCache.h"
+#include "platform/WindowPlacement.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>

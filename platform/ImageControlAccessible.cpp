@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ImageControlAccessible.h"
+#include "platform/ImageControlAccessible.h"
 
-#include "ImageControl.h"
+#include "platform/ImageControl.h"
 
 namespace platform {
 

@@ -2,11 +2,11 @@
 // The module loaded on first use (see OnDemand.h): the help viewer's requests, the print
 // dialog, printing a page and SVG documents. What it needs of the platform layer (the print
 // dialog seam, the help cache folder) comes from the layer's shared library, which it links.
-#include "ErrorGuard.h"
-#include "FileDialogs.h"
-#include "Help.h"
-#include "HelpViewer.h"
-#include "OnDemand.h"
+#include "platform/ErrorGuard.h"
+#include "platform/FileDialogs.h"
+#include "platform/Help.h"
+#include "platform/HelpViewer.h"
+#include "platform/OnDemand.h"
 
 #include <QBuffer>
 #include <QPageRanges>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Termination.h"
+#include "platform/Termination.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>

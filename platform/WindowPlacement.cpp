@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "WindowPlacement.h"
+#include "platform/WindowPlacement.h"
 
-#include "WindowSide.h"
+#include "core/WindowSide.h"
 
 #include <QEvent>
 #include <QGuiApplication>

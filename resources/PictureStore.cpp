@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PictureStore.h"
+#include "resources/PictureStore.h"
 
-#include "PicturePack.h"
+#include "resources/PicturePack.h"
 
 #include <QHash>
 

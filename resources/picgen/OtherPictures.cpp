@@ -5,8 +5,8 @@
 
 #include "BitmapFont.h"
 #include "Canvas.h"
-#include "PictureNames.h"
 #include "ProgramIcon.h"
+#include "core/PictureNames.h"
 
 #include <cmath>
 

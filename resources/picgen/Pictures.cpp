@@ -5,7 +5,7 @@
 
 #include "BitmapFont.h"
 #include "Canvas.h"
-#include "PictureNames.h"
+#include "core/PictureNames.h"
 
 #include <cstdlib>
 

@@ -3,9 +3,9 @@
 // them as one pack of raw pixels that the program embeds.
 //
 //   picgen <land mask file> <output folder> <pack file>
-#include "PictureNames.h"
-#include "PicturePack.h"
 #include "Pictures.h"
+#include "core/PictureNames.h"
+#include "resources/PicturePack.h"
 
 #include <QDir>
 #include <QFile>

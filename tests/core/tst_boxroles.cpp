@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the pictures mean to someone who cannot see them, and the keys that work them.
 
-#include "BoxRoles.h"
 #include "SuiteMain.h"
+#include "core/BoxRoles.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Explanation.h"
 #include "ProcessUse.h"
 #include "SuiteMain.h"
+#include "core/Explanation.h"
 
 #include <QDir>
 #include <QElapsedTimer>

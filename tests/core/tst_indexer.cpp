@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Indexer.h"
 #include "SuiteMain.h"
+#include "core/Indexer.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "MotorRules.h"
 #include "SuiteMain.h"
+#include "core/MotorRules.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ErrorText.h"
-#include "Placement.h"
-#include "PrintRect.h"
 #include "SuiteMain.h"
+#include "core/ErrorText.h"
+#include "core/Placement.h"
+#include "core/PrintRect.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PictureNames.h"
-#include "Scenes.h"
 #include "SuiteMain.h"
+#include "core/PictureNames.h"
+#include "core/Scenes.h"
 
 #include <QTest>
 

@@ -2,7 +2,7 @@
 // Where a second window goes: beside the main window by the frames, shrunk when no side
 // has room; a saved place kept while its title bar is on a screen, brought back otherwise.
 #include "SuiteMain.h"
-#include "WindowSide.h"
+#include "core/WindowSide.h"
 
 #include <QTest>
 

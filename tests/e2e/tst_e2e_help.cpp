@@ -4,8 +4,8 @@
 
 #include "E2eColours.h"
 #include "E2eSuite.h"
-#include "Scenes.h"
 #include "SuiteMain.h"
+#include "core/Scenes.h"
 
 #include <QDir>
 #include <QFile>

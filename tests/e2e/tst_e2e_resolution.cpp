@@ -6,8 +6,8 @@
 
 #include "E2eColours.h"
 #include "E2eSuite.h"
-#include "PictureStore.h"
 #include "SuiteMain.h"
+#include "resources/PictureStore.h"
 
 #include <QDir>
 #include <QFile>

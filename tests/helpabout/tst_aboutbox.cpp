@@ -4,10 +4,10 @@
 #include "ProcessUse.h"
 #include "SuiteMain.h"
 
-#include "AboutPas.h"
-#include "Aboutvars.h"
-#include "PictureStore.h"
-#include "ScreenMetrics.h"
+#include "about/AboutPas.h"
+#include "about/Aboutvars.h"
+#include "platform/ScreenMetrics.h"
+#include "resources/PictureStore.h"
 
 #include <QElapsedTimer>
 #include <QLabel>

@@ -3,9 +3,9 @@
 #include "FormFixture.h"
 #include "SuiteMain.h"
 
-#include "AboutPas.h"
-#include "Help.h"
-#include "HelpViewer.h"
+#include "about/AboutPas.h"
+#include "platform/Help.h"
+#include "platform/HelpViewer.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the help file is looked for: the folder of the setting, else beside the program,
 // else in the share folder of an installed copy (found from the program's own folder).
-#include "Help.h"
 #include "SuiteMain.h"
+#include "platform/Help.h"
 
 #include <QDir>
 #include <QFile>

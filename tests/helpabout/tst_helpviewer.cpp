@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The help file as built, and the help commands as the viewer carries them out.
-#include "ErrorGuard.h"
-#include "FileDialogs.h"
-#include "Help.h"
-#include "HelpViewer.h"
-#include "Messages.h"
 #include "SuiteMain.h"
 #include "TestFiles.h"
+#include "platform/ErrorGuard.h"
+#include "platform/FileDialogs.h"
+#include "platform/Help.h"
+#include "platform/HelpViewer.h"
+#include "platform/Messages.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The coil signals: the history the motor handlers feed, the timing diagram window that
 // draws it, its menu item, saving and copying.
-#include "CoilSignalsPainter.h"
-#include "CoilSignalsWindow.h"
-#include "FileDialogs.h"
 #include "FileFaults.h"
 #include "FormFixture.h"
-#include "Help.h"
-#include "OnDemand.h"
 #include "SuiteMain.h"
 #include "TestFiles.h"
+#include "mainwindow/CoilSignalsPainter.h"
+#include "mainwindow/CoilSignalsWindow.h"
+#include "platform/FileDialogs.h"
+#include "platform/Help.h"
+#include "platform/OnDemand.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The coil signals window open while the motor runs for long: after the first steps the
 // program keeps no more memory, however many steps the diagram draws.
-#include "CoilSignalsWindow.h"
 #include "FormFixture.h"
 #include "ProcessUse.h"
 #include "SuiteMain.h"
+#include "mainwindow/CoilSignalsWindow.h"
 
 #include <QAction>
 #include <QSettings>

@@ -2,12 +2,12 @@
 // The timing diagram while the motor runs: a step repaints what it changed, and the
 // diagram kept drawn is, pixel for pixel, the diagram drawn from scratch; the laid-out
 // texts it keeps stay few however many steps it has drawn.
-#include "CoilSignalsCanvas.h"
-#include "CoilSignalsPainter.h"
-#include "CoilSignalsWindow.h"
 #include "FormFixture.h"
-#include "LabelTextCache.h"
 #include "SuiteMain.h"
+#include "mainwindow/CoilSignalsCanvas.h"
+#include "mainwindow/CoilSignalsPainter.h"
+#include "mainwindow/CoilSignalsWindow.h"
+#include "mainwindow/LabelTextCache.h"
 
 #include <QAction>
 #include <QPaintEvent>

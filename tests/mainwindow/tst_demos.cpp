@@ -5,10 +5,10 @@
 #include "SuiteMain.h"
 #include "TestFiles.h"
 
-#include "Design.h"
-#include "Explanation.h"
-#include "Placement.h"
-#include "Scenes.h"
+#include "core/Design.h"
+#include "core/Explanation.h"
+#include "core/Placement.h"
+#include "core/Scenes.h"
 
 #include <QAction>
 #include <QDir>

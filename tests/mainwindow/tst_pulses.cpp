@@ -2,8 +2,8 @@
 // Step pulses: the translator's push button, the oscillator's run switch, the P key, and
 // the indexer's distance switch, start button, counted moves and software limits.
 #include "FormFixture.h"
-#include "MotorRules.h"
 #include "SuiteMain.h"
+#include "core/MotorRules.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, the window's design, the coil switches, the lamp, the layout and Exit.
 #include "FormFixture.h"
-#include "Help.h"
 #include "SuiteMain.h"
+#include "platform/Help.h"
 
 #include <QAction>
 #include <QFrame>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "BmpFile.h"
-#include "ErrorGuard.h"
 #include "SuiteMain.h"
 #include "TestFiles.h"
+#include "platform/BmpFile.h"
+#include "platform/ErrorGuard.h"
 
 #include <QDir>
 #include <QFile>

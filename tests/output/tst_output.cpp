@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "BmpFile.h"
-#include "ErrorGuard.h"
-#include "FileDialogs.h"
 #include "FormInternals.h"
-#include "Messages.h"
-#include "PrintRect.h"
 #include "SeamGuard.h"
-#include "StepMot01.h"
-#include "StepMot01Output.h"
 #include "SuiteMain.h"
 #include "TestFiles.h"
+#include "core/PrintRect.h"
+#include "mainwindow/StepMot01.h"
+#include "mainwindow/StepMot01Output.h"
+#include "platform/BmpFile.h"
+#include "platform/ErrorGuard.h"
+#include "platform/FileDialogs.h"
+#include "platform/Messages.h"
 
 #include <QAction>
 #include <QDir>

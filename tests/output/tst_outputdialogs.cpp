@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "FileDialogs.h"
 #include "ProcessUse.h"
 #include "SuiteMain.h"
+#include "platform/FileDialogs.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

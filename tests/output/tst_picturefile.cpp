@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The one writer of picture files, for each kind of picture the program saves: what it
 // writes, what it refuses to open, and what a failed write leaves behind.
-#include "BmpFile.h"
-#include "ErrorGuard.h"
 #include "FileFaults.h"
-#include "PictureFile.h"
 #include "SuiteMain.h"
 #include "TestFiles.h"
+#include "platform/BmpFile.h"
+#include "platform/ErrorGuard.h"
+#include "platform/PictureFile.h"
 
 #include <QDir>
 #include <QFile>

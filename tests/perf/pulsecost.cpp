@@ -2,7 +2,7 @@
 // Runs oscillator pulses in the real main window, for an instruction count under
 // callgrind (scripts/pulse-cost.sh). Arguments: the number of pulses, and "open" to have
 // the coil signals window open while they run.
-#include "StepMot01.h"
+#include "mainwindow/StepMot01.h"
 
 #include <QAction>
 #include <QApplication>

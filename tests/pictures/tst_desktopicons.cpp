@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The icons of the desktop's icon theme, as drawn for installing: one per size, each crisp
 // (only the design's own colours, no blending) and the same design as the window's icon.
-#include "PictureStore.h"
 #include "SuiteMain.h"
+#include "resources/PictureStore.h"
 
 #include <QDir>
 #include <QImage>

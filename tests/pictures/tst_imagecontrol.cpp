@@ -6,8 +6,8 @@
 // the control copies the picture in at once or keeps it and shows it over the bitmap;
 // no drawing ever changes a picture that was drawn. A switch or indicator tells a
 // listening screen reader its new state, and nothing while no one listens.
-#include "ImageControl.h"
 #include "SuiteMain.h"
+#include "platform/ImageControl.h"
 
 #include <QAccessible>
 #include <QPainter>

@@ -2,10 +2,10 @@
 // The pictures stored with the program: the 26 of the main window's picture
 // set with the sizes, colours and connection points the circuits rely on, the
 // globe frames of the about box, the logo, the badge and the icon.
-#include "PictureNames.h"
-#include "PictureStore.h"
-#include "Scenes.h"
 #include "SuiteMain.h"
+#include "core/PictureNames.h"
+#include "core/Scenes.h"
+#include "resources/PictureStore.h"
 
 #include <QRect>
 #include <QSet>

@@ -5,15 +5,15 @@
 // message boxes are recorded and answered, the alert sound is counted, the screen is
 // a known one. Every seam is put back when the fixture ends.
 
-#include "Design.h"
 #include "FormInternals.h"
-#include "ImageControl.h"
-#include "Messages.h"
-#include "MotorRules.h"
-#include "PictureNames.h"
-#include "ScreenMetrics.h"
 #include "SeamGuard.h"
-#include "StepMot01.h"
+#include "core/Design.h"
+#include "core/MotorRules.h"
+#include "core/PictureNames.h"
+#include "mainwindow/StepMot01.h"
+#include "platform/ImageControl.h"
+#include "platform/Messages.h"
+#include "platform/ScreenMetrics.h"
 
 #include <QApplication>
 #include <QTest>

@@ -7,7 +7,7 @@
 // (`in(form).StepsToGo = 7`). The indexer's share of the state is the window's
 // stepcore::IndexerState; its fields appear here under their design names.
 
-#include "StepMot01.h"
+#include "mainwindow/StepMot01.h"
 
 #include <memory>
 

@@ -4,14 +4,14 @@
 // Puts every seam of the program back to the real service when it goes out of scope, so
 // that what one test answers through a seam cannot leak into the next test.
 
-#include "FileDialogs.h"
-#include "Help.h"
-#include "HelpViewer.h"
-#include "ImageControl.h"
-#include "Messages.h"
-#include "OnDemand.h"
-#include "ScreenMetrics.h"
-#include "StepMot01.h"
+#include "mainwindow/StepMot01.h"
+#include "platform/FileDialogs.h"
+#include "platform/Help.h"
+#include "platform/HelpViewer.h"
+#include "platform/ImageControl.h"
+#include "platform/Messages.h"
+#include "platform/OnDemand.h"
+#include "platform/ScreenMetrics.h"
 
 struct SeamGuard {
     SeamGuard() = default;

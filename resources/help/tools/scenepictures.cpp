@@ -9,9 +9,9 @@
 //
 // writes <help topic>.png for each row of the scene table (uniswitches.png, ...).
 
-#include "Design.h"
-#include "PictureNames.h"
-#include "Scenes.h"
+#include "core/Design.h"
+#include "core/PictureNames.h"
+#include "core/Scenes.h"
 
 #include <QDir>
 #include <QImage>
