@@ -104,7 +104,15 @@ private:
             deleteLater();
             return;
         }
+        // Resized since the last look, by the user or the window manager: the window is
+        // theirs from now on, and a look would undo what they did.
+        if (m_looks > 0 && m_window->size() != m_sizeLeft) {
+            m_timer.stop();
+            deleteLater();
+            return;
+        }
         m_settled = m_look(m_window) ? m_settled + 1 : 0;
+        m_sizeLeft = m_window->size();
         if (m_settled >= LooksSettled || ++m_looks >= MostLooks) {
             m_timer.stop();
             deleteLater();
@@ -116,6 +124,7 @@ private:
     QTimer m_timer;
     int m_looks = 0;
     int m_settled = 0;
+    QSize m_sizeLeft; // the window's size after the last look
 };
 
 QList<QRect> availableAreas()
