@@ -52,20 +52,7 @@ void TestCoilSignalsHeap::runningLongKeepsNothing()
     // hundreds of bytes.
     constexpr int Stretches = 8;
     constexpr int Pulses = 400;
-    QList<qint64> kept;
-    qint64 before = heapInUse();
-    for (int stretch = 0; stretch < Stretches; ++stretch) {
-        pulse(Pulses);
-        const qint64 now = heapInUse();
-        kept << now - before;
-        before = now;
-    }
-    QStringList shown;
-    for (qint64 bytes : kept)
-        shown << QString::asprintf("%+lld", bytes);
-    qInfo("heap in use after each %d more pulses (bytes): %s", Pulses, qPrintable(shown.join(u' ')));
-    std::sort(kept.begin(), kept.end());
-    const qint64 median = kept.at(Stretches / 2);
+    const qint64 median = medianHeapKept(Stretches, "400 more pulses", [&] { pulse(Pulses); });
     QVERIFY2(median < 8 * 1024, qPrintable(QStringLiteral("typical stretch keeps %1 bytes").arg(median)));
 }
 

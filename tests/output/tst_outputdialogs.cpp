@@ -405,22 +405,9 @@ void TestOutputDialogs::openingAgainKeepsNothing()
 
     constexpr int Stretches = 8;
     constexpr int Openings = 25;
-    QList<qint64> kept;
-    qint64 before = heapInUse();
-    for (int stretch = 0; stretch < Stretches; ++stretch) {
-        openAndCancel(Openings);
-        if (QTest::currentTestFailed())
-            return;
-        const qint64 now = heapInUse();
-        kept << now - before;
-        before = now;
-    }
-    QStringList shown;
-    for (qint64 bytes : kept)
-        shown << QString::asprintf("%+lld", bytes);
-    qInfo("heap in use after each %d more save dialogs (bytes): %s", Openings, qPrintable(shown.join(u' ')));
-    std::sort(kept.begin(), kept.end());
-    const qint64 median = kept.at(Stretches / 2);
+    const qint64 median = medianHeapKept(Stretches, "25 more save dialogs", [&] { openAndCancel(Openings); });
+    if (QTest::currentTestFailed())
+        return;
     // Under half of the least of those, well over the heap's own ups and downs (a few KB).
     QVERIFY2(median < 8 * 1024, qPrintable(QStringLiteral("typical stretch keeps %1 bytes").arg(median)));
 }

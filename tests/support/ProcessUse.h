@@ -6,6 +6,12 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QList>
+#include <QStringList>
+#include <QTest>
+
+#include <algorithm>
+#include <functional>
 
 #include <cstdlib>
 #include <malloc.h>
@@ -63,4 +69,27 @@ inline qint64 heapInUse()
     }
     const struct mallinfo2 m = mallinfo2();
     return qint64(m.uordblks + m.hblkhd);
+}
+
+// Runs `stretch` `stretches` times and gives the median of what the heap kept over each
+// (a one-off step in a single stretch does not decide it); the growth of every stretch is
+// written to the log, `what` saying what a stretch did. Stops when the test has failed.
+inline qint64 medianHeapKept(int stretches, const char *what, const std::function<void()> &stretch)
+{
+    QList<qint64> kept;
+    qint64 before = heapInUse();
+    for (int i = 0; i < stretches; ++i) {
+        stretch();
+        if (QTest::currentTestFailed())
+            return 0;
+        const qint64 now = heapInUse();
+        kept << now - before;
+        before = now;
+    }
+    QStringList shown;
+    for (qint64 bytes : kept)
+        shown << QString::asprintf("%+lld", bytes);
+    qInfo("heap in use after each %s (bytes): %s", what, qPrintable(shown.join(u' ')));
+    std::sort(kept.begin(), kept.end());
+    return kept.isEmpty() ? 0 : kept.at(kept.size() / 2);
 }
