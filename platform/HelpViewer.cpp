@@ -122,6 +122,9 @@ void printDocument(QPainter &painter, QPrinter &printer, const QTextDocument &to
     }
 }
 
+// The narrowest topic the panes are kept beside; below it they fold away.
+constexpr int ReadableTopicWidth = 240;
+
 // Zoom steps allowed either side of the normal size, one point each.
 constexpr int MinZoom = -4;
 constexpr int MaxZoom = 16;
@@ -277,6 +280,11 @@ void HelpViewer::createBrowser()
             return;
         m_topic = url;
         m_problem.clear();
+        // In a window too narrow for both, a topic chosen in the panes takes their place.
+        if (m_splitter && isTopicFolded()) {
+            setPanesFolded(true);
+            m_foldedForRoom = true;
+        }
         QUrl page = url;
         page.setFragment(QString());
         const QModelIndex entry = m_engine->contentWidget()->indexOf(page);
@@ -300,6 +308,9 @@ void HelpViewer::buildPanes()
     // A pane chosen by its tab takes the keys at once: the index and the search at their
     // text fields.
     connect(m_tabs, &QTabWidget::currentChanged, this, [this] {
+        // A pane chosen by its key while folded comes into view.
+        if (m_splitter && m_toolBar && arePanesFolded())
+            setPanesFolded(false);
         if (m_tabs->currentWidget() == m_indexPage)
             m_search->setFocus(Qt::TabFocusReason);
         else if (m_tabs->currentWidget() == m_searchPage)
@@ -325,6 +336,10 @@ QWidget *HelpViewer::buildContentsPage()
         // file is opened).
         contents->resizeColumnToContents(0);
         const int wanted = contents->header()->sectionSize(0) + contents->indentation() + 36;
+        if (arePanesFolded()) {
+            m_paneWidth = qMax(m_paneWidth, wanted);
+            return;
+        }
         const QList<int> sizes = m_splitter->sizes();
         if (sizes.size() == 2 && wanted > sizes.at(0)) {
             const int total = sizes.at(0) + sizes.at(1);
@@ -397,7 +412,15 @@ void HelpViewer::buildSplitter()
     m_splitter->addWidget(buildTopicPane());
     m_splitter->setStretchFactor(0, 0);
     m_splitter->setStretchFactor(1, 1);
-    m_splitter->setSizes({280, 600});
+    // The panes ask for no room of their own: the window's smallest size is the topic's,
+    // and the panes fold away where they would be squeezed (foldPanesToFit).
+    m_tabs->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    m_splitter->setSizes({m_paneWidth, 600});
+    m_splitter->installEventFilter(this);
+    connect(m_splitter, &QSplitter::splitterMoved, this, [this] {
+        m_foldedForRoom = false;
+        action(Action::Panes)->setChecked(!arePanesFolded());
+    });
 }
 
 void HelpViewer::buildToolBar()
@@ -465,6 +488,13 @@ void HelpViewer::buildToolBar()
     QAction *print = add(Action::Print, QStyle::SP_DialogSaveButton, tr("Print…"),
                          {QKeySequence(Qt::CTRL | Qt::Key_P)}, QStringLiteral("document-print"));
     connect(print, &QAction::triggered, this, [this] { guarded(this, [this] { printTopic(); }); });
+    m_toolBar->addSeparator();
+
+    QAction *panes = add(Action::Panes, QStyle::SP_FileDialogListView, tr("Contents pane"),
+                         {QKeySequence(Qt::Key_F9)}, QStringLiteral("view-sidetree"));
+    panes->setCheckable(true);
+    panes->setChecked(true);
+    connect(panes, &QAction::triggered, this, [this](bool shown) { setPanesFolded(!shown); });
 }
 
 void HelpViewer::printTopic()
@@ -658,6 +688,7 @@ void HelpViewer::showContents()
 {
     m_tabs->setCurrentWidget(m_contentsPage);
     showStartPage();
+    setPanesFolded(false);
     m_engine->contentWidget()->setFocus(Qt::OtherFocusReason);
 }
 
@@ -665,6 +696,7 @@ void HelpViewer::showIndex()
 {
     m_tabs->setCurrentWidget(m_indexPage);
     showStartPage();
+    setPanesFolded(false);
     m_search->setFocus(Qt::OtherFocusReason);
     m_search->selectAll();
 }
@@ -673,6 +705,7 @@ void HelpViewer::showSearch()
 {
     m_tabs->setCurrentWidget(m_searchPage);
     showStartPage();
+    setPanesFolded(false);
     m_engine->searchEngine()->queryWidget()->setFocus(Qt::OtherFocusReason);
 }
 
@@ -826,6 +859,69 @@ void HelpViewer::placeBeside(const QWidget *owner)
 void HelpViewer::saveGeometrySetting()
 {
     QSettings().setValue(QLatin1String(HelpGeometryKey), saveGeometry());
+}
+
+bool HelpViewer::arePanesFolded() const
+{
+    const QList<int> sizes = m_splitter->sizes();
+    return sizes.isEmpty() || sizes.first() == 0;
+}
+
+bool HelpViewer::isTopicFolded() const
+{
+    const QList<int> sizes = m_splitter->sizes();
+    return sizes.size() < 2 || sizes.at(1) == 0;
+}
+
+bool HelpViewer::hasRoomForBoth() const
+{
+    return m_splitter->width() >=
+           m_tabs->minimumSizeHint().width() + ReadableTopicWidth + m_splitter->handleWidth();
+}
+
+void HelpViewer::setPanesFolded(bool folded)
+{
+    m_foldedForRoom = false;
+    action(Action::Panes)->setChecked(!folded);
+    if (folded == arePanesFolded() && !isTopicFolded())
+        return;
+    const QList<int> sizes = m_splitter->sizes();
+    const int total = sizes.value(0) + sizes.value(1);
+    if (folded) {
+        // A width squeezed below what the panes need is not kept for their return.
+        if (!isTopicFolded() && sizes.value(0) >= m_tabs->minimumSizeHint().width())
+            m_paneWidth = sizes.value(0);
+        m_splitter->setSizes({0, total});
+    } else if (hasRoomForBoth()) {
+        const int panes = qMin(m_paneWidth, total - ReadableTopicWidth);
+        m_splitter->setSizes({panes, total - panes});
+    } else {
+        // Too narrow for both: the panes take the window until a topic is chosen.
+        m_splitter->setSizes({total, 0});
+    }
+}
+
+// Shows the panes and the topic side by side while the window is wide enough, else one of
+// them: the topic, with the panes folded until it is wide enough again, unless the user
+// folded them by hand.
+void HelpViewer::foldPanesToFit()
+{
+    const bool room = hasRoomForBoth();
+    if (!room && !arePanesFolded() && !isTopicFolded()) {
+        setPanesFolded(true);
+        m_foldedForRoom = true;
+    } else if (room && (m_foldedForRoom || isTopicFolded())) {
+        setPanesFolded(false);
+    }
+}
+
+// The splitter's own size decides, whenever its layout gives it one: once the splitter has
+// shared out its new width, so after the event.
+bool HelpViewer::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_splitter && event->type() == QEvent::Resize)
+        QMetaObject::invokeMethod(this, &HelpViewer::foldPanesToFit, Qt::QueuedConnection);
+    return QWidget::eventFilter(watched, event);
 }
 
 void HelpViewer::hideEvent(QHideEvent *event)

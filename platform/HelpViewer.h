@@ -46,7 +46,7 @@ class HelpViewer : public QWidget
     Q_OBJECT
 public:
     enum class Pane { Contents, Index, Search };
-    enum class Action { Back, Forward, Home, ZoomIn, ZoomOut, ZoomNormal, Find, Print };
+    enum class Action { Back, Forward, Home, ZoomIn, ZoomOut, ZoomNormal, Find, Print, Panes };
 
     explicit HelpViewer(QWidget *owner = nullptr);
     ~HelpViewer() override;
@@ -78,6 +78,14 @@ public:
     void placeBeside(const QWidget *owner);
 
     Pane currentPane() const;
+    // The contents, index and search fold away beside the topic: by hand (the tool bar's
+    // Contents pane, F9), and by themselves while the window is too narrow for both, so that
+    // the viewer fits a narrow room beside the main window; they come back when it is wide
+    // enough again, or when one of them is asked for. Asked for in a window too narrow for
+    // both, they take the topic's place until a topic is chosen.
+    bool arePanesFolded() const;
+    bool isTopicFolded() const;
+    void setPanesFolded(bool folded);
     QUrl currentTopic() const;
     // The note shown about a missing or broken file, an unknown context or macro; empty
     // while a topic is shown without trouble.
@@ -106,6 +114,7 @@ public:
 
 protected:
     void hideEvent(QHideEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // The steps of building the window, in order: the help engine, the topic browser, the
@@ -129,6 +138,8 @@ private:
     void setZoom(int steps);
     void updateIndexStatus();
     void saveGeometrySetting();
+    void foldPanesToFit();
+    bool hasRoomForBoth() const;
 
     std::unique_ptr<QTemporaryDir> m_collectionDir;
     QHelpEngine *m_engine = nullptr;
@@ -146,7 +157,9 @@ private:
     QLineEdit *m_findField = nullptr;
     QCheckBox *m_matchCase = nullptr;
     ElidedNote *m_findStatus = nullptr;
-    QAction *m_actions[8] = {};
+    QAction *m_actions[9] = {};
+    int m_paneWidth = 280;
+    bool m_foldedForRoom = false;
     QString m_file;
     QUrl m_topic;
     QString m_namespace;

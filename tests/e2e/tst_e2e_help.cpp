@@ -105,7 +105,9 @@ class TestEndToEndHelp : public E2eSuite
 {
     Q_OBJECT
 public:
-    TestEndToEndHelp() : E2eSuite(QStringLiteral("tst_e2e_help")) {}
+    // A screen with room for the viewer's contents and index beside its topic, next to the
+    // main window (on a smaller one it shows one or the other: tst_helpviewer).
+    TestEndToEndHelp() : E2eSuite(QStringLiteral("tst_e2e_help"), QSize(1920, 1080)) {}
 
 private slots:
     void f1ShowsTopicOfContext_data();
@@ -192,7 +194,10 @@ QRect TestEndToEndHelp::topicRect(unsigned long viewer)
     if (!client.isValid())
         return {};
     constexpr int ToolBar = 56;
-    return QRect(client.left() + client.width() * 2 / 5, client.top() + ToolBar, client.width() * 3 / 5 - 12,
+    // The panes are under 310 px wide beside a topic.
+    constexpr int PanesPx = 310;
+    const int left = qMax(client.width() * 2 / 5, PanesPx);
+    return QRect(client.left() + left, client.top() + ToolBar, client.width() - left - 12,
                  client.height() - ToolBar - 12);
 }
 
@@ -410,8 +415,8 @@ void TestEndToEndHelp::f1ThenOneClickReachesEachDemonstration()
         const unsigned long viewer = m_session->waitForWindow(ViewerTitle, WindowTimeoutMs);
         QVERIFY2(viewer, qPrintable(failure()));
         if (demo == 1) {
-            // Beside the main window on this small screen the viewer is too low for the
-            // five links: made taller, as a reader would.
+            // Beside the main window the viewer is too narrow for the five links on a line
+            // each: made larger, as a reader would.
             m_session->runTool(QStringLiteral("xdotool"),
                                {QStringLiteral("windowsize"), QStringLiteral("--sync"),
                                 QString::number(viewer), QStringLiteral("880"), QStringLiteral("600")});

@@ -86,24 +86,21 @@ void TestEndToEndPlacement::besideTheMainWindow_data()
     QTest::addColumn<QSize>("screen");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("keys"); // what opens the window
-    QTest::addColumn<bool>("clear");   // whether it can be made small enough to fit beside
     // Grouped by screen: the display changes once. On the small screen neither fits beside
-    // the main window as it is: the diagram scrolls, the viewer cannot be made that small.
-    QTest::newRow("help viewer, 1024x768") << SmallScreen << HelpTitle << "F1" << false;
-    QTest::newRow("coil signals, 1024x768") << SmallScreen << SignalsTitle << "ctrl+g" << true;
-    QTest::newRow("help viewer, 1280x1024") << LargeScreen << HelpTitle << "F1" << true;
-    QTest::newRow("coil signals, 1280x1024") << LargeScreen << SignalsTitle << "ctrl+g" << true;
+    // the main window as it is: the diagram scrolls, the viewer folds its panes away.
+    QTest::newRow("help viewer, 1024x768") << SmallScreen << HelpTitle << "F1";
+    QTest::newRow("coil signals, 1024x768") << SmallScreen << SignalsTitle << "ctrl+g";
+    QTest::newRow("help viewer, 1280x1024") << LargeScreen << HelpTitle << "F1";
+    QTest::newRow("coil signals, 1280x1024") << LargeScreen << SignalsTitle << "ctrl+g";
 }
 
 // The first time, the window's frame lies on the screen beside the main window's, clear of
-// it; one that cannot be made small enough for that lies at the screen's edge, over a
-// strip of the main window only.
+// it, made smaller where the room beside is smaller than the window.
 void TestEndToEndPlacement::besideTheMainWindow()
 {
     QFETCH(QSize, screen);
     QFETCH(QString, title);
     QFETCH(QString, keys);
-    QFETCH(bool, clear);
     if (title == HelpTitle) {
         const QString helpFile = QFileInfo(QStringLiteral(STEPMOTOR_BINARY)).dir().filePath(HelpFile);
         QVERIFY2(QFile::exists(helpFile), qPrintable(helpFile + QStringLiteral(" is not built")));
@@ -122,16 +119,7 @@ void TestEndToEndPlacement::besideTheMainWindow()
         QStringLiteral("%1 at %2, the main window at %3").arg(title, describe(frame), describe(mainFrame));
     const QRect screenRect(QPoint(0, 0), screen);
     QVERIFY2(screenRect.contains(frame), qPrintable(where + QStringLiteral(": off the screen")));
-    if (clear) {
-        QVERIFY2(!frame.intersects(mainFrame), qPrintable(where + QStringLiteral(": they overlap")));
-    } else {
-        const QRect covered = frame.intersected(mainFrame);
-        const bool atEdge = frame.left() == screenRect.left() || frame.top() == screenRect.top() ||
-                            frame.right() == screenRect.right() || frame.bottom() == screenRect.bottom();
-        QVERIFY2(atEdge, qPrintable(where + QStringLiteral(": not at the screen's edge")));
-        QVERIFY2(covered.width() < mainFrame.width() / 2 || covered.height() < mainFrame.height() / 2,
-                 qPrintable(where + QStringLiteral(": covers more than a strip of the main window")));
-    }
+    QVERIFY2(!frame.intersects(mainFrame), qPrintable(where + QStringLiteral(": they overlap")));
 }
 
 void TestEndToEndPlacement::coilSignalsComesBackWhereLeft_data()

@@ -112,6 +112,11 @@ private slots:
     void findInTopic();
     void notFoundNoteKeepsViewerSize_data();
     void notFoundNoteKeepsViewerSize();
+    void shrinksToASmallSide_data();
+    void shrinksToASmallSide();
+    void narrowWindowShowsOneAtATime();
+    void panesFoldByHand_data();
+    void panesFoldByHand();
     void searchRanksGlossaryAndTranslatorFirst();
     void printsTheTopic();
     void printWithoutPrinterSaysWhy();
@@ -696,6 +701,123 @@ void TestHelpViewer::printWithoutPrinterSaysWhy()
     QCOMPARE(messages.at(0).caption, applicationTitle());
     QCOMPARE(messages.at(0).icon, MessageIcon::Error);
     QCOMPARE(messages.at(0).buttons, MessageButtons::Ok);
+}
+
+void TestHelpViewer::shrinksToASmallSide_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("foldsPanes");
+    // The room beside the main window on a 1024 x 768 screen, and more.
+    QTest::newRow("a column beside") << QSize(170, 600) << true;
+    QTest::newRow("too narrow for both") << QSize(420, 400) << true;
+    QTest::newRow("wide enough for both") << QSize(880, 600) << false;
+}
+
+// The viewer can be made as small as a narrow column: the contents, index and search fold
+// away and the topic takes the room; widened again, the panes come back.
+void TestHelpViewer::shrinksToASmallSide()
+{
+    QFETCH(QSize, size);
+    QFETCH(bool, foldsPanes);
+    HelpViewer viewer;
+    QVERIFY(openAndWait(viewer));
+    QVERIFY(viewer.showContext(200));
+    viewer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+    QVERIFY(!viewer.arePanesFolded());
+
+    QVERIFY2(viewer.minimumSize().width() <= size.width() && viewer.minimumSize().height() <= size.height(),
+             qPrintable(QStringLiteral("at least %1 x %2")
+                            .arg(viewer.minimumSize().width())
+                            .arg(viewer.minimumSize().height())));
+    viewer.resize(size);
+    QTRY_COMPARE(viewer.size(), size);
+    QTRY_COMPARE(viewer.arePanesFolded(), foldsPanes);
+    QCOMPARE(viewer.action(HelpViewer::Action::Panes)->isChecked(), !foldsPanes);
+    QTextBrowser *topic = viewer.browser();
+    QVERIFY(topic->isVisible());
+    QVERIFY2(topic->width() >= (foldsPanes ? size.width() - 20 : 240),
+             qPrintable(QStringLiteral("topic %1 px wide").arg(topic->width())));
+    QVERIFY(!placeOfText(topic, QStringLiteral("push button")).isNull());
+
+    viewer.resize(880, 600);
+    QTRY_COMPARE(viewer.size(), QSize(880, 600));
+    QTRY_VERIFY(!viewer.arePanesFolded());
+    QVERIFY(viewer.contentWidget()->isVisible());
+    QVERIFY(viewer.contentWidget()->width() > 100);
+}
+
+// In a window too narrow for both, the index takes the topic's place, and an entry chosen
+// there brings the topic back in its place.
+void TestHelpViewer::narrowWindowShowsOneAtATime()
+{
+    HelpViewer viewer;
+    QVERIFY(openAndWait(viewer));
+    QVERIFY(viewer.showContext(200));
+    viewer.resize(170, 600);
+    viewer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+    QTRY_VERIFY(viewer.arePanesFolded());
+
+    viewer.showIndex();
+    QVERIFY(!viewer.arePanesFolded());
+    QVERIFY(viewer.isTopicFolded());
+    QVERIFY(viewer.indexWidget()->isVisible());
+    QVERIFY(viewer.indexWidget()->width() > 100);
+    QVERIFY(viewer.searchField()->hasFocus());
+
+    QTest::keyClicks(viewer.searchField(), QStringLiteral("indexer"));
+    QTest::keyClick(viewer.searchField(), Qt::Key_Return);
+    QTRY_COMPARE(topicFile(viewer.currentTopic()), QStringLiteral("indexer.html"));
+    QVERIFY(viewer.arePanesFolded());
+    QVERIFY(!viewer.isTopicFolded());
+    QVERIFY(viewer.browser()->width() > 100);
+    QCOMPARE(viewer.action(HelpViewer::Action::Panes)->isChecked(), false);
+
+    // Widened, both come back side by side.
+    viewer.resize(880, 600);
+    QTRY_VERIFY(!viewer.arePanesFolded());
+    QVERIFY(!viewer.isTopicFolded());
+}
+
+// Folded by hand, the panes stay folded as the window grows; asked for, they come back.
+void TestHelpViewer::panesFoldByHand_data()
+{
+    QTest::addColumn<QString>("bringBack");
+    QTest::newRow("the tool bar") << "Panes";
+    QTest::newRow("F9") << "F9";
+    QTest::newRow("the index") << "index";
+    QTest::newRow("the search") << "search";
+}
+
+void TestHelpViewer::panesFoldByHand()
+{
+    QFETCH(QString, bringBack);
+    HelpViewer viewer;
+    QVERIFY(openAndWait(viewer));
+    QVERIFY(viewer.showContext(200));
+    viewer.resize(880, 600);
+    viewer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+    QTest::keyClick(&viewer, Qt::Key_F9);
+    QVERIFY(viewer.arePanesFolded());
+    QVERIFY(!viewer.action(HelpViewer::Action::Panes)->isChecked());
+    viewer.resize(1000, 650);
+    QTRY_COMPARE(viewer.size(), QSize(1000, 650));
+    QVERIFY(viewer.arePanesFolded());
+    QVERIFY(viewer.browser()->width() > 900);
+
+    if (bringBack == QLatin1String("Panes"))
+        viewer.action(HelpViewer::Action::Panes)->trigger();
+    else if (bringBack == QLatin1String("F9"))
+        QTest::keyClick(&viewer, Qt::Key_F9);
+    else if (bringBack == QLatin1String("index"))
+        viewer.showIndex();
+    else
+        viewer.showSearch();
+    QVERIFY(!viewer.arePanesFolded());
+    QVERIFY(viewer.action(HelpViewer::Action::Panes)->isChecked());
+    QVERIFY(viewer.engine()->contentWidget()->parentWidget()->parentWidget()->width() > 100);
 }
 
 void TestHelpViewer::placedBesideOwnerOrWhereLeft()
