@@ -24,8 +24,11 @@ constexpr double Pi = 3.14159265358979323846;
 constexpr double DegPerRad = 180.0 / Pi;
 // The largest internal step unless one is set, s.
 constexpr double DefaultMaxStepS = 2e-5;
-// The chopper holds each phase's current within ± this fraction of its target amplitude.
-constexpr double ChopperBandFraction = 0.03;
+// The chopper's clock: each phase's bridge is set once per period, Hz.
+constexpr double ChopperFrequencyHz = 20000;
+constexpr double ChopperPeriodS = 1 / ChopperFrequencyHz;
+// Times closer than this are the same moment to the chopper's clock, s.
+constexpr double TickToleranceS = 1e-12;
 // The electrical angle the rotor may turn in one internal step, rad.
 constexpr double MaxElectricalTurnRad = 0.05;
 // A step small against the fastest mechanical motion: h·ω_n at most this.
@@ -63,19 +66,23 @@ double electricalAngleOf(int microsteps, std::int64_t step)
 // The moving parts, outside the class so that the integrator's helpers below see them.
 struct Motion {
     double t = 0;
-    double theta = 0; // rad, mechanical
-    double omega = 0; // rad/s
+    double theta = 0;        // rad, mechanical
+    double omega = 0;        // rad/s
+    double acceleration = 0; // over the last step, rad/s²
     double i[2] = {0, 0};
     double v[2] = {0, 0};      // voltage drive: the phase voltages
     double target[2] = {0, 0}; // chopper: the phase current targets
-    int bridge[2] = {1, 1};    // chopper: +1 drives the current up, -1 down
+    int level[2] = {0, 0};     // chopper: the bridge's level in this period, +1, 0 or -1
+    double onAt[2] = {0, 0};   // chopper: when the level is applied in this period, s
+    double offAt[2] = {0, 0};  // chopper: when it goes back to 0 V, s
+    std::int64_t nextTick = 0; // chopper: the index of its next clock tick
     std::int64_t step = 0;
     std::int64_t pulses = 0;
     double commandedElec = 0;
     double maxStep = DefaultMaxStepS;
     double stableStep = DefaultMaxStepS; // from the constants alone
     double tau = 0;                      // L/R
-    double band = 0;                     // chopper band half-width, A
+    double periodDecay = 0;              // e^(−T/τ) of the chopper's period T
 };
 
 } // namespace
@@ -87,7 +94,7 @@ StepperModel::StepperModel(const MotorParams &params, const DriveSettings &drive
 {
     State &s = *m_state;
     s.tau = m_params.L / m_params.R;
-    s.band = ChopperBandFraction * m_drive.current;
+    s.periodDecay = std::exp(-ChopperPeriodS / s.tau);
     // The fastest mechanical motion: the rotor's oscillation in the stiffest field the drive
     // can make (the current can reach supply/R), the viscous and the back-EMF damping.
     const double current = std::max(m_drive.supply / m_params.R, driveCurrent(m_params, m_drive));
@@ -112,6 +119,7 @@ void StepperModel::resetAtStep(std::int64_t step)
     s.commandedElec = electricalAngleOf(m_drive.microsteps, step);
     s.theta = s.commandedElec / m_params.Nr;
     s.omega = 0;
+    s.acceleration = 0;
     const PhasePattern p = patternAt(m_drive.microsteps, step);
     const double levels[2] = {p.a, p.b};
     for (int k = 0; k < 2; ++k) {
@@ -121,9 +129,12 @@ void StepperModel::resetAtStep(std::int64_t step)
         } else {
             s.target[k] = levels[k] * m_drive.current;
             s.i[k] = s.target[k];
-            s.bridge[k] = -1;
+            s.level[k] = 0;
+            s.onAt[k] = 0;
+            s.offAt[k] = 0;
         }
     }
+    s.nextTick = 0;
 }
 
 void StepperModel::setLoad(double loadNm)
@@ -254,52 +265,114 @@ struct Rotor {
     }
 };
 
-// The phase currents over `dt` with the rotor held, `decay` being e^(−dt/τ).
-void advanceCurrents(Motion &s, const MotorParams &m, const DriveSettings &drive, double dt, double decay)
+// The part u of the chopper's period (−1 … 1; the sign is the level) for which its bridge
+// applies the supply, the rest at 0 V, so that the current goes from `current` to `target`
+// within the period with the back-EMF `emf`. Solved for the supply first and 0 V after:
+// with s₀ = −e/R and s± = (±V − e)/R, i(T) = s₀ + (s± − s₀)·e^(−(1−|u|)T/τ) + (i − s±)·e^(−T/τ).
+// The bridge applies the supply in the middle of the period instead, which changes i(T)
+// only a little and is corrected at the next tick.
+double chopperDuty(const Motion &s, const MotorParams &m, const DriveSettings &drive, double emf,
+                   double current, double target)
 {
-    const double x = m.Nr * s.theta;
-    const double emf[2] = {-m.Kt * s.omega * std::sin(x), m.Kt * s.omega * std::cos(x)};
+    const double idle = -emf / m.R;
+    const double atZero = idle + (current - idle) * s.periodDecay;
+    const double sign = target >= atZero ? 1 : -1;
+    const double driven = (sign * drive.supply - emf) / m.R;
+    const double x = (target - idle - (current - driven) * s.periodDecay) / (driven - idle);
+    if (x >= 1)
+        return sign;
+    if (x <= s.periodDecay)
+        return 0;
+    return sign * (1 + s.tau / ChopperPeriodS * std::log(x));
+}
+
+// The rotor's motion over a step as the currents see it: from its angle and speed at the
+// step's start, with the acceleration of the step before.
+struct RotorPath {
+    double t0, theta0, omega0, acceleration;
+    double Kt;
+    int Nr;
+    // The back-EMF of both phases at time t.
+    void emfAt(double t, double emf[2]) const
+    {
+        const double d = t - t0;
+        const double omega = omega0 + acceleration * d;
+        const double x = Nr * (theta0 + (omega0 + 0.5 * acceleration * d) * d);
+        emf[0] = -Kt * omega * std::sin(x);
+        emf[1] = Kt * omega * std::cos(x);
+    }
+};
+
+// The phase currents over `dt` with the back-EMF held at `emf` (the voltage drive) or at its
+// value in the middle of each piece between switchings (the chopper), `decay` being
+// e^(−dt/τ); `mean` receives each current's mean over the interval (the exact integral of
+// its curve).
+void advanceCurrents(Motion &s, const MotorParams &m, const DriveSettings &drive, const RotorPath &rotor,
+                     const double emf[2], double dt, double decay, double mean[2])
+{
     if (drive.kind == DriveKind::Voltage) {
         for (int k = 0; k < 2; ++k) {
             const double settled = (s.v[k] - emf[k]) / m.R;
-            s.i[k] = settled + (s.i[k] - settled) * decay;
+            const double start = s.i[k] - settled;
+            s.i[k] = settled + start * decay;
+            mean[k] = settled + start * s.tau * (1 - decay) / dt;
         }
         return;
     }
-    // The chopper: each bridge drives its phase at +V until the current reaches the top of
-    // its band, then at −V until it reaches the bottom. The instant a curve meets an edge is
-    // exact: t = τ·ln((i₀ − i∞)/(edge − i∞)).
-    for (int k = 0; k < 2; ++k) {
-        double left = dt;
-        double i = s.i[k];
-        int bridge = s.bridge[k];
-        bool whole = true; // no switch yet: the precomputed decay holds
-        for (;;) {
-            const double top = s.target[k] + s.band;
-            const double bottom = s.target[k] - s.band;
-            if (bridge > 0 && i >= top)
-                bridge = -1;
-            else if (bridge < 0 && i <= bottom)
-                bridge = 1;
-            const double edge = bridge > 0 ? top : bottom;
-            const double settled = (bridge * drive.supply - emf[k]) / m.R;
-            const bool reaches = bridge > 0 ? settled > edge : settled < edge;
-            if (reaches) {
-                const double toEdge = s.tau * std::log((i - settled) / (edge - settled));
-                if (toEdge < left) {
-                    i = edge;
-                    left -= toEdge;
-                    bridge = -bridge;
-                    whole = false;
-                    continue;
-                }
+    // The chopper: at each tick of its clock it sets each bridge for the period ahead, +V
+    // (or −V) for a part u·T of it and 0 V for the rest, with u chosen so that the current
+    // meets its target at the period's end (found from the exact solution), as far as the
+    // supply allows. Between ticks the levels hold, and each piece of the curve is exact.
+    const double start = s.t;
+    const double end = s.t + dt;
+    double now = start;
+    double integral[2] = {0, 0};
+    while (now < end) {
+        const double tick = double(s.nextTick) * ChopperPeriodS;
+        // A tick at the end of the interval is the next interval's: a pulse at that moment
+        // (which ends the interval) comes first, however the times round.
+        if (tick <= now + TickToleranceS && tick < end - TickToleranceS) {
+            // The regulator sees the back-EMF of the moment and takes it as it is for the
+            // period ahead.
+            double ahead[2];
+            rotor.emfAt(tick, ahead);
+            for (int k = 0; k < 2; ++k) {
+                const double u = chopperDuty(s, m, drive, ahead[k], s.i[k], s.target[k]);
+                s.level[k] = u > 0 ? 1 : (u < 0 ? -1 : 0);
+                // The pulse in the middle of the period (centre-aligned), so that the
+                // current dips and rises about its target and its mean is the target.
+                s.onAt[k] = tick + 0.5 * (1 - std::abs(u)) * ChopperPeriodS;
+                s.offAt[k] = tick + 0.5 * (1 + std::abs(u)) * ChopperPeriodS;
             }
-            i = settled + (i - settled) * (whole ? decay : std::exp(-left / s.tau));
-            break;
+            ++s.nextTick;
+            continue;
         }
-        s.i[k] = i;
-        s.bridge[k] = bridge;
+        double pieceEnd = tick < end - TickToleranceS ? tick : end;
+        int applied[2];
+        for (int k = 0; k < 2; ++k) {
+            applied[k] = 0;
+            if (s.level[k] == 0)
+                continue;
+            if (now < s.onAt[k] - TickToleranceS)
+                pieceEnd = std::min(pieceEnd, s.onAt[k]);
+            else if (now < s.offAt[k] - TickToleranceS) {
+                applied[k] = s.level[k];
+                pieceEnd = std::min(pieceEnd, s.offAt[k]);
+            }
+        }
+        const double piece = pieceEnd - now;
+        const double fall = piece == dt ? decay : std::exp(-piece / s.tau);
+        double middle[2];
+        rotor.emfAt(now + 0.5 * piece, middle);
+        for (int k = 0; k < 2; ++k) {
+            const double settled = (applied[k] * drive.supply - middle[k]) / m.R;
+            integral[k] += settled * piece + (s.i[k] - settled) * s.tau * (1 - fall);
+            s.i[k] = settled + (s.i[k] - settled) * fall;
+        }
+        now = pieceEnd;
     }
+    for (int k = 0; k < 2; ++k)
+        mean[k] = integral[k] / dt;
 }
 
 double motorTorqueOf(const Motion &s, const MotorParams &m)
@@ -328,15 +401,23 @@ void StepperModel::advance(double seconds)
         const double needed = std::ceil(left / h);
         const int steps = needed > StepsPerChunk ? StepsPerChunk : int(needed);
         h = left / needed;
-        const double decayHalf = std::exp(-0.5 * h / s.tau);
-        const double decayWhole = decayHalf * decayHalf;
-        advanceCurrents(s, m_params, m_drive, 0.5 * h, decayHalf);
+        const double decay = std::exp(-h / s.tau);
         for (int n = 0; n < steps; ++n) {
+            // The back-EMF at the step's middle, from the rotor's motion so far.
+            const double omegaMid = s.omega + 0.5 * h * s.acceleration;
+            const double x = m_params.Nr * (s.theta + 0.5 * h * s.omega);
+            const double emf[2] = {-m_params.Kt * omegaMid * std::sin(x),
+                                   m_params.Kt * omegaMid * std::cos(x)};
+            double mean[2];
+            const RotorPath motion{s.t, s.theta, s.omega, s.acceleration, m_params.Kt, m_params.Nr};
+            advanceCurrents(s, m_params, m_drive, motion, emf, h, decay, mean);
+            // The rotor under the currents' means over the step.
             const Rotor rotor{m_params.Kt, m_params.Td, m_params.B, m_params.Tf, m_params.J,
-                              m_load,      s.i[0],      s.i[1],     m_params.Nr};
+                              m_load,      mean[0],     mean[1],    m_params.Nr};
+            const double omegaBefore = s.omega;
             rotor.advance(s.theta, s.omega, h);
-            const bool last = n + 1 == steps;
-            advanceCurrents(s, m_params, m_drive, last ? 0.5 * h : h, last ? decayHalf : decayWhole);
+            s.acceleration = (s.omega - omegaBefore) / h;
+            s.t += h;
         }
         left -= steps * h;
         if (steps == int(needed))
