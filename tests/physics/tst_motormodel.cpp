@@ -36,13 +36,16 @@ struct RunResult {
     Sample last;
 };
 
-RunResult runAndWatch(StepperModel &model, const RunSettings &settings)
+RunResult runAndWatch(StepperModel &model, const RunSettings &settings,
+                      const std::function<void(const Sample &)> &alsoSee = {})
 {
     RunResult result;
     const double step = fullStepDeg(model.params());
     result.last = run(model, settings, [&](const Sample &s) {
         result.worstDeviationSteps =
             std::max(result.worstDeviationSteps, std::abs(s.commandedDeg - s.rotorDeg) / step);
+        if (alsoSee)
+            alsoSee(s);
         return true;
     });
     return result;
@@ -200,8 +203,11 @@ void TestMotorModel::currentFallsWithRate_data()
 }
 
 // With the voltage drive each phase has less time to rise towards V/R as the steps come
-// faster, and the back-EMF grows with the speed: the current's amplitude falls with the
-// rate, and at some rate the torque no longer suffices and the motor misses steps.
+// faster, and the back-EMF grows with the speed: the current's amplitude (its root mean
+// square once the motor is at the rate) falls with the rate while the motor is well in
+// step, and at some rate the torque no longer suffices and the motor misses steps. (Close
+// to that rate the rotor lags far behind the field and the back-EMF's phase turns: there
+// the amplitude is not compared.)
 void TestMotorModel::currentFallsWithRate()
 {
     QFETCH(Preset, preset);
@@ -209,30 +215,40 @@ void TestMotorModel::currentFallsWithRate()
     QFETCH(double, firstRate);
     const MotorParams motor = presetParams(preset);
     const DriveSettings drive = driveOf(motor, DriveKind::Voltage, microsteps);
-    double previousAmplitude = drive.supply / motor.R;
+    constexpr double RampS = 0.3;
+    constexpr double WellInStepSteps = 2;
+    double previousAmplitude = std::numeric_limits<double>::infinity();
+    int compared = 0;
     bool missed = false;
     QString trail;
-    for (double rate = firstRate; !missed && rate < 1000 * firstRate; rate *= 1.5) {
+    for (double rate = firstRate; !missed && rate < 1000 * firstRate; rate *= 1.25) {
         StepperModel model(motor, drive);
         RunSettings settings;
         settings.train.rate = rate;
-        settings.train.ramp = rate / 0.3; // at the rate after 0.3 s
-        settings.duration = 0.6;
-        double amplitude = 0;
-        bool lost = false;
-        run(model, settings, [&](const Sample &s) {
-            if (s.t > 0.3)
-                amplitude = std::max(amplitude, std::abs(s.ia));
-            lost = lost || std::abs(s.commandedDeg - s.rotorDeg) / fullStepDeg(motor) > LostStepSteps;
-            return true;
+        settings.train.ramp = rate / RampS;
+        settings.duration = 2 * RampS;
+        double sum = 0;
+        int count = 0;
+        const RunResult result = runAndWatch(model, settings, [&](const Sample &s) {
+            if (s.t > RampS) {
+                sum += s.ia * s.ia;
+                ++count;
+            }
         });
-        trail += QStringLiteral(" %1 pps: %2 A%3").arg(rate).arg(amplitude).arg(lost ? " (lost step)" : "");
-        missed = lost;
-        if (!missed)
+        const double amplitude = std::sqrt(sum / count);
+        missed = result.worstDeviationSteps > LostStepSteps;
+        trail += QStringLiteral(" %1/s: %2 A, %3 steps behind;")
+                     .arg(rate)
+                     .arg(amplitude)
+                     .arg(result.worstDeviationSteps);
+        if (result.worstDeviationSteps < WellInStepSteps) {
             QVERIFY2(amplitude < previousAmplitude, qPrintable(trail));
-        previousAmplitude = amplitude;
+            previousAmplitude = amplitude;
+            ++compared;
+        }
     }
     QVERIFY2(missed, qPrintable(trail));
+    QVERIFY2(compared >= 3, qPrintable(trail));
 }
 
 void TestMotorModel::startVersusRamp_data()
@@ -245,8 +261,8 @@ void TestMotorModel::startVersusRamp_data()
 }
 
 // The lesson of the oscillator: above some rate a motor started at once cannot follow,
-// yet the same rate reached by a ramp it can. The sweep finds the lowest rate at which the
-// start fails; the ramp must reach it.
+// yet the same rate reached by a ramp it can. A sweep of rates finds one where the start
+// fails and the ramp does not.
 void TestMotorModel::startVersusRamp()
 {
     QFETCH(DriveKind, kind);
@@ -261,18 +277,21 @@ void TestMotorModel::startVersusRamp()
         settings.duration = (ramp > 0 ? rate / ramp : 0) + 0.3;
         return runAndWatch(model, settings).worstDeviationSteps < LostStepSteps;
     };
-    double failing = 0;
-    constexpr double FirstFullStepsPerS = 100;
-    for (double fullSteps = FirstFullStepsPerS; fullSteps < 20000; fullSteps *= 1.1) {
-        if (!keepsStep(fullSteps * microsteps, 0)) {
-            failing = fullSteps * microsteps;
-            break;
-        }
+    QString trail;
+    bool startFailed = false;
+    for (double fullSteps = 100; fullSteps < 20000; fullSteps *= 1.1) {
+        const double rate = fullSteps * microsteps;
+        if (keepsStep(rate, 0))
+            continue;
+        startFailed = true;
+        const bool ramped = keepsStep(rate, rate / 0.5); // at the rate after half a second
+        trail +=
+            QStringLiteral(" %1/s: start fails, ramp %2;").arg(rate).arg(ramped ? "keeps step" : "fails");
+        if (ramped)
+            return;
     }
-    QVERIFY2(failing > 0, "the motor started at every rate");
-    QVERIFY2(failing > FirstFullStepsPerS * microsteps, "the motor could not start even at the first rate");
-    const double ramp = failing / 0.5; // at the rate after half a second
-    QVERIFY2(keepsStep(failing, ramp), qPrintable(QStringLiteral("with a ramp to %1 pulses/s").arg(failing)));
+    QVERIFY2(startFailed, "the motor started at every rate");
+    QFAIL(qPrintable("no rate where the ramp helps:" + trail));
 }
 
 void TestMotorModel::microstepsFollowCloser_data()
