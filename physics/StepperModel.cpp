@@ -383,6 +383,38 @@ double motorTorqueOf(const Motion &s, const MotorParams &m)
 
 } // namespace
 
+bool StepperModel::restUnderLoad()
+{
+    State &s = *m_state;
+    const Rotor rotor{m_params.Kt, m_params.Td, m_params.B, m_params.Tf, m_params.J,
+                      m_load,      s.i[0],      s.i[1],     m_params.Nr};
+    // Between the field's direction and a quarter turn (electrical) behind it, towards the
+    // load, the torque goes from about zero to its greatest: the balance lies there.
+    const double field = std::atan2(s.i[1], s.i[0]);
+    const double turns = std::round((m_params.Nr * s.theta - field) / (2 * Pi));
+    const double towardsLoad = m_load >= 0 ? -1 : 1;
+    double near = (field + turns * 2 * Pi) / m_params.Nr;
+    double far = near + towardsLoad * (Pi / 2) / m_params.Nr;
+    // The excess of the motor's torque over the load, in the direction that holds the load.
+    const auto excess = [&](double theta) { return -towardsLoad * (rotor.motorTorque(theta) - m_load); };
+    if (excess(far) < 0)
+        return false;
+    if (excess(near) >= 0)
+        far = near;
+    constexpr int Halvings = 60;
+    for (int n = 0; n < Halvings; ++n) {
+        const double middle = 0.5 * (near + far);
+        if (excess(middle) * excess(near) > 0)
+            near = middle;
+        else
+            far = middle;
+    }
+    s.theta = 0.5 * (near + far);
+    s.omega = 0;
+    s.acceleration = 0;
+    return true;
+}
+
 void StepperModel::advance(double seconds)
 {
     if (!(seconds > 0))
