@@ -64,6 +64,10 @@ private slots:
     void currentRise();
     void holding_data();
     void holding();
+    void pullOutAtLowRate_data();
+    void pullOutAtLowRate();
+    void pullOutFallsWithRate_data();
+    void pullOutFallsWithRate();
     void ringing_data();
     void ringing();
     void currentFallsWithRate_data();
@@ -115,23 +119,30 @@ void TestMotorModel::holding_data()
     QTest::addColumn<Preset>("preset");
     QTest::addColumn<DriveKind>("kind");
     QTest::addColumn<double>("loadFraction");
+    QTest::addColumn<bool>("placed"); // put at rest by restUnderLoad, not by letting it settle
     for (Preset preset : {Preset::Demo, Preset::Nema17}) {
         for (double fraction : {0.2, 0.5, 0.8}) {
             QTest::addRow("%s, voltage, load %g of Kt·I", presetName(preset), fraction)
-                << preset << DriveKind::Voltage << fraction;
+                << preset << DriveKind::Voltage << fraction << false;
         }
         QTest::addRow("%s, chopper, load 0.5 of Kt·I", presetName(preset))
-            << preset << DriveKind::Chopper << 0.5;
+            << preset << DriveKind::Chopper << 0.5 << false;
+        QTest::addRow("%s, voltage, load 0.8 of Kt·I, placed", presetName(preset))
+            << preset << DriveKind::Voltage << 0.8 << true;
+        QTest::addRow("%s, chopper, load -0.6 of Kt·I, placed", presetName(preset))
+            << preset << DriveKind::Chopper << -0.6 << true;
     }
 }
 
 // One phase on, a constant load below the holding torque, no friction or detent: the rotor
-// comes to rest where K_t·I·sin(N_r·θ) balances the load, at −asin(T_L/(K_t·I))/N_r.
+// comes to rest where K_t·I·sin(N_r·θ) balances the load, at −asin(T_L/(K_t·I))/N_r, and
+// stays there.
 void TestMotorModel::holding()
 {
     QFETCH(Preset, preset);
     QFETCH(DriveKind, kind);
     QFETCH(double, loadFraction);
+    QFETCH(bool, placed);
     MotorParams motor = presetParams(preset);
     motor.Tf = 0;
     motor.Td = 0;
@@ -140,11 +151,78 @@ void TestMotorModel::holding()
     const double load = loadFraction * motor.Kt * current;
     StepperModel model(motor, drive);
     model.setLoad(load);
-    model.advance(3.0);
+    if (placed)
+        QVERIFY(model.restUnderLoad());
+    model.advance(placed ? 0.1 : 3.0);
     const double expectedDeg = -std::asin(loadFraction) / motor.Nr * DegPerRad;
     const double rotorDeg = model.sample().rotorDeg;
     QVERIFY2(std::abs(rotorDeg - expectedDeg) <= 0.01 * std::abs(expectedDeg),
              qPrintable(QStringLiteral("rotor at %1°, expected %2°").arg(rotorDeg).arg(expectedDeg)));
+}
+
+void TestMotorModel::pullOutAtLowRate_data()
+{
+    QTest::addColumn<Preset>("preset");
+    QTest::addColumn<DriveKind>("kind");
+    QTest::addColumn<int>("microsteps");
+    QTest::addColumn<double>("rate");
+    QTest::newRow("demo, voltage, full steps") << Preset::Demo << DriveKind::Voltage << 1 << 5.0;
+    QTest::newRow("demo, chopper, half steps") << Preset::Demo << DriveKind::Chopper << 2 << 10.0;
+    QTest::newRow("nema17, voltage, full steps") << Preset::Nema17 << DriveKind::Voltage << 1 << 20.0;
+    QTest::newRow("nema17, chopper, half steps") << Preset::Nema17 << DriveKind::Chopper << 2 << 40.0;
+}
+
+// Stepping slowly under a weight, the motor keeps step while each new field still pulls
+// the loaded rotor forward: for full steps (two phases, √2·K_t·I, a quarter turn apart)
+// up to √2·K_t·I·sin 45° = K_t·I, for half steps with both phases at I up to the one-phase
+// torque K_t·I; less the Coulomb friction.
+void TestMotorModel::pullOutAtLowRate()
+{
+    QFETCH(Preset, preset);
+    QFETCH(DriveKind, kind);
+    QFETCH(int, microsteps);
+    QFETCH(double, rate);
+    const MotorParams motor = presetParams(preset);
+    const DriveSettings drive = driveOf(motor, kind, microsteps);
+    const double current = driveCurrent(motor, drive);
+    const double expected = motor.Kt * current - motor.Tf;
+    const double measured = pullOutTorque(motor, drive, rate, rate / 0.5);
+    QVERIFY2(std::abs(measured - expected) <= 0.02 * holdingTorque(motor, current),
+             qPrintable(QStringLiteral("%1 N·m, expected %2 N·m").arg(measured).arg(expected)));
+}
+
+void TestMotorModel::pullOutFallsWithRate_data()
+{
+    QTest::addColumn<Preset>("preset");
+    QTest::addColumn<DriveKind>("kind");
+    QTest::addColumn<int>("microsteps");
+    QTest::addColumn<double>("lowRate");
+    QTest::addColumn<double>("highRate");
+    QTest::newRow("demo, voltage, full steps") << Preset::Demo << DriveKind::Voltage << 1 << 10.0 << 120.0;
+    QTest::newRow("nema17, voltage, half steps")
+        << Preset::Nema17 << DriveKind::Voltage << 2 << 200.0 << 1200.0;
+    QTest::newRow("nema17, chopper, 16 microsteps")
+        << Preset::Nema17 << DriveKind::Chopper << 16 << 16000.0 << 64000.0;
+}
+
+// The faster the steps, the less load the motor keeps step under: the current has less
+// time to rise and the back-EMF more voltage to take.
+void TestMotorModel::pullOutFallsWithRate()
+{
+    QFETCH(Preset, preset);
+    QFETCH(DriveKind, kind);
+    QFETCH(int, microsteps);
+    QFETCH(double, lowRate);
+    QFETCH(double, highRate);
+    const MotorParams motor = presetParams(preset);
+    const DriveSettings drive = driveOf(motor, kind, microsteps);
+    const double low = pullOutTorque(motor, drive, lowRate, lowRate / 0.5);
+    const double high = pullOutTorque(motor, drive, highRate, highRate / 0.5);
+    QVERIFY2(
+        high < 0.75 * low,
+        qPrintable(
+            QStringLiteral("%1 N·m at %2/s, %3 N·m at %4/s").arg(low).arg(lowRate).arg(high).arg(highRate)));
+    QVERIFY2(low <= holdingTorque(motor, driveCurrent(motor, drive)), qPrintable(QString::number(low)));
 }
 
 void TestMotorModel::ringing_data()
