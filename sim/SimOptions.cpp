@@ -163,7 +163,8 @@ void parse(const std::vector<std::string> &args, SimOptions &options)
             throw Fault{"unexpected argument '" + arg + "' (see --help)"};
         }
         if (!value) {
-            if (k + 1 >= args.size())
+            // An option's value never starts with "--" (--csv=--name writes such a file).
+            if (k + 1 >= args.size() || args[k + 1].rfind("--", 0) == 0)
                 throw fault(option, "needs a value");
             value = args[++k];
         }
