@@ -266,24 +266,17 @@ struct Rotor {
 };
 
 // The part u of the chopper's period (−1 … 1; the sign is the level) for which its bridge
-// applies the supply, the rest at 0 V, so that the current goes from `current` to `target`
-// within the period with the back-EMF `emf`. Solved for the supply first and 0 V after:
-// with s₀ = −e/R and s± = (±V − e)/R, i(T) = s₀ + (s± − s₀)·e^(−(1−|u|)T/τ) + (i − s±)·e^(−T/τ).
-// The bridge applies the supply in the middle of the period instead, which changes i(T)
-// only a little and is corrected at the next tick.
+// applies the supply, the rest at 0 V: the mean voltage u·V over the period that brings the
+// current from `current` to `target` by the period's end, with the back-EMF `emf`. From the
+// exact solution under that mean voltage, i(T) = i·e^(−T/τ) + (u·V − e)/R·(1 − e^(−T/τ)):
+// u·V = e + R·(target − i·e^(−T/τ))/(1 − e^(−T/τ)), as far as the supply allows. So a slow
+// coil (τ ≫ T) is brought to its target in one period, and a quick one (τ ≪ T), whose
+// current has no memory, gets the mean voltage that holds it there.
 double chopperDuty(const Motion &s, const MotorParams &m, const DriveSettings &drive, double emf,
                    double current, double target)
 {
-    const double idle = -emf / m.R;
-    const double atZero = idle + (current - idle) * s.periodDecay;
-    const double sign = target >= atZero ? 1 : -1;
-    const double driven = (sign * drive.supply - emf) / m.R;
-    const double x = (target - idle - (current - driven) * s.periodDecay) / (driven - idle);
-    if (x >= 1)
-        return sign;
-    if (x <= s.periodDecay)
-        return 0;
-    return sign * (1 + s.tau / ChopperPeriodS * std::log(x));
+    const double voltage = emf + m.R * (target - current * s.periodDecay) / (1 - s.periodDecay);
+    return std::clamp(voltage / drive.supply, -1.0, 1.0);
 }
 
 // The rotor's motion over a step as the currents see it: from its angle and speed at the

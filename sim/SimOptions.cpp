@@ -39,6 +39,9 @@ bool takesValue(const std::string &option)
 
 // Beyond this many internal steps or pulses a run would take minutes: refused.
 constexpr double MaxWork = 1e9;
+// A motor that needs a shorter internal step than this (a tiny inertia under a strong field
+// or heavy damping) would take hours of processor time for a second: refused.
+constexpr double MinStepS = 1e-7;
 
 std::string plain(double value)
 {
@@ -272,6 +275,9 @@ void parse(const std::vector<std::string> &args, SimOptions &options)
             throw fault("--csv", "needs a file name or -");
     }
     const double step = physics::StepperModel(options.motor, drive).internalStep();
+    if (step < MinStepS)
+        throw fault("--set", "these constants make the motor too stiff to simulate (an internal step under " +
+                                 plain(MinStepS * 1e6) + " µs)");
     if (has("--pull-out")) {
         for (const std::string &part : splitCommas(given["--pull-out"])) {
             const double rate = positive("--pull-out", part, MaxRatePps);

@@ -62,6 +62,8 @@ class TestMotorModel : public QObject
 private slots:
     void currentRise_data();
     void currentRise();
+    void chopperHoldsItsCurrent_data();
+    void chopperHoldsItsCurrent();
     void holding_data();
     void holding();
     void pullOutAtLowRate_data();
@@ -112,6 +114,47 @@ void TestMotorModel::currentRise()
     QVERIFY2(std::abs(s.ia - expected) <= 0.005 * expected,
              qPrintable(QStringLiteral("i_A %1 A, expected %2 A").arg(s.ia).arg(expected)));
     QCOMPARE(s.rotorDeg, 0.0);
+}
+
+void TestMotorModel::chopperHoldsItsCurrent_data()
+{
+    QTest::addColumn<Preset>("preset");
+    QTest::addColumn<double>("inductance");
+    QTest::addColumn<double>("current");
+    // From coils far quicker than the chopper's period (τ = L/R of a tenth of a microsecond)
+    // to far slower ones.
+    QTest::newRow("demo, L = 1 µH") << Preset::Demo << 1e-6 << 0.5;
+    QTest::newRow("demo, L = 0.5 mH") << Preset::Demo << 5e-4 << 0.5;
+    QTest::newRow("demo") << Preset::Demo << 0.02 << 0.3;
+    QTest::newRow("demo, L = 1 H") << Preset::Demo << 1.0 << 0.5;
+    QTest::newRow("nema17, L = 10 µH") << Preset::Nema17 << 1e-5 << 1.0;
+    QTest::newRow("nema17") << Preset::Nema17 << 2.8e-3 << 1.7;
+}
+
+// The chopper holds each phase's current at its target: over a millisecond (twenty of its
+// periods) with the rotor at rest, phase A's mean is the target and phase B's zero, within
+// 2% of the target, whatever the coil's time constant.
+void TestMotorModel::chopperHoldsItsCurrent()
+{
+    QFETCH(Preset, preset);
+    QFETCH(double, inductance);
+    QFETCH(double, current);
+    MotorParams motor = presetParams(preset);
+    motor.L = inductance;
+    StepperModel model(motor, driveOf(motor, DriveKind::Chopper, 2, current));
+    model.advance(0.01);
+    constexpr int Samples = 10000; // every 0.1 µs: a period's pulses are whole numbers of samples
+    double sumA = 0, sumB = 0;
+    for (int k = 0; k < Samples; ++k) {
+        model.advance(1e-7);
+        sumA += model.sample().ia;
+        sumB += model.sample().ib;
+    }
+    const double meanA = sumA / Samples;
+    const double meanB = sumB / Samples;
+    QVERIFY2(
+        std::abs(meanA - current) <= 0.02 * current && std::abs(meanB) <= 0.02 * current,
+        qPrintable(QStringLiteral("means %1 A and %2 A, target %3 A").arg(meanA).arg(meanB).arg(current)));
 }
 
 void TestMotorModel::holding_data()

@@ -294,6 +294,8 @@ void TestSimTool::badInput_data()
     row("rotor teeth zero", {"--set", "Nr=0"}, "--set");
     row("rotor teeth not whole", {"--set", "Nr=2.5"}, "--set");
     row("friction negative", {"--set", "Tf=-1"}, "--set");
+    row("damping too stiff to simulate", {"--set", "B=100"}, "--set");
+    row("rotor too light to simulate", {"--set", "J=1e-9", "--set", "Kt=100"}, "--set");
     row("supply zero", {"--supply", "0"}, "--supply");
     row("supply negative", {"--supply", "-12"}, "--supply");
     row("supply infinite", {"--supply", "inf"}, "--supply");
