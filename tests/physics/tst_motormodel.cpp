@@ -79,6 +79,8 @@ private slots:
     void microstepsFollowCloser_data();
     void microstepsFollowCloser();
     void demoStepSettles();
+    void phaseLevelsPointTheField_data();
+    void phaseLevelsPointTheField();
     void pulseTimes_data();
     void pulseTimes();
     void halvingTheStep_data();
@@ -472,6 +474,44 @@ void TestMotorModel::demoStepSettles()
     QVERIFY2(std::abs(atNextPulse.rotorDeg - target) < 0.01 * fullStepDeg(motor),
              qPrintable(QStringLiteral("%1° from the step after 75 ms").arg(atNextPulse.rotorDeg - target)));
     QVERIFY2(std::abs(atNextPulse.speedRpm) < 1, qPrintable(QString::number(atNextPulse.speedRpm)));
+}
+
+void TestMotorModel::phaseLevelsPointTheField_data()
+{
+    QTest::addColumn<Preset>("preset");
+    QTest::addColumn<int>("levelA");
+    QTest::addColumn<int>("levelB");
+    QTest::addColumn<double>("electricalDeg"); // where the field points
+    for (Preset preset : {Preset::Demo, Preset::Nema17}) {
+        QTest::addRow("%s, A and B", presetName(preset)) << preset << 1 << 1 << 45.0;
+        QTest::addRow("%s, B", presetName(preset)) << preset << 0 << 1 << 90.0;
+        QTest::addRow("%s, B and -A", presetName(preset)) << preset << -1 << 1 << 135.0;
+        QTest::addRow("%s, -B", presetName(preset)) << preset << 0 << -1 << -90.0;
+    }
+}
+
+// Coil levels from outside (the switch demonstrations) turn the rotor to where the field
+// points, N_r·θ = atan2(level B, level A), and the command with it; a pulse afterwards
+// takes up the step pattern where it was.
+void TestMotorModel::phaseLevelsPointTheField()
+{
+    QFETCH(Preset, preset);
+    QFETCH(int, levelA);
+    QFETCH(int, levelB);
+    QFETCH(double, electricalDeg);
+    const MotorParams motor = presetParams(preset);
+    StepperModel model(motor, driveOf(motor, DriveKind::Voltage, 2));
+    model.setPhaseLevels(levelA, levelB);
+    model.advance(1.0);
+    const double expectedDeg = electricalDeg / motor.Nr;
+    const Sample held = model.sample();
+    QVERIFY2(std::abs(held.rotorDeg - expectedDeg) < 0.01 * fullStepDeg(motor),
+             qPrintable(QStringLiteral("rotor at %1°, expected %2°").arg(held.rotorDeg).arg(expectedDeg)));
+    QCOMPARE(held.commandedDeg, expectedDeg);
+    QCOMPARE(held.missedSteps, 0);
+    model.pulse(+1);
+    QCOMPARE(model.sample().commandedDeg, 45.0 / motor.Nr); // step 1 of the half steps
+    QCOMPARE(model.sample().iaTarget, model.sample().ibTarget);
 }
 
 void TestMotorModel::pulseTimes_data()

@@ -229,6 +229,13 @@ void TestSimTool::pullOutTable()
     const double high = lines[2].split(',').last().toDouble();
     QVERIFY2(low > 0 && high < low, run.out.constData());
     QVERIFY(filesIn(folder.path()).isEmpty());
+    // With --csv the same table goes into the file.
+    const Outcome toFile = runTool({"--pull-out", "10,120", "--csv", "curve.csv"}, folder.path());
+    QCOMPARE(toFile.exitCode, 0);
+    QVERIFY(toFile.out.isEmpty());
+    QFile curve(folder.filePath("curve.csv"));
+    QVERIFY(curve.open(QIODevice::ReadOnly));
+    QCOMPARE(curve.readAll(), run.out);
 }
 
 // An existing file is replaced by a complete one, and left as it was by a run refused.
