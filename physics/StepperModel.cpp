@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The motor and its drive, advanced in time.
 //
-// The integrator splits each internal step h into the electrical part and the mechanical
-// part (Strang splitting): the phase currents over h/2 with the rotor's angle and speed
-// held, the rotor over h with the currents held, the currents over h/2 again. With the
-// rotor held, each phase is L·di/dt = v − R·i − e with v and e constant, whose solution
-// is exact: i(t) = i∞ + (i₀ − i∞)·e^(−t·R/L), i∞ = (v − e)/R. A chopper's switching
-// instant, where that curve meets the edge of its band, is found by its logarithm, so the
-// stiff electrical part costs nothing in step size. The rotor (θ, ω) takes a classical
-// Runge–Kutta step; a rotor that comes to a stop within a step is stopped at that moment
-// and held by Coulomb friction until the torque on it exceeds T_f. The two halves of
-// successive steps are joined, so a step costs one electrical update and one rotor step.
+// Each internal step h first advances the phase currents, then the rotor. With the back-EMF
+// e held over a piece of the step, each phase is L·di/dt = v − R·i − e with v constant,
+// whose solution is exact: i(t) = i∞ + (i₀ − i∞)·e^(−t·R/L), i∞ = (v − e)/R; e is taken at
+// the middle of each piece along the rotor's path (its angle, speed and last acceleration
+// at the step's start). The pieces end where the chopper switches: its clock ticks and the
+// edges of its centred pulses. So the stiff electrical part costs nothing in step size.
+// The exact mean of each current over the step then drives one classical Runge–Kutta step
+// of the rotor (θ, ω); a rotor that comes to a stop within the step is stopped at that
+// moment and held by Coulomb friction until the torque on it exceeds T_f.
 #include "physics/StepperModel.h"
 
 #include <algorithm>
@@ -296,14 +295,16 @@ struct RotorPath {
     }
 };
 
-// The phase currents over `dt` with the back-EMF held at `emf` (the voltage drive) or at its
-// value in the middle of each piece between switchings (the chopper), `decay` being
-// e^(−dt/τ); `mean` receives each current's mean over the interval (the exact integral of
-// its curve).
+// The phase currents over `dt` from the rotor path's start, with the back-EMF held at its
+// value in the middle of the step (the voltage drive) or of each piece between switchings
+// (the chopper), `decay` being e^(−dt/τ); `mean` receives each current's mean over the
+// interval (the exact integral of its curve).
 void advanceCurrents(Motion &s, const MotorParams &m, const DriveSettings &drive, const RotorPath &rotor,
-                     const double emf[2], double dt, double decay, double mean[2])
+                     double dt, double decay, double mean[2])
 {
     if (drive.kind == DriveKind::Voltage) {
+        double emf[2];
+        rotor.emfAt(s.t + 0.5 * dt, emf);
         for (int k = 0; k < 2; ++k) {
             const double settled = (s.v[k] - emf[k]) / m.R;
             const double start = s.i[k] - settled;
@@ -428,14 +429,9 @@ void StepperModel::advance(double seconds)
         h = left / needed;
         const double decay = std::exp(-h / s.tau);
         for (int n = 0; n < steps; ++n) {
-            // The back-EMF at the step's middle, from the rotor's motion so far.
-            const double omegaMid = s.omega + 0.5 * h * s.acceleration;
-            const double x = m_params.Nr * (s.theta + 0.5 * h * s.omega);
-            const double emf[2] = {-m_params.Kt * omegaMid * std::sin(x),
-                                   m_params.Kt * omegaMid * std::cos(x)};
             double mean[2];
             const RotorPath motion{s.t, s.theta, s.omega, s.acceleration, m_params.Kt, m_params.Nr};
-            advanceCurrents(s, m_params, m_drive, motion, emf, h, decay, mean);
+            advanceCurrents(s, m_params, m_drive, motion, h, decay, mean);
             // The rotor under the currents' means over the step.
             const Rotor rotor{m_params.Kt, m_params.Td, m_params.B, m_params.Tf, m_params.J,
                               m_load,      mean[0],     mean[1],    m_params.Nr};
