@@ -1,0 +1,477 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The motor and its drive, advanced in time.
+//
+// Each internal step h first advances the phase currents, then the rotor. With the back-EMF
+// e held over a piece of the step, each phase is L·di/dt = v − R·i − e with v constant,
+// whose solution is exact: i(t) = i∞ + (i₀ − i∞)·e^(−t·R/L), i∞ = (v − e)/R; e is taken at
+// the middle of each piece along the rotor's path (its angle, speed and last acceleration
+// at the step's start). The pieces end where the chopper switches: its clock ticks and the
+// edges of its centred pulses. So the stiff electrical part costs nothing in step size.
+// The exact mean of each current over the step then drives one classical Runge–Kutta step
+// of the rotor (θ, ω); a rotor that comes to a stop within the step is stopped at that
+// moment and held by Coulomb friction until the torque on it exceeds T_f.
+#include "physics/StepperModel.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace physics {
+
+namespace {
+
+constexpr double Pi = 3.14159265358979323846;
+constexpr double DegPerRad = 180.0 / Pi;
+// The largest internal step unless one is set, s.
+constexpr double DefaultMaxStepS = 2e-5;
+// The chopper's clock: each phase's bridge is set once per period, Hz.
+constexpr double ChopperFrequencyHz = 20000;
+constexpr double ChopperPeriodS = 1 / ChopperFrequencyHz;
+// Times closer than this are the same moment to the chopper's clock, s.
+constexpr double TickToleranceS = 1e-12;
+// The electrical angle the rotor may turn in one internal step, rad.
+constexpr double MaxElectricalTurnRad = 0.05;
+// The speed shortens the step to no less than this fraction of its length at rest.
+constexpr double MinStepFraction = 1e-3;
+// A step small against the fastest mechanical motion: h·ω_n at most this.
+constexpr double MaxStepTimesNaturalFrequency = 0.25;
+
+struct PhasePattern {
+    double a;
+    double b;
+};
+
+// The phase levels (±1, 0) or relative currents of a step of the pattern.
+PhasePattern patternAt(int microsteps, std::int64_t step)
+{
+    static constexpr PhasePattern Full[4] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
+    static constexpr PhasePattern Half[8] = {{1, 0},  {1, 1},   {0, 1},  {-1, 1},
+                                             {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
+    if (microsteps == 1)
+        return Full[((step % 4) + 4) % 4];
+    if (microsteps == 2)
+        return Half[((step % 8) + 8) % 8];
+    const std::int64_t period = 4 * std::int64_t(microsteps);
+    const std::int64_t index = ((step % period) + period) % period;
+    const double angle = 2 * Pi * double(index) / double(period);
+    return {std::cos(angle), std::sin(angle)};
+}
+
+// The commanded electrical angle of a step, rad.
+double electricalAngleOf(int microsteps, std::int64_t step)
+{
+    if (microsteps == 1)
+        return Pi / 4 + double(step) * Pi / 2;
+    return double(step) * (Pi / 2) / microsteps;
+}
+
+// The moving parts, outside the class so that the integrator's helpers below see them.
+struct Motion {
+    double t = 0;
+    double theta = 0;        // rad, mechanical
+    double omega = 0;        // rad/s
+    double acceleration = 0; // over the last step, rad/s²
+    double i[2] = {0, 0};
+    double v[2] = {0, 0};      // voltage drive: the phase voltages
+    double target[2] = {0, 0}; // chopper: the phase current targets
+    int level[2] = {0, 0};     // chopper: the bridge's level in this period, +1, 0 or -1
+    double onAt[2] = {0, 0};   // chopper: when the level is applied in this period, s
+    double offAt[2] = {0, 0};  // chopper: when it goes back to 0 V, s
+    std::int64_t nextTick = 0; // chopper: the index of its next clock tick
+    std::int64_t step = 0;
+    std::int64_t pulses = 0;
+    double commandedElec = 0;
+    double maxStep = DefaultMaxStepS;
+    double stableStep = DefaultMaxStepS; // from the constants alone
+    double tau = 0;                      // L/R
+    double periodDecay = 0;              // e^(−T/τ) of the chopper's period T
+};
+
+} // namespace
+
+struct StepperModel::State : Motion {};
+
+StepperModel::StepperModel(const MotorParams &params, const DriveSettings &drive)
+    : m_params(params), m_drive(drive), m_state(std::make_shared<State>())
+{
+    State &s = *m_state;
+    s.tau = m_params.L / m_params.R;
+    s.periodDecay = std::exp(-ChopperPeriodS / s.tau);
+    // The fastest mechanical motion: the rotor's oscillation in the stiffest field the drive
+    // can make (the current can reach supply/R), the viscous and the back-EMF damping.
+    const double current = std::max(m_drive.supply / m_params.R, driveCurrent(m_params, m_drive));
+    const double stiffness = m_params.Nr * (std::sqrt(2.0) * m_params.Kt * current + 4 * m_params.Td);
+    const double naturalRadS = std::sqrt(stiffness / m_params.J);
+    const double dampingRate = (m_params.B + m_params.Kt * m_params.Kt / m_params.R) / m_params.J;
+    s.stableStep = std::min(MaxStepTimesNaturalFrequency / naturalRadS, 0.5 / dampingRate);
+    reset();
+}
+
+void StepperModel::reset()
+{
+    resetAtStep(0);
+    m_state->t = 0;
+}
+
+void StepperModel::resetAtStep(std::int64_t step)
+{
+    State &s = *m_state;
+    s.step = step;
+    s.pulses = 0;
+    s.commandedElec = electricalAngleOf(m_drive.microsteps, step);
+    s.theta = s.commandedElec / m_params.Nr;
+    s.omega = 0;
+    s.acceleration = 0;
+    const PhasePattern p = patternAt(m_drive.microsteps, step);
+    const double levels[2] = {p.a, p.b};
+    for (int k = 0; k < 2; ++k) {
+        if (m_drive.kind == DriveKind::Voltage) {
+            s.v[k] = levels[k] * m_drive.supply;
+            s.i[k] = s.v[k] / m_params.R;
+        } else {
+            s.target[k] = levels[k] * m_drive.current;
+            s.i[k] = s.target[k];
+            s.level[k] = 0;
+            s.onAt[k] = 0;
+            s.offAt[k] = 0;
+        }
+    }
+    s.nextTick = 0;
+}
+
+void StepperModel::setLoad(double loadNm)
+{
+    m_load = loadNm;
+}
+
+void StepperModel::pulse(int direction)
+{
+    State &s = *m_state;
+    const int d = direction >= 0 ? 1 : -1;
+    s.step += d;
+    s.pulses += d;
+    s.commandedElec = electricalAngleOf(m_drive.microsteps, s.step);
+    const PhasePattern p = patternAt(m_drive.microsteps, s.step);
+    if (m_drive.kind == DriveKind::Voltage) {
+        s.v[0] = p.a * m_drive.supply;
+        s.v[1] = p.b * m_drive.supply;
+    } else {
+        s.target[0] = p.a * m_drive.current;
+        s.target[1] = p.b * m_drive.current;
+    }
+}
+
+void StepperModel::setPhaseLevels(int levelA, int levelB)
+{
+    State &s = *m_state;
+    const int a = std::clamp(levelA, -1, 1);
+    const int b = std::clamp(levelB, -1, 1);
+    if (m_drive.kind == DriveKind::Voltage) {
+        s.v[0] = a * m_drive.supply;
+        s.v[1] = b * m_drive.supply;
+    } else {
+        s.target[0] = a * m_drive.current;
+        s.target[1] = b * m_drive.current;
+    }
+    if (a != 0 || b != 0) {
+        // The field points where the levels put it; the nearest whole turn to the last command.
+        const double field = std::atan2(double(b), double(a));
+        const double turns = std::round((s.commandedElec - field) / (2 * Pi));
+        s.commandedElec = field + turns * 2 * Pi;
+    }
+}
+
+void StepperModel::setMaxStep(double seconds)
+{
+    if (seconds > 0 && std::isfinite(seconds))
+        m_state->maxStep = seconds;
+}
+
+double StepperModel::internalStep() const
+{
+    return m_state->maxStep * std::min(1.0, m_state->stableStep / DefaultMaxStepS);
+}
+
+double StepperModel::time() const
+{
+    return m_state->t;
+}
+
+namespace {
+
+// What the rotor feels with the currents held.
+struct Rotor {
+    double Kt, Td, B, Tf, J, load, ia, ib;
+    int Nr;
+
+    // The electromagnetic and detent torque at θ.
+    double motorTorque(double theta) const
+    {
+        const double x = Nr * theta;
+        const double sn = std::sin(x);
+        const double cs = std::cos(x);
+        const double sin4 = 4 * sn * cs * (cs * cs - sn * sn);
+        return Kt * (-ia * sn + ib * cs) - Td * sin4;
+    }
+    double acceleration(double theta, double omega, double friction) const
+    {
+        return (motorTorque(theta) - B * omega - friction - load) / J;
+    }
+    // One classical Runge–Kutta step of (θ, ω) with the friction's torque held.
+    void rk4(double &theta, double &omega, double h, double friction) const
+    {
+        const double k1x = omega;
+        const double k1v = acceleration(theta, omega, friction);
+        const double k2x = omega + 0.5 * h * k1v;
+        const double k2v = acceleration(theta + 0.5 * h * k1x, k2x, friction);
+        const double k3x = omega + 0.5 * h * k2v;
+        const double k3v = acceleration(theta + 0.5 * h * k2x, k3x, friction);
+        const double k4x = omega + h * k3v;
+        const double k4v = acceleration(theta + h * k3x, k4x, friction);
+        theta += h / 6 * (k1x + 2 * k2x + 2 * k3x + k4x);
+        omega += h / 6 * (k1v + 2 * k2v + 2 * k3v + k4v);
+    }
+    // The rotor over h. Coulomb friction opposes the motion; a rotor at rest stays there
+    // while the other torques on it are within ±T_f; a rotor that stops within the step is
+    // stopped at that moment (found from the speeds at the step's ends) and goes on from
+    // there.
+    void advance(double &theta, double &omega, double h) const
+    {
+        constexpr int MaxStopsPerStep = 3;
+        double left = h;
+        for (int piece = 0; piece < MaxStopsPerStep && left > 0; ++piece) {
+            double direction;
+            if (omega != 0) {
+                direction = omega > 0 ? 1 : -1;
+            } else {
+                const double drive = motorTorque(theta) - load;
+                if (std::abs(drive) <= Tf)
+                    return; // held: nothing changes while the currents are held
+                direction = drive > 0 ? 1 : -1;
+            }
+            const double friction = Tf * direction;
+            double th = theta, om = omega;
+            rk4(th, om, left, friction);
+            if (om * direction >= 0 || Tf == 0) {
+                theta = th;
+                omega = om;
+                return;
+            }
+            // It stops within the step: go to the moment the speed passes zero.
+            const double fraction = omega != 0 ? std::clamp(omega / (omega - om), 0.0, 1.0) : 0.0;
+            const double toStop = fraction * left;
+            rk4(theta, omega, toStop, friction);
+            omega = 0;
+            left -= toStop;
+        }
+    }
+};
+
+// The part u of the chopper's period (−1 … 1; the sign is the level) for which its bridge
+// applies the supply, the rest at 0 V: the mean voltage u·V over the period that brings the
+// current from `current` to `target` by the period's end, with the back-EMF `emf`. From the
+// exact solution under that mean voltage, i(T) = i·e^(−T/τ) + (u·V − e)/R·(1 − e^(−T/τ)):
+// u·V = e + R·(target − i·e^(−T/τ))/(1 − e^(−T/τ)), as far as the supply allows. So a slow
+// coil (τ ≫ T) is brought to its target in one period, and a quick one (τ ≪ T), whose
+// current has no memory, gets the mean voltage that holds it there.
+double chopperDuty(const Motion &s, const MotorParams &m, const DriveSettings &drive, double emf,
+                   double current, double target)
+{
+    const double voltage = emf + m.R * (target - current * s.periodDecay) / (1 - s.periodDecay);
+    return std::clamp(voltage / drive.supply, -1.0, 1.0);
+}
+
+// The rotor's motion over a step as the currents see it: from its angle and speed at the
+// step's start, with the acceleration of the step before.
+struct RotorPath {
+    double t0, theta0, omega0, acceleration;
+    double Kt;
+    int Nr;
+    // The back-EMF of both phases at time t.
+    void emfAt(double t, double emf[2]) const
+    {
+        const double d = t - t0;
+        const double omega = omega0 + acceleration * d;
+        const double x = Nr * (theta0 + (omega0 + 0.5 * acceleration * d) * d);
+        emf[0] = -Kt * omega * std::sin(x);
+        emf[1] = Kt * omega * std::cos(x);
+    }
+};
+
+// The phase currents over `dt` from the rotor path's start, with the back-EMF held at its
+// value in the middle of the step (the voltage drive) or of each piece between switchings
+// (the chopper), `decay` being e^(−dt/τ); `mean` receives each current's mean over the
+// interval (the exact integral of its curve).
+void advanceCurrents(Motion &s, const MotorParams &m, const DriveSettings &drive, const RotorPath &rotor,
+                     double dt, double decay, double mean[2])
+{
+    if (drive.kind == DriveKind::Voltage) {
+        double emf[2];
+        rotor.emfAt(s.t + 0.5 * dt, emf);
+        for (int k = 0; k < 2; ++k) {
+            const double settled = (s.v[k] - emf[k]) / m.R;
+            const double start = s.i[k] - settled;
+            s.i[k] = settled + start * decay;
+            mean[k] = settled + start * s.tau * (1 - decay) / dt;
+        }
+        return;
+    }
+    // The chopper: at each tick of its clock it sets each bridge for the period ahead, +V
+    // (or −V) for a part u·T of it and 0 V for the rest, with u chosen so that the current
+    // meets its target at the period's end (found from the exact solution), as far as the
+    // supply allows. Between ticks the levels hold, and each piece of the curve is exact.
+    const double start = s.t;
+    const double end = s.t + dt;
+    double now = start;
+    double integral[2] = {0, 0};
+    while (now < end) {
+        const double tick = double(s.nextTick) * ChopperPeriodS;
+        // A tick at the end of the interval is the next interval's: a pulse at that moment
+        // (which ends the interval) comes first, however the times round.
+        if (tick <= now + TickToleranceS && tick < end - TickToleranceS) {
+            // The regulator sees the back-EMF of the moment and takes it as it is for the
+            // period ahead.
+            double ahead[2];
+            rotor.emfAt(tick, ahead);
+            for (int k = 0; k < 2; ++k) {
+                const double u = chopperDuty(s, m, drive, ahead[k], s.i[k], s.target[k]);
+                s.level[k] = u > 0 ? 1 : (u < 0 ? -1 : 0);
+                // The pulse in the middle of the period (centre-aligned), so that the
+                // current dips and rises about its target and its mean is the target.
+                s.onAt[k] = tick + 0.5 * (1 - std::abs(u)) * ChopperPeriodS;
+                s.offAt[k] = tick + 0.5 * (1 + std::abs(u)) * ChopperPeriodS;
+            }
+            ++s.nextTick;
+            continue;
+        }
+        double pieceEnd = tick < end - TickToleranceS ? tick : end;
+        int applied[2];
+        for (int k = 0; k < 2; ++k) {
+            applied[k] = 0;
+            if (s.level[k] == 0)
+                continue;
+            if (now < s.onAt[k] - TickToleranceS)
+                pieceEnd = std::min(pieceEnd, s.onAt[k]);
+            else if (now < s.offAt[k] - TickToleranceS) {
+                applied[k] = s.level[k];
+                pieceEnd = std::min(pieceEnd, s.offAt[k]);
+            }
+        }
+        const double piece = pieceEnd - now;
+        const double fall = piece == dt ? decay : std::exp(-piece / s.tau);
+        double middle[2];
+        rotor.emfAt(now + 0.5 * piece, middle);
+        for (int k = 0; k < 2; ++k) {
+            const double settled = (applied[k] * drive.supply - middle[k]) / m.R;
+            integral[k] += settled * piece + (s.i[k] - settled) * s.tau * (1 - fall);
+            s.i[k] = settled + (s.i[k] - settled) * fall;
+        }
+        now = pieceEnd;
+    }
+    for (int k = 0; k < 2; ++k)
+        mean[k] = integral[k] / dt;
+}
+
+double motorTorqueOf(const Motion &s, const MotorParams &m)
+{
+    const Rotor rotor{m.Kt, m.Td, m.B, m.Tf, m.J, 0, s.i[0], s.i[1], m.Nr};
+    return rotor.motorTorque(s.theta);
+}
+
+} // namespace
+
+bool StepperModel::restUnderLoad()
+{
+    State &s = *m_state;
+    const Rotor rotor{m_params.Kt, m_params.Td, m_params.B, m_params.Tf, m_params.J,
+                      m_load,      s.i[0],      s.i[1],     m_params.Nr};
+    // Between the field's direction and a quarter turn (electrical) behind it, towards the
+    // load, the torque goes from about zero to its greatest: the balance lies there.
+    const double field = std::atan2(s.i[1], s.i[0]);
+    const double turns = std::round((m_params.Nr * s.theta - field) / (2 * Pi));
+    const double towardsLoad = m_load >= 0 ? -1 : 1;
+    double near = (field + turns * 2 * Pi) / m_params.Nr;
+    double far = near + towardsLoad * (Pi / 2) / m_params.Nr;
+    // The excess of the motor's torque over the load, in the direction that holds the load.
+    const auto excess = [&](double theta) { return -towardsLoad * (rotor.motorTorque(theta) - m_load); };
+    if (excess(far) < 0)
+        return false;
+    if (excess(near) >= 0)
+        far = near;
+    constexpr int Halvings = 60;
+    for (int n = 0; n < Halvings; ++n) {
+        const double middle = 0.5 * (near + far);
+        if (excess(middle) * excess(near) > 0)
+            near = middle;
+        else
+            far = middle;
+    }
+    s.theta = 0.5 * (near + far);
+    s.omega = 0;
+    s.acceleration = 0;
+    return true;
+}
+
+void StepperModel::advance(double seconds)
+{
+    if (!(seconds > 0))
+        return;
+    State &s = *m_state;
+    const double end = s.t + seconds;
+    // Every limit on the step scales with the largest step, so that halving it halves them all.
+    const double scale = s.maxStep / DefaultMaxStepS;
+    constexpr int StepsPerChunk = 64;
+    double left = seconds;
+    while (left > 0) {
+        double h = internalStep();
+        const double turnRate = m_params.Nr * std::abs(s.omega);
+        if (turnRate > 0)
+            h = std::min(h, scale * MaxElectricalTurnRad / turnRate);
+        // Never a step of nothing, whatever the speed (even one gone infinite): time moves on.
+        h = std::max(h, internalStep() * MinStepFraction);
+        const double needed = std::ceil(left / h);
+        const int steps = needed > StepsPerChunk ? StepsPerChunk : int(needed);
+        h = left / needed;
+        const double decay = std::exp(-h / s.tau);
+        for (int n = 0; n < steps; ++n) {
+            double mean[2];
+            const RotorPath motion{s.t, s.theta, s.omega, s.acceleration, m_params.Kt, m_params.Nr};
+            advanceCurrents(s, m_params, m_drive, motion, h, decay, mean);
+            // The rotor under the currents' means over the step.
+            const Rotor rotor{m_params.Kt, m_params.Td, m_params.B, m_params.Tf, m_params.J,
+                              m_load,      mean[0],     mean[1],    m_params.Nr};
+            const double omegaBefore = s.omega;
+            rotor.advance(s.theta, s.omega, h);
+            s.acceleration = (s.omega - omegaBefore) / h;
+            s.t += h;
+        }
+        left -= steps * h;
+        if (steps == int(needed))
+            left = 0;
+        s.t = end - left;
+    }
+    s.t = end;
+}
+
+Sample StepperModel::sample() const
+{
+    const State &s = *m_state;
+    Sample out;
+    out.t = s.t;
+    out.pulses = s.pulses;
+    out.commandedDeg = s.commandedElec / m_params.Nr * DegPerRad;
+    out.rotorDeg = s.theta * DegPerRad;
+    out.speedRpm = s.omega * 60 / (2 * Pi);
+    out.ia = s.i[0];
+    out.ib = s.i[1];
+    if (m_drive.kind == DriveKind::Voltage) {
+        out.iaTarget = s.v[0] / m_params.R;
+        out.ibTarget = s.v[1] / m_params.R;
+    } else {
+        out.iaTarget = s.target[0];
+        out.ibTarget = s.target[1];
+    }
+    out.torque = motorTorqueOf(s, m_params);
+    out.missedSteps = int(std::lround((out.commandedDeg - out.rotorDeg) / fullStepDeg(m_params)));
+    return out;
+}
+} // namespace physics
