@@ -1,16 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // End-to-end: the program installed with `cmake --install` into a temporary DESTDIR, started
-// from there under its own X display; F1 opens the help viewer, which finds the help file in
-// the installed share folder and shows a topic of it; the viewer comes with the module the
-// program loads from its installed library folder.
+// from there under its own X display; F1 opens the help viewer, which finds the help file of
+// the desktop's language in the installed share folder and shows a topic of it; the viewer
+// comes with the module the program loads from its installed library folder.
 
 #include "E2eColours.h"
 #include "E2eSuite.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTest>
 
 namespace {
@@ -19,7 +21,8 @@ const QString HelpFile = QStringLiteral("RUDEVUREVUR.HLP");
 // The viewer takes the title of the help file it opened for its own; until then, and when
 // the file cannot be opened, it shows the file's name.
 const QString OpenViewerTitle = QStringLiteral("Stepper Motor Demonstrations \u2013 Help");
-const QString ProblemViewerTitle = HelpFile + QStringLiteral(" \u2013 Help");
+// The word the viewer adds to the title, in the languages the program speaks.
+const QStringList HelpWords = {QStringLiteral("Help"), QStringLiteral("Hilfe")};
 constexpr int WindowTimeoutMs = 15000;
 
 } // namespace
@@ -59,23 +62,38 @@ void TestInstalled::installedProgramFindsItsHelp_data()
 {
     QTest::addColumn<QString>("prefix");
     QTest::addColumn<bool>("helpInstalled");
-    QTest::newRow("/usr") << QStringLiteral("/usr") << true;
+    QTest::addColumn<QString>("lang");      // the desktop's LANG
+    QTest::addColumn<QString>("helpFile");  // the help file the viewer opens
+    QTest::addColumn<QString>("helpTitle"); // that file's own title
+    QTest::newRow("/usr") << QStringLiteral("/usr") << true << QString() << HelpFile
+                          << "Stepper Motor Demonstrations";
     // Without its help file the viewer opens none: what the row above sees is the installed
     // file.
-    QTest::newRow("/usr, help file removed") << QStringLiteral("/usr") << false;
+    QTest::newRow("/usr, help file removed")
+        << QStringLiteral("/usr") << false << QString() << HelpFile << "Stepper Motor Demonstrations";
+    // A Dutch or German desktop gets the help in its language.
+    QTest::newRow("/usr, Dutch desktop") << QStringLiteral("/usr") << true << "nl_NL.UTF-8"
+                                         << "RUDEVUREVUR_nl.HLP"
+                                         << "Stappenmotordemonstraties";
+    QTest::newRow("/usr, German desktop") << QStringLiteral("/usr") << true << "de_DE.UTF-8"
+                                          << "RUDEVUREVUR_de.HLP"
+                                          << "Schrittmotor-Demonstrationen";
 }
 
 void TestInstalled::installedProgramFindsItsHelp()
 {
     QFETCH(QString, prefix);
     QFETCH(bool, helpInstalled);
+    QFETCH(QString, lang);
+    QFETCH(QString, helpFile);
+    QFETCH(QString, helpTitle);
 
     const QString destdir = m_folder->filePath(QStringLiteral("dest"));
     QString log;
     QVERIFY2(install(destdir, prefix, &log), qPrintable(log));
     const QString root = destdir + prefix;
     const QString program = root + QStringLiteral("/bin/stepmotor");
-    const QString installedHelp = root + QStringLiteral("/share/stepmotor/") + HelpFile;
+    const QString installedHelp = root + QStringLiteral("/share/stepmotor/") + helpFile;
     QVERIFY2(QFileInfo(program).isExecutable(), qPrintable(program + QStringLiteral(" is not installed")));
     QVERIFY2(QFileInfo(installedHelp).isFile(),
              qPrintable(installedHelp + QStringLiteral(" is not installed")));
@@ -93,11 +111,29 @@ void TestInstalled::installedProgramFindsItsHelp()
     if (!helpInstalled)
         QVERIFY(QFile::remove(installedHelp));
 
+    if (!lang.isEmpty()) {
+        QProcessEnvironment desktop = m_session->programEnvironment();
+        desktop.insert(QStringLiteral("LANG"), lang);
+        m_session->setProgramEnvironment(desktop);
+    }
     QVERIFY2(m_session->launch(program, {}, m_folder->path()), qPrintable(failure()));
     QVERIFY2(m_session->waitForMainWindow(MainTitle, WindowTimeoutMs), qPrintable(failure()));
     QVERIFY2(m_session->key(QStringLiteral("F1")), qPrintable(failure()));
-    const unsigned long viewer =
-        m_session->waitForWindow(helpInstalled ? OpenViewerTitle : ProblemViewerTitle, WindowTimeoutMs);
+    // The viewer's title: the help file's own title, with the word for help in the
+    // program's language.
+    QStringList titles;
+    for (const QString &word : HelpWords)
+        titles << (helpInstalled ? helpTitle : helpFile) + QStringLiteral(" \u2013 ") + word;
+    unsigned long viewer = 0;
+    QDeadlineTimer deadline(WindowTimeoutMs);
+    while (!viewer && !deadline.hasExpired()) {
+        for (const QString &title : titles) {
+            if (m_session->windowExists(title))
+                viewer = m_session->waitForWindow(title, WindowTimeoutMs);
+        }
+        if (!viewer)
+            QTest::qWait(50);
+    }
     QVERIFY2(viewer, qPrintable(failure()));
 
     // The topic, to the right of the contents and under the tool bar, is drawn and stays
@@ -119,6 +155,9 @@ void TestInstalled::installedProgramFindsItsHelp()
     QVERIFY2(drawn, "the viewer shows no text");
     if (!helpInstalled)
         QVERIFY2(!m_session->windowExists(OpenViewerTitle), "the viewer opened a help file");
+    // The English help file, there too, was not the one opened.
+    if (!lang.isEmpty())
+        QVERIFY2(!m_session->windowExists(OpenViewerTitle), "the viewer opened the English help");
     QVERIFY2(m_session->programRunning(), "the program ended");
 }
 
