@@ -57,6 +57,7 @@ expected="./usr/bin/stepmotor
 ./usr/share/icons/hicolor/32x32/apps/$id.png
 ./usr/share/icons/hicolor/48x48/apps/$id.png
 ./usr/share/icons/hicolor/64x64/apps/$id.png
+./usr/share/icons/hicolor/scalable/apps/$id.svg
 ./usr/share/man/de/man1/stepmotor.1.gz
 ./usr/share/man/man1/stepmotor.1.gz
 ./usr/share/man/nl/man1/stepmotor.1.gz
