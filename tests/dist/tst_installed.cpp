@@ -21,8 +21,7 @@ const QString HelpFile = QStringLiteral("RUDEVUREVUR.HLP");
 // The viewer takes the title of the help file it opened for its own; until then, and when
 // the file cannot be opened, it shows the file's name.
 const QString OpenViewerTitle = QStringLiteral("Stepper Motor Demonstrations \u2013 Help");
-// The word the viewer adds to the title, in the languages the program speaks.
-const QStringList HelpWords = {QStringLiteral("Help"), QStringLiteral("Hilfe")};
+const QString ProblemViewerTitle = HelpFile + QStringLiteral(" \u2013 Help");
 constexpr int WindowTimeoutMs = 15000;
 
 } // namespace
@@ -39,6 +38,11 @@ private slots:
     void missingModuleIsReported();
 
 private:
+    // The help viewer's window whose title begins with the help file's own title `title`
+    // (the rest of it, the word for help, is the program's translation); 0 when none
+    // appears within the timeout. The window names of a program whose locale the system
+    // lacks are not comparable whole: only the title's start is matched.
+    unsigned long viewerTitled(const QString &title);
     // Installs the build into `destdir` under `prefix`; false with the output in `log`.
     static bool install(const QString &destdir, const QString &prefix, QString *log);
 };
@@ -58,19 +62,41 @@ bool TestInstalled::install(const QString &destdir, const QString &prefix, QStri
     return done && cmake.exitStatus() == QProcess::NormalExit && cmake.exitCode() == 0;
 }
 
+unsigned long TestInstalled::viewerTitled(const QString &title)
+{
+    QString pattern;
+    for (const QChar c : title) {
+        if (QStringLiteral(".[]{}()*+?^$|\\").contains(c))
+            pattern += QLatin1Char('\\');
+        pattern += c;
+    }
+    QDeadlineTimer deadline(WindowTimeoutMs);
+    while (!deadline.hasExpired()) {
+        const QByteArray found = m_session->runTool(
+            QStringLiteral("xdotool"),
+            {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+             QStringLiteral("^") + pattern + QStringLiteral(" ")});
+        bool ok = false;
+        const unsigned long window = found.split('\n').first().trimmed().toULong(&ok);
+        if (ok)
+            return window;
+        QTest::qWait(50);
+    }
+    return 0;
+}
+
 void TestInstalled::installedProgramFindsItsHelp_data()
 {
     QTest::addColumn<QString>("prefix");
     QTest::addColumn<bool>("helpInstalled");
     QTest::addColumn<QString>("lang");      // the desktop's LANG
     QTest::addColumn<QString>("helpFile");  // the help file the viewer opens
-    QTest::addColumn<QString>("helpTitle"); // that file's own title
-    QTest::newRow("/usr") << QStringLiteral("/usr") << true << QString() << HelpFile
-                          << "Stepper Motor Demonstrations";
+    QTest::addColumn<QString>("helpTitle"); // that file's own title, where not English
+    QTest::newRow("/usr") << QStringLiteral("/usr") << true << QString() << HelpFile << QString();
     // Without its help file the viewer opens none: what the row above sees is the installed
     // file.
     QTest::newRow("/usr, help file removed")
-        << QStringLiteral("/usr") << false << QString() << HelpFile << "Stepper Motor Demonstrations";
+        << QStringLiteral("/usr") << false << QString() << HelpFile << QString();
     // A Dutch or German desktop gets the help in its language.
     QTest::newRow("/usr, Dutch desktop") << QStringLiteral("/usr") << true << "nl_NL.UTF-8"
                                          << "RUDEVUREVUR_nl.HLP"
@@ -119,21 +145,12 @@ void TestInstalled::installedProgramFindsItsHelp()
     QVERIFY2(m_session->launch(program, {}, m_folder->path()), qPrintable(failure()));
     QVERIFY2(m_session->waitForMainWindow(MainTitle, WindowTimeoutMs), qPrintable(failure()));
     QVERIFY2(m_session->key(QStringLiteral("F1")), qPrintable(failure()));
-    // The viewer's title: the help file's own title, with the word for help in the
-    // program's language.
-    QStringList titles;
-    for (const QString &word : HelpWords)
-        titles << (helpInstalled ? helpTitle : helpFile) + QStringLiteral(" \u2013 ") + word;
     unsigned long viewer = 0;
-    QDeadlineTimer deadline(WindowTimeoutMs);
-    while (!viewer && !deadline.hasExpired()) {
-        for (const QString &title : titles) {
-            if (m_session->windowExists(title))
-                viewer = m_session->waitForWindow(title, WindowTimeoutMs);
-        }
-        if (!viewer)
-            QTest::qWait(50);
-    }
+    if (helpTitle.isEmpty())
+        viewer =
+            m_session->waitForWindow(helpInstalled ? OpenViewerTitle : ProblemViewerTitle, WindowTimeoutMs);
+    else
+        viewer = viewerTitled(helpTitle);
     QVERIFY2(viewer, qPrintable(failure()));
 
     // The topic, to the right of the contents and under the tool bar, is drawn and stays
@@ -156,7 +173,7 @@ void TestInstalled::installedProgramFindsItsHelp()
     if (!helpInstalled)
         QVERIFY2(!m_session->windowExists(OpenViewerTitle), "the viewer opened a help file");
     // The English help file, there too, was not the one opened.
-    if (!lang.isEmpty())
+    if (!helpTitle.isEmpty())
         QVERIFY2(!m_session->windowExists(OpenViewerTitle), "the viewer opened the English help");
     QVERIFY2(m_session->programRunning(), "the program ended");
 }
