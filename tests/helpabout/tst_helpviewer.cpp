@@ -111,6 +111,8 @@ private slots:
     void helpFileIsBuiltAndOpens();
     void contextsLeadToTopics_data();
     void contextsLeadToTopics();
+    void topicsMatchTheEnglish_data();
+    void topicsMatchTheEnglish();
     void linksResolve_data();
     void linksResolve();
     void linkInTopicOpensInViewer_data();
@@ -246,6 +248,49 @@ void TestHelpViewer::contextsLeadToTopics()
     QCOMPARE(topicFile(viewer.currentTopic()), topic);
     const QByteArray page = viewer.engine()->fileData(viewer.currentTopic());
     QVERIFY(page.contains(("<h1>" + heading.toHtmlEscaped() + "</h1>").toUtf8()));
+}
+
+void TestHelpViewer::topicsMatchTheEnglish_data()
+{
+    // Each English topic, in each other language: the same file, in that language, with the
+    // same places that links and index entries lead to.
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("topic");
+    HelpViewer *english = sharedViewer();
+    QVERIFY(english);
+    const QList<QUrl> pages = english->engine()->files(QHelpEngineCore::namespaceName(BuiltHelpFile),
+                                                       QString(), QStringLiteral("html"));
+    QVERIFY(pages.size() >= 10);
+    for (const QString &language : HelpLanguages.mid(1))
+        for (const QUrl &page : pages)
+            QTest::addRow("%s: %s", qPrintable(language), qPrintable(topicFile(page)))
+                << language << topicFile(page);
+}
+
+void TestHelpViewer::topicsMatchTheEnglish()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, topic);
+    auto textOf = [this](const QString &language, const QString &topic) {
+        HelpViewer *viewer = sharedViewer(language);
+        const QString ns = QHelpEngineCore::namespaceName(builtHelpFile(language));
+        return viewer ? QString::fromUtf8(viewer->engine()->fileData(
+                            QUrl(QStringLiteral("qthelp://%1/doc/topics/%2").arg(ns, topic))))
+                      : QString();
+    };
+    const QString english = textOf(QStringLiteral("en"), topic);
+    const QString translated = textOf(language, topic);
+    QVERIFY2(!translated.isEmpty(), "the topic is missing");
+    QVERIFY(translated.contains(QStringLiteral("<html lang=\"%1\">").arg(language)));
+    QVERIFY(translated != english);
+    static const QRegularExpression place(QStringLiteral("id=\"([^\"]+)\""));
+    auto placesOf = [](const QString &text) {
+        QStringList ids;
+        for (auto it = place.globalMatch(text); it.hasNext();)
+            ids << it.next().captured(1);
+        return ids;
+    };
+    QCOMPARE(placesOf(translated), placesOf(english));
 }
 
 void TestHelpViewer::linksResolve_data()
