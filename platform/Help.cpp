@@ -150,18 +150,46 @@ QString installedShareFolder(const QString &programFolder)
     return QDir::cleanPath(QDir(programFolder).filePath(QStringLiteral(STEPMOTOR_SHARE_FROM_BIN)));
 }
 
+QString helpFileName(QLocale::Language language)
+{
+    switch (language) {
+    case QLocale::Dutch:
+        return QLatin1String(DutchHelpFileName);
+    case QLocale::German:
+        return QLatin1String(GermanHelpFileName);
+    default:
+        return QLatin1String(HelpFileName);
+    }
+}
+
+QString locateHelpFile(const QString &folderSetting, const QString &programFolder, QLocale::Language language)
+{
+    const QString own = helpFileName(language);
+    const QString english = QLatin1String(HelpFileName);
+    // The file of the language in `folder`, else the English one there, else nothing.
+    auto foundIn = [&](const QString &folder) {
+        for (const QString &name : {own, english}) {
+            const QString path = QDir(folder).filePath(name);
+            if (QFileInfo(path).isFile())
+                return path;
+        }
+        return QString();
+    };
+    if (!folderSetting.isEmpty()) {
+        const QString found = foundIn(folderSetting);
+        return found.isEmpty() ? QDir(folderSetting).filePath(english) : found;
+    }
+    for (const QString &folder : {programFolder, installedShareFolder(programFolder)}) {
+        const QString found = foundIn(folder);
+        if (!found.isEmpty())
+            return found;
+    }
+    return QDir(programFolder).filePath(english);
+}
+
 QString locateHelpFile(const QString &folderSetting, const QString &programFolder)
 {
-    const QString name = QLatin1String(HelpFileName);
-    if (!folderSetting.isEmpty())
-        return QDir(folderSetting).filePath(name);
-    const QString beside = QDir(programFolder).filePath(name);
-    if (QFileInfo(beside).isFile())
-        return beside;
-    const QString installed = QDir(installedShareFolder(programFolder)).filePath(name);
-    if (QFileInfo(installed).isFile())
-        return installed;
-    return beside;
+    return locateHelpFile(folderSetting, programFolder, QLocale().language());
 }
 
 QString defaultHelpFile()

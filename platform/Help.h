@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QtGlobal>
 
@@ -21,9 +22,17 @@ constexpr unsigned HELP_FORCEFILE = 9;   // make sure the viewer shows the help 
 constexpr unsigned HELP_FINDER = 11;     // show the contents
 constexpr unsigned HELP_COMMAND = 0x102; // run the macro at Data (zero-terminated)
 
-// The name of the program's help file, and the setting that names its folder.
+// The name of the program's help file, and the setting that names its folder. The help
+// is written in English (this file, and the fallback of every other language), Dutch and
+// German.
 inline constexpr char HelpFileName[] = "RUDEVUREVUR.HLP";
+inline constexpr char DutchHelpFileName[] = "RUDEVUREVUR_nl.HLP";
+inline constexpr char GermanHelpFileName[] = "RUDEVUREVUR_de.HLP";
 inline constexpr char HelpFolderKey[] = "Help/Folder";
+
+// The name of the help file written in `language`; HelpFileName for a language the help is
+// not written in.
+QString helpFileName(QLocale::Language language);
 
 // One request to the help viewer, as the seam sees it.
 struct HelpRequest {
@@ -41,9 +50,9 @@ bool HelpCommand(unsigned Command, quintptr Data);
 // The same as HelpCommand(HELP_CONTEXT, Context).
 bool HelpContext(int Context);
 
-// The application's help file. Until one is set, it is RUDEVUREVUR.HLP in the folder of the
-// setting "Help/Folder", or, when that setting is empty, the one found by locateHelpFile
-// from the program's own folder.
+// The application's help file. Until one is set, it is the one locateHelpFile finds for the
+// language of the default locale (QLocale()), from the setting "Help/Folder" and the
+// program's own folder.
 QString helpFile();
 void setHelpFile(const QString &path);
 QString defaultHelpFile();
@@ -55,7 +64,10 @@ QString installedShareFolder(const QString &programFolder);
 // The help file for a folder setting and the program's folder: in the folder of the setting
 // when it is set, found there or not. Otherwise beside the program, else in the installed
 // share folder; when it is in neither, the path beside the program, which the viewer then
-// reports as not found.
+// reports as not found. In each folder the help file of `language` comes first, then the
+// English one: a folder that holds only the English file gives that.
+QString locateHelpFile(const QString &folderSetting, const QString &programFolder,
+                       QLocale::Language language);
 QString locateHelpFile(const QString &folderSetting, const QString &programFolder);
 
 // The window that owns the viewer (the viewer stays on top of it and closes with it).

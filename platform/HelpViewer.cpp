@@ -136,6 +136,46 @@ void setExternalLinkHandler(ExternalLinkHandler handler)
     externalLinkHandler() = std::move(handler);
 }
 
+QString helpSearchQuery(const QString &input)
+{
+    // The parts of `word` between marks, as a phrase; the word itself when it has one part.
+    auto phraseOf = [](const QString &word) {
+        QStringList parts;
+        QString part;
+        for (const QChar c : word) {
+            if (c.isLetterOrNumber()) {
+                part += c;
+            } else if (!part.isEmpty()) {
+                parts << part;
+                part.clear();
+            }
+        }
+        if (!part.isEmpty())
+            parts << part;
+        return parts.size() > 1 ? QLatin1Char('"') + parts.join(QLatin1Char(' ')) + QLatin1Char('"') : word;
+    };
+    QString out;
+    QString word;
+    bool quoted = false;
+    for (const QChar c : input) {
+        if (c == QLatin1Char('"')) {
+            out += phraseOf(word);
+            word.clear();
+            quoted = !quoted;
+            out += c;
+        } else if (quoted) {
+            out += c;
+        } else if (c.isSpace()) {
+            out += phraseOf(word);
+            word.clear();
+            out += c;
+        } else {
+            word += c;
+        }
+    }
+    return out + phraseOf(word);
+}
+
 // The topic browser: reads topics, style sheets and pictures out of the help file. Pictures
 // are enlarged to the screen's whole scale factor by repeating pixels, so that their lines
 // stay crisp at 200%.
@@ -577,13 +617,14 @@ QWidget *HelpViewer::buildSearchPage()
     layout->addWidget(search->resultWidget(), 1);
 
     connect(query, &QHelpSearchQueryWidget::search, this,
-            [this, search, query] { search->search(query->searchInput()); });
+            [this, search, query] { search->search(helpSearchQuery(query->searchInput())); });
     connect(search, &QHelpSearchEngine::indexingStarted, this,
             [this] { m_searchStatus->setText(tr("Preparing the search…")); });
     connect(search, &QHelpSearchEngine::indexingFinished, m_searchStatus, &QLabel::clear);
-    connect(search, &QHelpSearchEngine::searchingFinished, this, [this, search](int count) {
-        m_searchStatus->setText(count == 0 && !search->searchInput().trimmed().isEmpty()
-                                    ? tr("No topic contains \u201c%1\u201d.").arg(search->searchInput())
+    // Nothing found is said in the words as typed.
+    connect(search, &QHelpSearchEngine::searchingFinished, this, [this, query](int count) {
+        m_searchStatus->setText(count == 0 && !query->searchInput().trimmed().isEmpty()
+                                    ? tr("No topic contains \u201c%1\u201d.").arg(query->searchInput())
                                     : QString());
     });
     connect(search->resultWidget(), &QHelpSearchResultWidget::requestShowLink, this,

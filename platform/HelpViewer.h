@@ -37,6 +37,12 @@ inline constexpr char HelpGeometryKey[] = "Help/Geometry"; // the window's place
 using ExternalLinkHandler = std::function<void(const QUrl &)>;
 void setExternalLinkHandler(ExternalLinkHandler handler);
 
+// The words typed in the search tab as the full-text index takes them: a word of parts
+// joined by a hyphen or other marks ("H-bridge", "Software-Endlage", "UTF-8") is several
+// words in the index, so outside double quotes it becomes the phrase of its parts
+// ("H bridge"); everything else is left as typed.
+QString helpSearchQuery(const QString &input);
+
 // The program's help viewer: one window with the contents, the index and a full-text
 // search of one Qt compressed help file beside a topic browser, with a tool bar for going
 // back, forward and home, zooming, finding in the topic and printing it. Its collection

@@ -15,4 +15,8 @@ QImage programIcon(int size);
 // The sizes of the icon that the desktop's icon theme gets.
 const std::vector<int> &desktopIconSizes();
 
+// The sizes from this one up are rendered from the scalable icon, smooth; the smaller ones
+// are programIcon's crisp pixels, as the window's icon.
+constexpr int SmallestScalableIconSize = 64;
+
 } // namespace picgen

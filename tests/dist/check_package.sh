@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package with CPack from a finished build and checks it: its file list,
-# owners and modes, its version and dependencies, and what Debian's validators say of what it
-# holds (desktop-file-validate, appstreamcli, man, lintian). Prints each step's time.
+# owners and modes, its version and dependencies, its Dutch and German texts, and what
+# Debian's validators say of what it holds (desktop-file-validate, appstreamcli, man,
+# lintian). Prints each step's time.
 #
 #   check_package.sh <cpack> <build folder> <version> <the module's folder below the prefix>
 set -uo pipefail
@@ -33,10 +34,10 @@ dpkg-deb -f "$deb" Package Version Architecture Section Priority Installed-Size 
 [ "$(dpkg-deb -f "$deb" Package)" = stepmotor ] || fail "package name"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version is not $version"
 depends="$(dpkg-deb -f "$deb" Depends)"
-# Computed from the program's libraries and its module's (help viewer, printing, SVG), and
-# the SQLite plugin the help viewer needs.
+# Computed from the program's libraries and its module's (help viewer, printing, SVG), the
+# SQLite plugin the help viewer needs, and Qt's translations of its own dialogs.
 for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6help6 \
-           libqt6printsupport6 libqt6svg6 libqt6sql6-sqlite; do
+           libqt6printsupport6 libqt6svg6 libqt6sql6-sqlite qt6-translations-l10n; do
   sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$depends" | grep -qxF "$lib" || fail "no dependency on $lib"
 done
 
@@ -58,9 +59,14 @@ expected="./usr/bin/stepmotor
 ./usr/share/icons/hicolor/48x48/apps/$id.png
 ./usr/share/icons/hicolor/64x64/apps/$id.png
 ./usr/share/man/man1/stepmotor-sim.1.gz
+./usr/share/icons/hicolor/scalable/apps/$id.svg
+./usr/share/man/de/man1/stepmotor.1.gz
 ./usr/share/man/man1/stepmotor.1.gz
+./usr/share/man/nl/man1/stepmotor.1.gz
 ./usr/share/metainfo/$id.metainfo.xml
-./usr/share/stepmotor/RUDEVUREVUR.HLP"
+./usr/share/stepmotor/RUDEVUREVUR.HLP
+./usr/share/stepmotor/RUDEVUREVUR_de.HLP
+./usr/share/stepmotor/RUDEVUREVUR_nl.HLP"
 actual="$(awk '$1 !~ /^d/ {print $3}' "$work/contents" | LC_ALL=C sort)"
 if [ "$actual" != "$(LC_ALL=C sort <<<"$expected")" ]; then
   diff <(LC_ALL=C sort <<<"$expected") <(echo "$actual")
@@ -100,12 +106,30 @@ echo "${out:-(no messages)}"
 { [ $rc -eq 0 ] && ! grep -Eq 'error|warning' <<<"$out"; } || fail "desktop-file-validate"
 grep -qx "Icon=$id" "$root/usr/share/applications/$id.desktop" || fail "the desktop entry names no icon $id"
 grep -qx 'Exec=stepmotor' "$root/usr/share/applications/$id.desktop" || fail "the desktop entry runs no stepmotor"
+# A desktop's menu shows the entry in Dutch and German.
+for key in Name GenericName Comment Keywords; do
+  for language in nl de; do
+    grep -q "^$key\[$language\]=." "$root/usr/share/applications/$id.desktop" ||
+      fail "the desktop entry has no $key[$language]"
+  done
+done
+grep -qx 'Name\[nl\]=Stappenmotordemonstraties' "$root/usr/share/applications/$id.desktop" ||
+  fail "the desktop entry's Dutch name"
+grep -qx 'Name\[de\]=Schrittmotor-Demonstrationen' "$root/usr/share/applications/$id.desktop" ||
+  fail "the desktop entry's German name"
 
 echo "-- appstreamcli validate --no-net"
 out="$(appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" 2>&1)"; rc=$?
 echo "$out"
 { [ $rc -eq 0 ] && ! grep -Eq '^ *[EW]:' <<<"$out"; } || fail "appstreamcli validate"
 grep -q "<release version=\"$version\"" "$root/usr/share/metainfo/$id.metainfo.xml" || fail "the metainfo has no release $version"
+# Its name, summary and description in Dutch and German.
+for element in name summary p li; do
+  for language in nl de; do
+    grep -q "<$element xml:lang=\"$language\">" "$root/usr/share/metainfo/$id.metainfo.xml" ||
+      fail "the metainfo has no $element in $language"
+  done
+done
 # The metainfo, the desktop entry and the icons together, as a software centre reads them.
 out="$(appstreamcli validate-tree --no-net "$root" 2>&1)"; rc=$?
 echo "$out"
@@ -125,6 +149,17 @@ warnings="$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >"$work/ma
 head -n 3 "$work/man-sim.txt"
 for word in --pull-out --microsteps t_s,pulses,commanded_deg missed_steps nema17 "$version"; do
   grep -q -- "$word" "$work/man-sim.txt" || fail "stepmotor-sim's manual page does not mention $word"
+done
+# The pages in Dutch and German: clean, and in their language.
+for page_words in "nl:BESCHRIJVING:spoelschakelaars" "de:BESCHREIBUNG:Spulenschalter"; do
+  IFS=: read -r language heading word <<<"$page_words"
+  page="$root/usr/share/man/$language/man1/stepmotor.1.gz"
+  warnings="$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >"$work/man-$language.txt")"
+  [ -z "$warnings" ] || { echo "$warnings"; fail "man reports problems in the $language manual page"; }
+  head -n 3 "$work/man-$language.txt"
+  for expected in "$heading" "$word" "RUDEVUREVUR_$language.HLP" Windows-1252 Alt+1 F1 stepmotor.conf "$version"; do
+    grep -q -- "$expected" "$work/man-$language.txt" || fail "the $language manual page does not mention $expected"
+  done
 done
 zcat "$root/usr/share/doc/stepmotor/changelog.gz" | head -n 1 | grep -q "^stepmotor ($version)" ||
   fail "the changelog's first entry is not version $version"

@@ -1,16 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // End-to-end: the program installed with `cmake --install` into a temporary DESTDIR, started
-// from there under its own X display; F1 opens the help viewer, which finds the help file in
-// the installed share folder and shows a topic of it; the viewer comes with the module the
-// program loads from its installed library folder.
+// from there under its own X display; F1 opens the help viewer, which finds the help file of
+// the desktop's language in the installed share folder and shows a topic of it; the viewer
+// comes with the module the program loads from its installed library folder.
 
 #include "E2eColours.h"
 #include "E2eSuite.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTest>
 
 namespace {
@@ -37,6 +39,11 @@ private slots:
     void installedSimulatorRuns();
 
 private:
+    // The help viewer's window whose title begins with the help file's own title `title`
+    // (the rest of it, the word for help, is the program's translation); 0 when none
+    // appears within the timeout. The window names of a program whose locale the system
+    // lacks are not comparable whole: only the title's start is matched.
+    unsigned long viewerTitled(const QString &title);
     // Installs the build into `destdir` under `prefix`; false with the output in `log`.
     static bool install(const QString &destdir, const QString &prefix, QString *log);
 };
@@ -56,27 +63,64 @@ bool TestInstalled::install(const QString &destdir, const QString &prefix, QStri
     return done && cmake.exitStatus() == QProcess::NormalExit && cmake.exitCode() == 0;
 }
 
+unsigned long TestInstalled::viewerTitled(const QString &title)
+{
+    QString pattern;
+    for (const QChar c : title) {
+        if (QStringLiteral(".[]{}()*+?^$|\\").contains(c))
+            pattern += QLatin1Char('\\');
+        pattern += c;
+    }
+    QDeadlineTimer deadline(WindowTimeoutMs);
+    while (!deadline.hasExpired()) {
+        const QByteArray found = m_session->runTool(
+            QStringLiteral("xdotool"),
+            {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+             QStringLiteral("^") + pattern + QStringLiteral(" ")});
+        bool ok = false;
+        const unsigned long window = found.split('\n').first().trimmed().toULong(&ok);
+        if (ok)
+            return window;
+        QTest::qWait(50);
+    }
+    return 0;
+}
+
 void TestInstalled::installedProgramFindsItsHelp_data()
 {
     QTest::addColumn<QString>("prefix");
     QTest::addColumn<bool>("helpInstalled");
-    QTest::newRow("/usr") << QStringLiteral("/usr") << true;
+    QTest::addColumn<QString>("lang");      // the desktop's LANG
+    QTest::addColumn<QString>("helpFile");  // the help file the viewer opens
+    QTest::addColumn<QString>("helpTitle"); // that file's own title, where not English
+    QTest::newRow("/usr") << QStringLiteral("/usr") << true << QString() << HelpFile << QString();
     // Without its help file the viewer opens none: what the row above sees is the installed
     // file.
-    QTest::newRow("/usr, help file removed") << QStringLiteral("/usr") << false;
+    QTest::newRow("/usr, help file removed")
+        << QStringLiteral("/usr") << false << QString() << HelpFile << QString();
+    // A Dutch or German desktop gets the help in its language.
+    QTest::newRow("/usr, Dutch desktop") << QStringLiteral("/usr") << true << "nl_NL.UTF-8"
+                                         << "RUDEVUREVUR_nl.HLP"
+                                         << "Stappenmotordemonstraties";
+    QTest::newRow("/usr, German desktop") << QStringLiteral("/usr") << true << "de_DE.UTF-8"
+                                          << "RUDEVUREVUR_de.HLP"
+                                          << "Schrittmotor-Demonstrationen";
 }
 
 void TestInstalled::installedProgramFindsItsHelp()
 {
     QFETCH(QString, prefix);
     QFETCH(bool, helpInstalled);
+    QFETCH(QString, lang);
+    QFETCH(QString, helpFile);
+    QFETCH(QString, helpTitle);
 
     const QString destdir = m_folder->filePath(QStringLiteral("dest"));
     QString log;
     QVERIFY2(install(destdir, prefix, &log), qPrintable(log));
     const QString root = destdir + prefix;
     const QString program = root + QStringLiteral("/bin/stepmotor");
-    const QString installedHelp = root + QStringLiteral("/share/stepmotor/") + HelpFile;
+    const QString installedHelp = root + QStringLiteral("/share/stepmotor/") + helpFile;
     QVERIFY2(QFileInfo(program).isExecutable(), qPrintable(program + QStringLiteral(" is not installed")));
     QVERIFY2(QFileInfo(installedHelp).isFile(),
              qPrintable(installedHelp + QStringLiteral(" is not installed")));
@@ -94,11 +138,20 @@ void TestInstalled::installedProgramFindsItsHelp()
     if (!helpInstalled)
         QVERIFY(QFile::remove(installedHelp));
 
+    if (!lang.isEmpty()) {
+        QProcessEnvironment desktop = m_session->programEnvironment();
+        desktop.insert(QStringLiteral("LANG"), lang);
+        m_session->setProgramEnvironment(desktop);
+    }
     QVERIFY2(m_session->launch(program, {}, m_folder->path()), qPrintable(failure()));
     QVERIFY2(m_session->waitForMainWindow(MainTitle, WindowTimeoutMs), qPrintable(failure()));
     QVERIFY2(m_session->key(QStringLiteral("F1")), qPrintable(failure()));
-    const unsigned long viewer =
-        m_session->waitForWindow(helpInstalled ? OpenViewerTitle : ProblemViewerTitle, WindowTimeoutMs);
+    unsigned long viewer = 0;
+    if (helpTitle.isEmpty())
+        viewer =
+            m_session->waitForWindow(helpInstalled ? OpenViewerTitle : ProblemViewerTitle, WindowTimeoutMs);
+    else
+        viewer = viewerTitled(helpTitle);
     QVERIFY2(viewer, qPrintable(failure()));
 
     // The topic, to the right of the contents and under the tool bar, is drawn and stays
@@ -120,6 +173,9 @@ void TestInstalled::installedProgramFindsItsHelp()
     QVERIFY2(drawn, "the viewer shows no text");
     if (!helpInstalled)
         QVERIFY2(!m_session->windowExists(OpenViewerTitle), "the viewer opened a help file");
+    // The English help file, there too, was not the one opened.
+    if (!helpTitle.isEmpty())
+        QVERIFY2(!m_session->windowExists(OpenViewerTitle), "the viewer opened the English help");
     QVERIFY2(m_session->programRunning(), "the program ended");
 }
 

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -25,6 +26,7 @@
 #include <QHelpSearchResult>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QScreen>
@@ -36,11 +38,22 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 
+#include <map>
+
 using namespace platform;
 
 namespace {
 
 const QString BuiltHelpFile = QStringLiteral(STEPMOTOR_HELP_FILE);
+
+// The languages the help is written in, by the name of their locale.
+const QStringList HelpLanguages = {QStringLiteral("en"), QStringLiteral("nl"), QStringLiteral("de")};
+
+// The built help file of a language, beside the English one.
+QString builtHelpFile(const QString &language)
+{
+    return QFileInfo(BuiltHelpFile).dir().filePath(helpFileName(QLocale(language).language()));
+}
 
 QString topicFile(const QUrl &url)
 {
@@ -53,12 +66,12 @@ QUrl withoutFragment(QUrl url)
     return url;
 }
 
-// Opens the built file in `viewer` and waits until its index and contents are filled.
-bool openAndWait(HelpViewer &viewer)
+// Opens `file` in `viewer` and waits until its index and contents are filled.
+bool openAndWait(HelpViewer &viewer, const QString &file = BuiltHelpFile)
 {
     QSignalSpy indexCreated(viewer.engine()->indexModel(), &QHelpIndexModel::indexCreated);
     QSignalSpy contentsCreated(viewer.engine()->contentModel(), &QHelpContentModel::contentsCreated);
-    if (!viewer.openFile(BuiltHelpFile))
+    if (!viewer.openFile(file))
         return false;
     QElapsedTimer clock;
     clock.start();
@@ -85,19 +98,21 @@ class TestHelpViewer : public QObject
 {
     Q_OBJECT
 private:
-    // One viewer with the built file open and its index filled, shared by the table rows
-    // that only read the file.
-    HelpViewer *sharedViewer();
-    std::unique_ptr<HelpViewer> m_shared;
+    // One viewer for each language with its built file open and its index filled, shared
+    // by the table rows that only read the file.
+    HelpViewer *sharedViewer(const QString &language = QStringLiteral("en"));
+    std::map<QString, std::unique_ptr<HelpViewer>> m_shared;
 
 private slots:
     void initTestCase();
-    void cleanupTestCase() { m_shared.reset(); }
+    void cleanupTestCase() { m_shared.clear(); }
     void cleanup();
 
     void helpFileIsBuiltAndOpens();
     void contextsLeadToTopics_data();
     void contextsLeadToTopics();
+    void topicsMatchTheEnglish_data();
+    void topicsMatchTheEnglish();
     void linksResolve_data();
     void linksResolve();
     void linkInTopicOpensInViewer_data();
@@ -117,10 +132,16 @@ private slots:
     void narrowWindowShowsOneAtATime();
     void panesFoldByHand_data();
     void panesFoldByHand();
+    void searchQueryJoinsMarkedWords_data();
+    void searchQueryJoinsMarkedWords();
+    void searchFindsMarkedWords_data();
+    void searchFindsMarkedWords();
+    void searchRanksGlossaryAndTranslatorFirst_data();
     void searchRanksGlossaryAndTranslatorFirst();
     void printsTheTopic();
     void printWithoutPrinterSaysWhy();
     void placedBesideOwnerOrWhereLeft();
+    void indexAndContentsHaveEntries_data();
     void indexAndContentsHaveEntries();
     void indexSearchField();
 
@@ -134,17 +155,20 @@ private slots:
 
     void helpFolderSetting_data();
     void helpFolderSetting();
+    void languageChoosesHelpFile_data();
+    void languageChoosesHelpFile();
     void seamRecordsRequests();
 };
 
-HelpViewer *TestHelpViewer::sharedViewer()
+HelpViewer *TestHelpViewer::sharedViewer(const QString &language)
 {
-    if (!m_shared) {
-        m_shared = std::make_unique<HelpViewer>();
-        if (!openAndWait(*m_shared))
-            m_shared.reset();
+    std::unique_ptr<HelpViewer> &shared = m_shared[language];
+    if (!shared) {
+        shared = std::make_unique<HelpViewer>();
+        if (!openAndWait(*shared, builtHelpFile(language)))
+            shared.reset();
     }
-    return m_shared.get();
+    return shared.get();
 }
 
 void TestHelpViewer::initTestCase()
@@ -154,7 +178,8 @@ void TestHelpViewer::initTestCase()
     QCoreApplication::setApplicationName(QStringLiteral("stepmotor"));
     QSettings().remove(QLatin1String(HelpZoomKey));
     QSettings().remove(QLatin1String(HelpGeometryKey));
-    QVERIFY2(QFileInfo(BuiltHelpFile).isFile(), qPrintable(BuiltHelpFile));
+    for (const QString &language : HelpLanguages)
+        QVERIFY2(QFileInfo(builtHelpFile(language)).isFile(), qPrintable(builtHelpFile(language)));
 }
 
 void TestHelpViewer::cleanup()
@@ -165,6 +190,7 @@ void TestHelpViewer::cleanup()
     setExternalLinkHandler({});
     setPrintDialogHandler({});
     setMessageHandler({});
+    QLocale::setDefault(QLocale::c());
     QSettings().remove(QLatin1String(HelpFolderKey));
     QSettings().remove(QLatin1String(HelpZoomKey));
     QSettings().remove(QLatin1String(HelpGeometryKey));
@@ -185,69 +211,131 @@ void TestHelpViewer::helpFileIsBuiltAndOpens()
 
 void TestHelpViewer::contextsLeadToTopics_data()
 {
+    // Every help context reaches the same topic in each language, under its own heading.
+    QTest::addColumn<QString>("language");
     QTest::addColumn<int>("context");
     QTest::addColumn<QString>("topic");
     QTest::addColumn<QString>("heading");
-    QTest::newRow("main window") << 10 << "mainwindow.html"
-                                 << "The main window";
-    QTest::newRow("unipolar switches") << 100 << "uniswitches.html"
-                                       << "Switches (Uni Polair)";
-    QTest::newRow("bipolar switches") << 150 << "biswitches.html"
-                                      << "Switches (Bi Polair)";
-    QTest::newRow("translator") << 200 << "translator.html"
-                                << "Translator";
-    QTest::newRow("oscillator") << 300 << "oscillator.html"
-                                << "Oscillator";
-    QTest::newRow("indexer") << 400 << "indexer.html"
-                             << "Indexer";
-    QTest::newRow("coil signals") << 500 << "coilsignals.html"
-                                  << "Coil signals";
+    struct Row {
+        int context;
+        const char *topic;
+        const char *headings[3]; // en, nl, de
+    };
+    const Row rows[] = {
+        {10, "mainwindow.html", {"The main window", "Het hoofdvenster", "Das Hauptfenster"}},
+        {100,
+         "uniswitches.html",
+         {"Switches (Uni Polair)", "Schakelaars (unipolair)", "Schalter (unipolar)"}},
+        {150, "biswitches.html", {"Switches (Bi Polair)", "Schakelaars (bipolair)", "Schalter (bipolar)"}},
+        {200, "translator.html", {"Translator", "Translator", "Translator"}},
+        {300, "oscillator.html", {"Oscillator", "Oscillator", "Oszillator"}},
+        {400, "indexer.html", {"Indexer", "Indexer", "Indexer"}},
+        {500, "coilsignals.html", {"Coil signals", "Spoelsignalen", "Spulensignale"}},
+    };
+    for (int l = 0; l < HelpLanguages.size(); ++l) {
+        for (const Row &row : rows) {
+            QTest::addRow("%s: %d", qPrintable(HelpLanguages[l]), row.context)
+                << HelpLanguages[l] << row.context << QString::fromLatin1(row.topic)
+                << QString::fromUtf8(row.headings[l]);
+        }
+    }
 }
 
 void TestHelpViewer::contextsLeadToTopics()
 {
+    QFETCH(QString, language);
     QFETCH(int, context);
     QFETCH(QString, topic);
     QFETCH(QString, heading);
     HelpViewer viewer;
-    QVERIFY(viewer.openFile(BuiltHelpFile));
+    QVERIFY(viewer.openFile(builtHelpFile(language)));
     QVERIFY2(viewer.showContext(context), qPrintable(viewer.problem()));
     QCOMPARE(topicFile(viewer.currentTopic()), topic);
     const QByteArray page = viewer.engine()->fileData(viewer.currentTopic());
     QVERIFY(page.contains(("<h1>" + heading.toHtmlEscaped() + "</h1>").toUtf8()));
 }
 
+void TestHelpViewer::topicsMatchTheEnglish_data()
+{
+    // Each English topic, in each other language: the same file, in that language, with the
+    // same places that links and index entries lead to.
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("topic");
+    HelpViewer *english = sharedViewer();
+    QVERIFY(english);
+    const QList<QUrl> pages = english->engine()->files(QHelpEngineCore::namespaceName(BuiltHelpFile),
+                                                       QString(), QStringLiteral("html"));
+    QVERIFY(pages.size() >= 10);
+    for (const QString &language : HelpLanguages.mid(1))
+        for (const QUrl &page : pages)
+            QTest::addRow("%s: %s", qPrintable(language), qPrintable(topicFile(page)))
+                << language << topicFile(page);
+}
+
+void TestHelpViewer::topicsMatchTheEnglish()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, topic);
+    auto textOf = [this](const QString &language, const QString &topic) {
+        HelpViewer *viewer = sharedViewer(language);
+        const QString ns = QHelpEngineCore::namespaceName(builtHelpFile(language));
+        return viewer ? QString::fromUtf8(viewer->engine()->fileData(
+                            QUrl(QStringLiteral("qthelp://%1/doc/topics/%2").arg(ns, topic))))
+                      : QString();
+    };
+    const QString english = textOf(QStringLiteral("en"), topic);
+    const QString translated = textOf(language, topic);
+    QVERIFY2(!translated.isEmpty(), "the topic is missing");
+    QVERIFY(translated.contains(QStringLiteral("<html lang=\"%1\">").arg(language)));
+    QVERIFY(translated != english);
+    static const QRegularExpression place(QStringLiteral("id=\"([^\"]+)\""));
+    auto placesOf = [](const QString &text) {
+        QStringList ids;
+        for (auto it = place.globalMatch(text); it.hasNext();)
+            ids << it.next().captured(1);
+        return ids;
+    };
+    QCOMPARE(placesOf(translated), placesOf(english));
+}
+
 void TestHelpViewer::linksResolve_data()
 {
-    // Every link and picture of every topic, one row each: a broken one fails its row.
+    // Every link and picture of every topic in each language, one row each: a broken one
+    // fails its row.
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QUrl>("page");
     QTest::addColumn<QUrl>("target");
     QTest::addColumn<bool>("isPicture");
-    QVERIFY(sharedViewer());
-    HelpViewer &viewer = *sharedViewer();
-    const QString ns = QHelpEngineCore::namespaceName(BuiltHelpFile);
-    const QList<QUrl> pages = viewer.engine()->files(ns, QString(), QStringLiteral("html"));
-    QVERIFY(pages.size() >= 10);
-    const QRegularExpression reference(QStringLiteral("(href|src)=\"([^\"]+)\""));
-    for (const QUrl &page : pages) {
-        const QString text = QString::fromUtf8(viewer.engine()->fileData(page));
-        auto it = reference.globalMatch(text);
-        while (it.hasNext()) {
-            const QRegularExpressionMatch match = it.next();
-            const QUrl target = page.resolved(QUrl(match.captured(2)));
-            const QString name = topicFile(page) + QStringLiteral(" -> ") + match.captured(2);
-            QTest::newRow(qPrintable(name)) << page << target << (match.captured(1) == QLatin1String("src"));
+    for (const QString &language : HelpLanguages) {
+        HelpViewer *viewer = sharedViewer(language);
+        QVERIFY(viewer);
+        const QString ns = QHelpEngineCore::namespaceName(builtHelpFile(language));
+        const QList<QUrl> pages = viewer->engine()->files(ns, QString(), QStringLiteral("html"));
+        QVERIFY(pages.size() >= 10);
+        const QRegularExpression reference(QStringLiteral("(href|src)=\"([^\"]+)\""));
+        for (const QUrl &page : pages) {
+            const QString text = QString::fromUtf8(viewer->engine()->fileData(page));
+            auto it = reference.globalMatch(text);
+            while (it.hasNext()) {
+                const QRegularExpressionMatch match = it.next();
+                const QUrl target = page.resolved(QUrl(match.captured(2)));
+                const QString name = language + QStringLiteral(": ") + topicFile(page) +
+                                     QStringLiteral(" -> ") + match.captured(2);
+                QTest::newRow(qPrintable(name))
+                    << language << page << target << (match.captured(1) == QLatin1String("src"));
+            }
         }
     }
 }
 
 void TestHelpViewer::linksResolve()
 {
+    QFETCH(QString, language);
     QFETCH(QUrl, page);
     QFETCH(QUrl, target);
     QFETCH(bool, isPicture);
-    QVERIFY(sharedViewer());
-    HelpViewer &viewer = *sharedViewer();
+    QVERIFY(sharedViewer(language));
+    HelpViewer &viewer = *sharedViewer(language);
     // Only the help file itself: no link leaves it.
     QCOMPARE(target.scheme(), QStringLiteral("qthelp"));
     const QByteArray data = viewer.engine()->fileData(withoutFragment(target));
@@ -320,21 +408,25 @@ void TestHelpViewer::linkInTopicOpensInViewer()
 
 void TestHelpViewer::indexKeywordOpensTopic_data()
 {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("keyword");
-    QVERIFY(sharedViewer());
-    HelpViewer &viewer = *sharedViewer();
-    const QStringList keywords = viewer.engine()->indexModel()->stringList();
-    QVERIFY(keywords.size() >= 40);
-    for (const QString &keyword : keywords)
-        QTest::newRow(qPrintable(keyword)) << keyword;
+    for (const QString &language : HelpLanguages) {
+        HelpViewer *viewer = sharedViewer(language);
+        QVERIFY(viewer);
+        const QStringList keywords = viewer->engine()->indexModel()->stringList();
+        QVERIFY(keywords.size() >= 40);
+        for (const QString &keyword : keywords)
+            QTest::addRow("%s: %s", qPrintable(language), qPrintable(keyword)) << language << keyword;
+    }
 }
 
 // Every entry of the index, picked as a user would (typed, then Return), shows its topic.
 void TestHelpViewer::indexKeywordOpensTopic()
 {
+    QFETCH(QString, language);
     QFETCH(QString, keyword);
-    QVERIFY(sharedViewer());
-    HelpViewer &viewer = *sharedViewer();
+    QVERIFY(sharedViewer(language));
+    HelpViewer &viewer = *sharedViewer(language);
     const QList<QHelpLink> links = viewer.engine()->documentsForKeyword(keyword);
     QCOMPARE(links.size(), 1);
     viewer.showIndex();
@@ -593,22 +685,132 @@ void TestHelpViewer::notFoundNoteKeepsViewerSize()
     QCOMPARE(viewer.geometry(), before);
 }
 
-// The full-text search: a search for "half step" puts the glossary and the translator
-// first. The time from opening the file to the first result is reported.
+void TestHelpViewer::searchQueryJoinsMarkedWords_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("query");
+    QTest::newRow("plain words") << "half step"
+                                 << "half step";
+    QTest::newRow("hyphen") << "H-bridge"
+                            << "\"H bridge\"";
+    QTest::newRow("hyphen among words") << "the H-bridge of a motor"
+                                        << "the \"H bridge\" of a motor";
+    QTest::newRow("two marks") << "Software-End-Lage"
+                               << "\"Software End Lage\"";
+    QTest::newRow("digits") << "UTF-8"
+                            << "\"UTF 8\"";
+    QTest::newRow("dot") << "Test.bmp"
+                         << "\"Test bmp\"";
+    QTest::newRow("umlaut") << QString::fromUtf8("H-Brücke") << QString::fromUtf8("\"H Brücke\"");
+    QTest::newRow("in quotes, as typed") << "\"H-bridge short\" circuit"
+                                         << "\"H-bridge short\" circuit";
+    QTest::newRow("after quotes") << "\"short circuit\" H-bridge"
+                                  << "\"short circuit\" \"H bridge\"";
+    QTest::newRow("a mark at the end only") << "motor*"
+                                            << "motor*";
+    QTest::newRow("a lone hyphen") << "a - b"
+                                   << "a - b";
+    QTest::newRow("nothing") << ""
+                             << "";
+}
+
+void TestHelpViewer::searchQueryJoinsMarkedWords()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, query);
+    QCOMPARE(helpSearchQuery(typed), query);
+}
+
+void TestHelpViewer::searchFindsMarkedWords_data()
+{
+    // Words with a hyphen, typed in the search tab, find their topics in each language.
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("words");
+    QTest::addColumn<QString>("topic");
+    QTest::newRow("en: H-bridge") << "en"
+                                  << "H-bridge"
+                                  << "biswitches.html";
+    QTest::newRow("en: UTF-8") << "en"
+                               << "UTF-8"
+                               << "files.html";
+    QTest::newRow("nl: H-brug") << "nl"
+                                << "H-brug"
+                                << "biswitches.html";
+    QTest::newRow("nl: RUN-schakelaar") << "nl"
+                                        << "RUN-schakelaar"
+                                        << "oscillator.html";
+    QTest::newRow("de: H-Brücke") << "de" << QString::fromUtf8("H-Brücke") << "biswitches.html";
+    QTest::newRow("de: Software-Endlage") << "de"
+                                          << "Software-Endlage"
+                                          << "glossary.html";
+}
+
+void TestHelpViewer::searchFindsMarkedWords()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, words);
+    QFETCH(QString, topic);
+    HelpViewer viewer;
+    QHelpSearchEngine *search = viewer.searchEngine();
+    QSignalSpy indexed(search, &QHelpSearchEngine::indexingFinished);
+    QVERIFY(viewer.openFile(builtHelpFile(language)));
+    QVERIFY(indexed.wait(10000));
+    QSignalSpy searched(search, &QHelpSearchEngine::searchingFinished);
+    viewer.showSearch();
+    auto *query = search->queryWidget()->findChild<QLineEdit *>();
+    QVERIFY(query);
+    query->setText(words);
+    QTest::keyClick(query, Qt::Key_Return);
+    QVERIFY(searched.wait(10000));
+    QStringList found;
+    for (const QHelpSearchResult &result : search->searchResults(0, search->searchResultCount()))
+        found << topicFile(result.url());
+    QVERIFY2(found.contains(topic), qPrintable(found.join(QLatin1Char(' '))));
+    auto *status = viewer.findChild<QLabel *>(QStringLiteral("HelpSearchStatus"));
+    QVERIFY(status);
+    QCOMPARE(status->text(), QString());
+}
+
+void TestHelpViewer::searchRanksGlossaryAndTranslatorFirst_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("halfStep");      // the words for a half step
+    QTest::addColumn<QString>("softwareLimit"); // found in some topics
+    QTest::addColumn<QString>("nowhere");       // found in none
+    QTest::newRow("en") << "en"
+                        << "half step"
+                        << "software limit"
+                        << "carburettor";
+    QTest::newRow("nl") << "nl"
+                        << "halve stap"
+                        << "softwarelimiet"
+                        << "carburateur";
+    QTest::newRow("de") << "de"
+                        << "Halbschritt"
+                        << "Software-Endlage"
+                        << "Vergaser";
+}
+
+// The full-text search in each language: a search for the half step puts the glossary and
+// the translator first. The time from opening the file to the first result is reported.
 void TestHelpViewer::searchRanksGlossaryAndTranslatorFirst()
 {
+    QFETCH(QString, language);
+    QFETCH(QString, halfStep);
+    QFETCH(QString, softwareLimit);
+    QFETCH(QString, nowhere);
     QElapsedTimer clock;
     clock.start();
     HelpViewer viewer;
     QHelpSearchEngine *search = viewer.searchEngine();
     QSignalSpy indexed(search, &QHelpSearchEngine::indexingFinished);
-    QVERIFY(viewer.openFile(BuiltHelpFile));
+    QVERIFY(viewer.openFile(builtHelpFile(language)));
     QVERIFY(indexed.wait(10000));
     const qint64 indexedAfter = clock.elapsed();
     QSignalSpy searched(search, &QHelpSearchEngine::searchingFinished);
     viewer.showSearch();
     QCOMPARE(viewer.currentPane(), HelpViewer::Pane::Search);
-    search->search(QStringLiteral("half step"));
+    search->search(halfStep);
     QVERIFY(searched.wait(10000));
     qInfo("search index ready after %lld ms; first result after %lld ms", indexedAfter, clock.elapsed());
     QVERIFY(searched.first().first().toInt() >= 2);
@@ -634,11 +836,11 @@ void TestHelpViewer::searchRanksGlossaryAndTranslatorFirst()
     QTest::keyClick(&viewer, Qt::Key_S, Qt::AltModifier);
     QCOMPARE(viewer.currentPane(), HelpViewer::Pane::Search);
     QCOMPARE(viewer.focusWidget(), query);
-    for (const QString &words : {QStringLiteral("software limit"), QStringLiteral("carburettor")}) {
+    for (const QString &words : {softwareLimit, nowhere}) {
         query->setText(words);
         QTest::keyClick(query, Qt::Key_Return);
         QVERIFY(searched.wait(10000));
-        const bool nothing = words == QLatin1String("carburettor");
+        const bool nothing = words == nowhere;
         QCOMPARE(search->searchResultCount() == 0, nothing);
         QCOMPARE(status->text().contains(words), nothing);
     }
@@ -848,26 +1050,49 @@ void TestHelpViewer::placedBesideOwnerOrWhereLeft()
     setHelpOwner(nullptr);
 }
 
+void TestHelpViewer::indexAndContentsHaveEntries_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("keywords"); // some of the index's entries
+    QTest::addColumn<QString>("bridge");       // the entry of the H-bridge
+    QTest::addColumn<QString>("title");        // the title of the contents
+    QTest::newRow("en") << "en" << QStringList{"indexer", "oscillator", "translator", "software limit", "F1"}
+                        << "H-bridge"
+                        << "Stepper Motor Demonstrations";
+    QTest::newRow("nl") << "nl" << QStringList{"indexer", "oscillator", "translator", "softwarelimiet", "F1"}
+                        << "H-brug"
+                        << "Stappenmotordemonstraties";
+    QTest::newRow("de") << "de"
+                        << QStringList{"Indexer", "Oszillator", "Translator", "Software-Endlage", "F1"}
+                        << QString::fromUtf8("H-Brücke") << "Schrittmotor-Demonstrationen";
+}
+
 void TestHelpViewer::indexAndContentsHaveEntries()
 {
+    QFETCH(QString, language);
+    QFETCH(QStringList, keywords);
+    QFETCH(QString, bridge);
+    QFETCH(QString, title);
     HelpViewer viewer;
     QSignalSpy indexCreated(viewer.engine()->indexModel(), &QHelpIndexModel::indexCreated);
     QSignalSpy contentsCreated(viewer.engine()->contentModel(), &QHelpContentModel::contentsCreated);
-    QVERIFY(viewer.openFile(BuiltHelpFile));
+    QVERIFY(viewer.openFile(builtHelpFile(language)));
     QTRY_VERIFY_WITH_TIMEOUT(indexCreated.count() > 0 && contentsCreated.count() > 0, 10000);
 
-    const QStringList keywords = viewer.engine()->indexModel()->stringList();
-    for (const char *word : {"indexer", "oscillator", "translator", "software limit", "F1"})
-        QVERIFY2(keywords.contains(QLatin1String(word)), word);
-    const QList<QHelpLink> links = viewer.engine()->documentsForKeyword(QStringLiteral("H-bridge"));
+    const QStringList index = viewer.engine()->indexModel()->stringList();
+    for (const QString &word : keywords)
+        QVERIFY2(index.contains(word), qPrintable(word));
+    const QList<QHelpLink> links = viewer.engine()->documentsForKeyword(bridge);
     QCOMPARE(links.size(), 1);
     QCOMPARE(topicFile(links.first().url), QStringLiteral("biswitches.html"));
 
     QHelpContentModel *contents = viewer.engine()->contentModel();
     QCOMPARE(contents->rowCount(), 1);
     const QModelIndex root = contents->index(0, 0);
-    QCOMPARE(root.data().toString(), QStringLiteral("Stepper Motor Demonstrations"));
+    QCOMPARE(root.data().toString(), title);
     QVERIFY(contents->rowCount(root) >= 3);
+    // The viewer's window is named after the help file's own title.
+    QVERIFY2(viewer.windowTitle().startsWith(title), qPrintable(viewer.windowTitle()));
 }
 
 void TestHelpViewer::indexSearchField()
@@ -1047,6 +1272,54 @@ void TestHelpViewer::helpFolderSetting()
     setHelpFile(BuiltHelpFile);
     HelpContext(10);
     QCOMPARE(requests.last().file, BuiltHelpFile);
+}
+
+void TestHelpViewer::languageChoosesHelpFile_data()
+{
+    // The program's language (the default locale) chooses the help file; F1's contexts
+    // reach the same topic in each. A language the help is not written in gets English.
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("heading"); // of the topic of context 150
+    QTest::newRow("English") << "en_GB"
+                             << "RUDEVUREVUR.HLP"
+                             << "Switches (Bi Polair)";
+    QTest::newRow("Dutch") << "nl_NL"
+                           << "RUDEVUREVUR_nl.HLP"
+                           << "Schakelaars (bipolair)";
+    QTest::newRow("Dutch of Belgium") << "nl_BE"
+                                      << "RUDEVUREVUR_nl.HLP"
+                                      << "Schakelaars (bipolair)";
+    QTest::newRow("German") << "de_DE"
+                            << "RUDEVUREVUR_de.HLP"
+                            << "Schalter (bipolar)";
+    QTest::newRow("German of Austria") << "de_AT"
+                                       << "RUDEVUREVUR_de.HLP"
+                                       << "Schalter (bipolar)";
+    QTest::newRow("French: English") << "fr_FR"
+                                     << "RUDEVUREVUR.HLP"
+                                     << "Switches (Bi Polair)";
+    QTest::newRow("C: English") << "C"
+                                << "RUDEVUREVUR.HLP"
+                                << "Switches (Bi Polair)";
+}
+
+void TestHelpViewer::languageChoosesHelpFile()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, file);
+    QFETCH(QString, heading);
+    QSettings().setValue(QLatin1String(HelpFolderKey), QFileInfo(BuiltHelpFile).absolutePath());
+    QLocale::setDefault(QLocale(locale));
+    QCOMPARE(QFileInfo(helpFile()).fileName(), file);
+
+    QVERIFY(HelpContext(150));
+    HelpViewer *viewer = helpViewer();
+    QVERIFY(viewer);
+    QCOMPARE(QFileInfo(viewer->file()).fileName(), file);
+    QCOMPARE(viewer->problem(), QString());
+    QCOMPARE(topicFile(viewer->currentTopic()), QStringLiteral("biswitches.html"));
+    QVERIFY(viewer->browser()->toPlainText().startsWith(heading));
 }
 
 void TestHelpViewer::seamRecordsRequests()
