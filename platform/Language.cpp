@@ -85,11 +85,18 @@ QLocale::Language chooseLanguage(const QStringList &uiLanguages, const QString &
     return QLocale::English;
 }
 
+QString languageSetting(const QSettings &settings)
+{
+    const QString language = settings.value(QLatin1String(LanguageSettingKey)).toString();
+    if (!language.trimmed().isEmpty())
+        return language;
+    return settings.value(QLatin1String(LanguageGroupSettingKey)).toString();
+}
+
 QLocale::Language startLanguage()
 {
     const QSettings settings;
-    return chooseLanguage(QLocale::system().uiLanguages(),
-                          settings.value(QLatin1String(LanguageSettingKey)).toString());
+    return chooseLanguage(QLocale::system().uiLanguages(), languageSetting(settings));
 }
 
 bool useLanguage(QLocale::Language language)

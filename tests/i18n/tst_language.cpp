@@ -6,7 +6,10 @@
 #include "platform/Language.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QLocale>
+#include <QSettings>
+#include <QTemporaryDir>
 
 Q_DECLARE_METATYPE(QLocale::Language)
 
@@ -30,6 +33,8 @@ private slots:
 
     void choose_data();
     void choose();
+    void setting_data();
+    void setting();
     void shipsDutchAndGerman();
     void speaking_data();
     void speaking();
@@ -71,6 +76,36 @@ void TestLanguage::choose()
     QFETCH(QString, setting);
     QFETCH(QLocale::Language, expected);
     QCOMPARE(platform::chooseLanguage(uiLanguages, setting), expected);
+}
+
+void TestLanguage::setting_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("no file") << QByteArray() << "";
+    QTest::newRow("section General") << QByteArray("[General]\nLanguage=nl\n") << "nl";
+    QTest::newRow("as QSettings writes General/Language") << QByteArray("[%General]\nLanguage=de\n") << "de";
+    QTest::newRow("General first") << QByteArray("[General]\nLanguage=en\n[%General]\nLanguage=de\n") << "en";
+    QTest::newRow("empty in General")
+        << QByteArray("[General]\nLanguage=\n[%General]\nLanguage=de\n") << "de";
+    QTest::newRow("another section's key") << QByteArray("[Help]\nLanguage=nl\n") << "";
+}
+
+// The setting as a user writes it in the settings file.
+void TestLanguage::setting()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, expected);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("stepmotor.conf"));
+    if (!file.isNull()) {
+        QFile conf(path);
+        QVERIFY(conf.open(QIODevice::WriteOnly));
+        conf.write(file);
+    }
+    const QSettings settings(path, QSettings::IniFormat);
+    QCOMPARE(platform::languageSetting(settings), expected);
 }
 
 void TestLanguage::shipsDutchAndGerman()
