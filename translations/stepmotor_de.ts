@@ -417,7 +417,7 @@ weiter. Bitte kehren Sie die Drehrichtung um, um zurückzufahren.</translation>
         <source>Stepper Motor<byte value="xd"/>
 Demonstration Program</source>
         <translation>Schrittmotor<byte value="xd"/>
-Demoprogramm</translation>
+Demonstrationsprogramm</translation>
     </message>
     <message>
         <source>All (*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf)</source>
