@@ -1,24 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every text fits its place in every language: the captions, titles, labels and buttons of
-// the five demonstrations, the about box and the coil signals window, measured with the
-// font at the screen's pixel ratio (this suite runs again at twice the size) against
-// the box it is drawn in; no text runs out of its box, out of a box around it or over
-// another text, and no menu of a menu bar is pushed out of sight.
+// Every text fits its place in every language: the captions, titles, labels, buttons and
+// tabs of the five demonstrations, the about box, the coil signals window and the help
+// viewer, measured with the font at the screen's pixel ratio (this suite runs again at
+// twice the size) against the box it is drawn in; no text runs out of its box, out of a
+// box around it or over another text, and no menu of a menu bar is pushed out of sight.
 #include "FormFixture.h"
 #include "SuiteMain.h"
 #include "TestFiles.h"
 
 #include "about/AboutPas.h"
 #include "mainwindow/CoilSignalsWindow.h"
+#include "platform/HelpViewer.h"
 #include "platform/Language.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QDir>
 #include <QLabel>
 #include <QMenuBar>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTabBar>
 #include <QTimer>
+#include <QToolButton>
 
 #include <algorithm>
 
@@ -62,6 +67,13 @@ QSizeF textSize(const QWidget *widget, const QString &text)
     return QSizeF(width, height) / ratio;
 }
 
+// A control's name, or its class where it has none.
+QString nameOf(const QObject *object)
+{
+    return object->objectName().isEmpty() ? QLatin1String(object->metaObject()->className())
+                                          : object->objectName();
+}
+
 QString shownText(QString caption)
 {
     // The access letter's ampersand is not drawn; a doubled one is drawn once.
@@ -97,11 +109,13 @@ QList<DrawnText> drawnTexts(QWidget *window)
             label->contentsRect().adjusted(margin, label->margin(), -margin, -label->margin());
         const QString text = label->text();
         const QSizeF size = textSize(label, text);
-        texts << DrawnText{label->objectName(), text, placed(label, inside, label->alignment(), size),
+        texts << DrawnText{nameOf(label), text, placed(label, inside, label->alignment(), size),
                            visibleBox(label, inside)};
     }
     for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
-        if (!button->isVisibleTo(window) || button->text().trimmed().isEmpty())
+        // A tool button shows its icon; its text is its hint.
+        if (!button->isVisibleTo(window) || button->text().trimmed().isEmpty() ||
+            qobject_cast<QToolButton *>(button))
             continue;
         const QString text = shownText(button->text());
         const QSizeF size = textSize(button, text);
@@ -109,16 +123,37 @@ QList<DrawnText> drawnTexts(QWidget *window)
             // Drawn from its text's left edge to the button's frame on the right.
             const int frame = button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
             const QRect inside = button->rect().adjusted(left->textLeft(), frame, -frame, -frame);
-            texts << DrawnText{button->objectName(), text,
+            texts << DrawnText{nameOf(button), text,
                                placed(button, inside, Qt::AlignLeft | Qt::AlignVCenter, size),
                                visibleBox(button, inside)};
             continue;
         }
-        QStyleOptionButton option;
-        option.initFrom(button);
-        const QRect inside = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-        texts << DrawnText{button->objectName(), text, placed(button, inside, Qt::AlignCenter, size),
+        QRect inside;
+        Qt::Alignment alignment = Qt::AlignCenter;
+        if (auto *check = qobject_cast<QCheckBox *>(button)) {
+            QStyleOptionButton option;
+            option.initFrom(check);
+            inside = check->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, check);
+            alignment = Qt::AlignLeft | Qt::AlignVCenter;
+        } else {
+            QStyleOptionButton option;
+            option.initFrom(button);
+            inside = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        }
+        texts << DrawnText{nameOf(button), text, placed(button, inside, alignment, size),
                            visibleBox(button, inside)};
+    }
+    for (QTabBar *bar : window->findChildren<QTabBar *>()) {
+        if (!bar->isVisibleTo(window))
+            continue;
+        for (int i = 0; i < bar->count(); ++i) {
+            // The text inside its tab, the tab inside its bar.
+            const QRect tab = bar->tabRect(i);
+            const QString text = shownText(bar->tabText(i));
+            const QRectF textRect = placed(bar, tab, Qt::AlignCenter, textSize(bar, text));
+            const QRectF box = visibleBox(bar, tab) & visibleBox(bar, bar->rect());
+            texts << DrawnText{nameOf(bar) + QStringLiteral(" tab"), text, textRect, box};
+        }
     }
     return texts;
 }
@@ -180,6 +215,8 @@ private slots:
     void aboutBox();
     void coilSignals_data();
     void coilSignals();
+    void helpViewer_data();
+    void helpViewer();
 };
 
 void TestFit::mainWindow_data()
@@ -256,6 +293,31 @@ void TestFit::coilSignals()
     QVERIFY(QTest::qWaitForWindowExposed(diagram));
     const QStringList faults = misfits(diagram, QStringLiteral("coil signals"));
     diagram->close();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void TestFit::helpViewer_data()
+{
+    aboutBox_data();
+}
+
+// The help viewer's tabs, labels and buttons, its find bar shown.
+void TestFit::helpViewer()
+{
+    QFETCH(QLocale::Language, language);
+    QVERIFY(platform::useLanguage(language));
+    QStandardPaths::setTestModeEnabled(true);
+    platform::HelpViewer viewer;
+    viewer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+    for (QAction *find : viewer.findChildren<QAction *>()) {
+        if (find->shortcut() == QKeySequence::Find)
+            find->trigger();
+    }
+    const QList<DrawnText> texts = drawnTexts(&viewer);
+    QVERIFY(
+        std::any_of(texts.begin(), texts.end(), [](const DrawnText &t) { return t.where.endsWith(" tab"); }));
+    const QStringList faults = misfits(&viewer, QStringLiteral("help viewer"));
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
