@@ -53,6 +53,9 @@ void TestLanguage::choose_data()
     QTest::newRow("Belgian Dutch") << QStringList{"nl-BE"} << "" << QLocale::Dutch;
     QTest::newRow("Austrian German") << QStringList{"de-AT"} << "" << QLocale::German;
     QTest::newRow("as LANG gives it") << QStringList{"de_DE.UTF-8"} << "" << QLocale::German;
+    QTest::newRow("with a modifier") << QStringList{"de_DE@euro"} << "" << QLocale::German;
+    QTest::newRow("with a codeset and a modifier")
+        << QStringList{"nl_NL.ISO-8859-15@euro"} << "" << QLocale::Dutch;
     QTest::newRow("English desktop") << QStringList{"en-US", "en"} << "" << QLocale::English;
     QTest::newRow("C locale") << QStringList{"C"} << "" << QLocale::English;
     QTest::newRow("no languages") << QStringList{} << "" << QLocale::English;
