@@ -202,7 +202,7 @@
     </message>
     <message>
         <source>All present day stepping motors are Bipolar. The current in the coil does not go only in one direction as with the unipolar motor, but the current in the coil changes direction.</source>
-        <translation>Alle heutigen Schrittmotoren sind bipolar. Der Strom in der Spule fließt nicht nur in eine Richtung wie beim unipolaren Motor, sondern der Strom in der Spule wechselt die Richtung.</translation>
+        <translation>Alle heutigen Schrittmotoren sind bipolar. Der Strom in einer Spule fließt nicht wie beim unipolaren Motor immer in dieselbe Richtung, sondern wechselt die Richtung.</translation>
     </message>
     <message>
         <source>With this method all of the coils can be energized and then they pull or push the magnet from the rotor. This makes the Bipolar stepping motor more powerful then the unipolar.</source>

@@ -178,7 +178,7 @@
     </message>
     <message>
         <source>The current in the Unipolar Stepping Motor goes only through one or two of the coils. Half of the motor windings are not used. The advantage is a very simple driver; it can be controlled by four outputs of a PLC.</source>
-        <translation>In de unipolaire stappenmotor loopt de stroom maar door één of twee van de spoelen. De helft van de motorwikkelingen wordt niet gebruikt. Het voordeel is een heel eenvoudige aansturing: vier uitgangen van een PLC zijn genoeg.</translation>
+        <translation>In de unipolaire stappenmotor loopt de stroom alleen door één of twee van de spoelen. De helft van de motorwikkelingen wordt niet gebruikt. Het voordeel is een heel eenvoudige aansturing: vier uitgangen van een PLC zijn genoeg.</translation>
     </message>
     <message>
         <source>Disadvantages are the low performance. The motor in this demo is the most elementary stepping motor in the world.</source>
@@ -202,11 +202,11 @@
     </message>
     <message>
         <source>All present day stepping motors are Bipolar. The current in the coil does not go only in one direction as with the unipolar motor, but the current in the coil changes direction.</source>
-        <translation>Alle hedendaagse stappenmotoren zijn bipolair. De stroom in de spoel loopt niet maar in één richting, zoals bij de unipolaire motor, maar de stroom in de spoel wisselt van richting.</translation>
+        <translation>Alle hedendaagse stappenmotoren zijn bipolair. De stroom in een spoel loopt niet, zoals bij de unipolaire motor, steeds in dezelfde richting, maar wisselt van richting.</translation>
     </message>
     <message>
         <source>With this method all of the coils can be energized and then they pull or push the magnet from the rotor. This makes the Bipolar stepping motor more powerful then the unipolar.</source>
-        <translation>Zo kunnen alle spoelen bekrachtigd worden, en dan trekken of duwen ze allemaal aan de magneet van de rotor. Daardoor is de bipolaire stappenmotor sterker dan de unipolaire.</translation>
+        <translation>Zo kunnen alle spoelen tegelijk bekrachtigd worden; ze trekken dan aan de magneet van de rotor of duwen ertegen. Daardoor is de bipolaire stappenmotor sterker dan de unipolaire.</translation>
     </message>
     <message>
         <source>Switching the windings on and off by hand is not so easy anymore. In this demo it is already very difficult to rotate the rotor.</source>
