@@ -3,7 +3,8 @@
 // tabs of the five demonstrations, the about box, the coil signals window and the help
 // viewer, measured with the font at the screen's pixel ratio (this suite runs again at
 // twice the size) against the box it is drawn in; no text runs out of its box, out of a
-// box around it or over another text, and no menu of a menu bar is pushed out of sight.
+// box around it or over another text, and no menu of a menu bar or button of a tool bar
+// is pushed out of sight.
 #include "FormFixture.h"
 #include "SuiteMain.h"
 #include "TestFiles.h"
@@ -23,6 +24,7 @@
 #include <QStyleOption>
 #include <QTabBar>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 
 #include <algorithm>
@@ -181,6 +183,14 @@ QStringList misfits(QWidget *window, const QString &name)
             if (both.width() > Slack && both.height() > Slack)
                 faults << QStringLiteral("%1: \"%2\" (%3) and \"%4\" (%5) overlap")
                               .arg(name, texts[i].text, texts[i].where, texts[j].text, texts[j].where);
+        }
+    }
+    for (QToolBar *bar : window->findChildren<QToolBar *>()) {
+        for (QAction *a : bar->actions()) {
+            const QWidget *button = bar->widgetForAction(a);
+            if (a->isVisible() && !a->isSeparator() &&
+                (!button || !button->isVisible() || !bar->rect().contains(button->geometry())))
+                faults << QStringLiteral("%1: \"%2\" is not in sight on its tool bar").arg(name, a->text());
         }
     }
     for (QMenuBar *bar : window->findChildren<QMenuBar *>()) {
