@@ -507,7 +507,7 @@ Demonstrationsprogramm</translation>
     </message>
     <message>
         <source>&amp;Search</source>
-        <translation>&amp;Suchen</translation>
+        <translation>&amp;Volltextsuche</translation>
     </message>
     <message>
         <source>&amp;Type the word you are looking for:</source>
@@ -551,19 +551,19 @@ Demonstrationsprogramm</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation>Weiter</translation>
+        <translation>Nächster</translation>
     </message>
     <message>
         <source>Next (Return)</source>
-        <translation>Weiter (Eingabe)</translation>
+        <translation>Nächster (Eingabe)</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation>Zurück</translation>
+        <translation>Vorheriger</translation>
     </message>
     <message>
         <source>Previous (Shift+Return)</source>
-        <translation>Zurück (Umschalt+Eingabe)</translation>
+        <translation>Vorheriger (Umschalt+Eingabe)</translation>
     </message>
     <message>
         <source>Match case</source>
@@ -611,7 +611,7 @@ Demonstrationsprogramm</translation>
     </message>
     <message>
         <source>No index entry contains “%1”. Try the Search tab to look through the text of every topic.</source>
-        <translation>Kein Indexeintrag enthält „%1“. Mit der Registerkarte Suchen durchsuchen Sie den Text aller Themen.</translation>
+        <translation>Kein Indexeintrag enthält „%1“. Mit der Registerkarte Volltextsuche durchsuchen Sie den Text aller Themen.</translation>
     </message>
 </context>
 </TS>

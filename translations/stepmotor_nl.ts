@@ -507,7 +507,7 @@ Demonstratieprogramma</translation>
     </message>
     <message>
         <source>&amp;Search</source>
-        <translation>&amp;Zoeken</translation>
+        <translation>D&amp;oorzoeken</translation>
     </message>
     <message>
         <source>&amp;Type the word you are looking for:</source>
@@ -611,7 +611,7 @@ Demonstratieprogramma</translation>
     </message>
     <message>
         <source>No index entry contains “%1”. Try the Search tab to look through the text of every topic.</source>
-        <translation>Geen indexterm bevat “%1”. Probeer het tabblad Zoeken om in de tekst van alle onderwerpen te zoeken.</translation>
+        <translation>Geen indexterm bevat “%1”. Probeer het tabblad Doorzoeken om in de tekst van alle onderwerpen te zoeken.</translation>
     </message>
 </context>
 </TS>
