@@ -126,7 +126,7 @@ TAboutForm::~TAboutForm()
 void TAboutForm::buildDesign()
 {
     setObjectName(QStringLiteral("AboutForm"));
-    setWindowTitle(QStringLiteral("About this Program"));
+    setWindowTitle(tr("About this Program"));
     setFixedSize(401, 222);
     setModal(true);
 
@@ -162,7 +162,7 @@ void TAboutForm::buildDesign()
     Label2 = makeLabel(this, "Label2", 76, 176);
     Label2->setFont(faceFont(16, false, true));
 
-    WorldButton = new TLeftAlignedButton(QStringLiteral("     &Close"), DesignTextLeft, this);
+    WorldButton = new TLeftAlignedButton(tr("     &Close"), DesignTextLeft, this);
     WorldButton->setObjectName(QStringLiteral("WorldButton"));
     WorldButton->setGeometry(315, 176, 69, 25);
     // Focused, it takes Return as well as Space, as a focused push button does.

@@ -2,6 +2,7 @@
 #include "mainwindow/StepMot01.h"
 #include "platform/Help.h"
 #include "platform/HelpCache.h"
+#include "platform/Language.h"
 #include "platform/Termination.h"
 
 #include <QApplication>
@@ -21,6 +22,9 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral(STEPMOTOR_VERSION));
     // The installed desktop entry, so that the desktop ties the window to its menu entry.
     QGuiApplication::setDesktopFileName(QStringLiteral(STEPMOTOR_APP_ID));
+    // The language of the system's desktop, or of the setting General/Language, before
+    // any text is made; English where the program does not speak the one asked for.
+    platform::useLanguage(platform::startLanguage());
     // Ended by a signal, the program closes as usual; what killed runs left is removed.
     platform::quitOnTerminationSignals();
     platform::removeStaleHelpCaches();

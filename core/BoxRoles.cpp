@@ -3,16 +3,18 @@
 
 #include "core/MotorRules.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace stepcore {
 
-const char *const TensDigitName = "Tens of the move distance";
-const char *const UnitsDigitName = "Units of the move distance";
-const char *const TensUpName = "Tens up";
-const char *const TensDownName = "Tens down";
-const char *const UnitsUpName = "Units up";
-const char *const UnitsDownName = "Units down";
+const char *const TensDigitName = QT_TRANSLATE_NOOP("BoxRoles", "Tens of the move distance");
+const char *const UnitsDigitName = QT_TRANSLATE_NOOP("BoxRoles", "Units of the move distance");
+const char *const TensUpName = QT_TRANSLATE_NOOP("BoxRoles", "Tens up");
+const char *const TensDownName = QT_TRANSLATE_NOOP("BoxRoles", "Tens down");
+const char *const UnitsUpName = QT_TRANSLATE_NOOP("BoxRoles", "Units up");
+const char *const UnitsDownName = QT_TRANSLATE_NOOP("BoxRoles", "Units down");
 
 namespace {
 
@@ -39,15 +41,19 @@ std::optional<BoxMeaning> coilSwitchMeaning(Demo demo, int number)
     switch (wiring(demo)) {
     case Wiring::UnipolarSwitches:
     case Wiring::BipolarSwitches:
-        return BoxMeaning{BoxRole::Switch, QStringLiteral("Coil switch %1").arg(number), QString(),
+        return BoxMeaning{BoxRole::Switch,
+                          QCoreApplication::translate("BoxRoles", "Coil switch %1").arg(number), QString(),
                           QString::number(number)};
     case Wiring::TranslatorInputs:
         if (number == 1)
-            return BoxMeaning{BoxRole::Switch, QStringLiteral("Direction switch"),
-                              QStringLiteral("Open: forward, closed: backward"), QStringLiteral("D")};
+            return BoxMeaning{BoxRole::Switch, QCoreApplication::translate("BoxRoles", "Direction switch"),
+                              QCoreApplication::translate("BoxRoles", "Open: forward, closed: backward"),
+                              QStringLiteral("D")};
         if (number == 2)
-            return BoxMeaning{BoxRole::Switch, QStringLiteral("Full/half step switch"),
-                              QStringLiteral("Open: half step, closed: full step"), QStringLiteral("H")};
+            return BoxMeaning{BoxRole::Switch,
+                              QCoreApplication::translate("BoxRoles", "Full/half step switch"),
+                              QCoreApplication::translate("BoxRoles", "Open: half step, closed: full step"),
+                              QStringLiteral("H")};
         return std::nullopt; // switches 3 and 4 are not shown
     }
     return std::nullopt;
@@ -57,18 +63,21 @@ std::optional<BoxMeaning> lampSwitchMeaning(Demo demo)
 {
     switch (demo) {
     case Demo::SwitchesU:
-        return BoxMeaning{BoxRole::Switch, QStringLiteral("Lamp switch"), QString(), QStringLiteral("P")};
+        return BoxMeaning{BoxRole::Switch, QCoreApplication::translate("BoxRoles", "Lamp switch"), QString(),
+                          QStringLiteral("P")};
     case Demo::SwitchesB:
         return std::nullopt; // no lamp in the bipolar circuit
     case Demo::Translator:
-        return BoxMeaning{BoxRole::PushButton, QStringLiteral("Pulse push button"),
-                          QStringLiteral("One step per press"), QStringLiteral("P")};
+        return BoxMeaning{BoxRole::PushButton, QCoreApplication::translate("BoxRoles", "Pulse push button"),
+                          QCoreApplication::translate("BoxRoles", "One step per press"), QStringLiteral("P")};
     case Demo::Oscillator:
-        return BoxMeaning{BoxRole::Switch, QStringLiteral("Oscillator run switch"),
-                          QStringLiteral("Closed: the oscillator runs"), QStringLiteral("P")};
+        return BoxMeaning{BoxRole::Switch, QCoreApplication::translate("BoxRoles", "Oscillator run switch"),
+                          QCoreApplication::translate("BoxRoles", "Closed: the oscillator runs"),
+                          QStringLiteral("P")};
     case Demo::Indexer:
-        return BoxMeaning{BoxRole::PushButton, QStringLiteral("Start"),
-                          QStringLiteral("Starts or stops a move"), QStringLiteral("P")};
+        return BoxMeaning{BoxRole::PushButton, QCoreApplication::translate("BoxRoles", "Start"),
+                          QCoreApplication::translate("BoxRoles", "Starts or stops a move"),
+                          QStringLiteral("P")};
     }
     return std::nullopt;
 }
@@ -77,7 +86,8 @@ std::optional<BoxMeaning> lampMeaning(Demo demo)
 {
     switch (demo) {
     case Demo::SwitchesU:
-        return BoxMeaning{BoxRole::Indicator, QStringLiteral("Lamp"), QString(), QString()};
+        return BoxMeaning{BoxRole::Indicator, QCoreApplication::translate("BoxRoles", "Lamp"), QString(),
+                          QString()};
     case Demo::SwitchesB:
     case Demo::Translator:
     case Demo::Oscillator:
@@ -128,24 +138,28 @@ QString rotorWords(int index)
 {
     // Built once: every pulse asks for the words of the rotor it has drawn.
     static const std::array<QString, RotorPositionCount> Words = [] {
-        static const char *const Directions[RotorPositionCount] = {"up",   "up-right",  "right", "down-right",
-                                                                   "down", "down-left", "left",  "up-left"};
+        static const char *const Directions[RotorPositionCount] = {
+            QT_TRANSLATE_NOOP("BoxRoles", "up"),    QT_TRANSLATE_NOOP("BoxRoles", "up-right"),
+            QT_TRANSLATE_NOOP("BoxRoles", "right"), QT_TRANSLATE_NOOP("BoxRoles", "down-right"),
+            QT_TRANSLATE_NOOP("BoxRoles", "down"),  QT_TRANSLATE_NOOP("BoxRoles", "down-left"),
+            QT_TRANSLATE_NOOP("BoxRoles", "left"),  QT_TRANSLATE_NOOP("BoxRoles", "up-left")};
         std::array<QString, RotorPositionCount> words;
         for (int k = 0; k < RotorPositionCount; ++k)
-            words[size_t(k)] = QStringLiteral("rotor pointing %1, position %2 of %3")
-                                   .arg(QLatin1String(Directions[k]))
+            words[size_t(k)] = QCoreApplication::translate("BoxRoles", "rotor pointing %1, position %2 of %3")
+                                   .arg(QCoreApplication::translate("BoxRoles", Directions[k]))
                                    .arg(k + 1)
                                    .arg(RotorPositionCount);
         return words;
     }();
     if (index < 0 || index >= RotorPositionCount)
-        return QStringLiteral("rotor");
+        return QCoreApplication::translate("BoxRoles", "rotor");
     return Words[size_t(index)];
 }
 
 QString lampWords(bool on)
 {
-    return on ? QStringLiteral("lamp on") : QStringLiteral("lamp off");
+    return on ? QCoreApplication::translate("BoxRoles", "lamp on")
+              : QCoreApplication::translate("BoxRoles", "lamp off");
 }
 
 KeyCommand keyCommand(Demo demo, QChar key)

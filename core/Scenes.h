@@ -87,8 +87,10 @@ enum class IndexerControls { Hidden, Shown };
 // One row of the scene table (Scenes.cpp), every fact set there under its name.
 struct Scene {
     Demo demo = Demo::SwitchesU;
-    QString name;        // the identifier held in DemoName
-    int menuDigit = 0;   // Alt+digit on its menu item, and its command-line argument
+    QString name;      // the identifier held in DemoName
+    int menuDigit = 0; // Alt+digit on its menu item, and its command-line argument
+    // The menu caption, the title and the built-in lines are in English, the source
+    // language; sceneText gives them in the language the program speaks.
     QString menuCaption; // its item in the "&Demonstration" menu
     int helpContext = 0; // the help context of that item
     QString title;       // caption of the title label; ends with a space
@@ -117,5 +119,10 @@ std::optional<Demo> prevDemo(Demo demo);
 // The demonstration picked on the command line: exactly one argument that is exactly
 // "1" to "5". `arguments` excludes the program's own name.
 std::optional<Demo> demoFromArguments(const QStringList &arguments);
+
+// A scene's menu caption, title or built-in line in the language the program speaks (the
+// translation installed in the application), or as it is when none is installed.
+QString sceneText(const QString &text);
+QStringList sceneText(const QStringList &lines);
 
 } // namespace stepcore

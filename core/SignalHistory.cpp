@@ -3,6 +3,8 @@
 
 #include "core/MotorRules.h"
 
+#include <QCoreApplication>
+
 namespace stepcore {
 
 SignalMode signalModeOf(Demo demo)
@@ -143,9 +145,9 @@ QString SignalHistory::rowLabel(SignalMode mode, SignalRow row)
     case SignalRow::CoilB:
         return QStringLiteral("B");
     case SignalRow::Rotor:
-        return QStringLiteral("Rotor");
+        return QCoreApplication::translate("SignalHistory", "Rotor");
     case SignalRow::Position:
-        return QStringLiteral("Pos");
+        return QCoreApplication::translate("SignalHistory", "Pos");
     }
     return {};
 }
@@ -225,11 +227,14 @@ QString SignalHistory::describe(int i) const
         else
             parts << QStringLiteral("%1 %2").arg(label, levelChar(row, v));
     }
-    QString text = QStringLiteral("Step %1: %2").arg(c.step).arg(parts.join(QStringLiteral(", ")));
+    QString text = QCoreApplication::translate("SignalHistory", "Step %1: %2")
+                       .arg(c.step)
+                       .arg(parts.join(QStringLiteral(", ")));
     if (c.mark == ColumnMark::Refused)
-        text += QStringLiteral(" (refused: the rotor did not follow)");
+        text += QCoreApplication::translate("SignalHistory", " (refused: the rotor did not follow)");
     else if (c.mark == ColumnMark::Limit)
-        text += QStringLiteral(" (software limit: the rotor picture did not follow)");
+        text += QCoreApplication::translate("SignalHistory",
+                                            " (software limit: the rotor picture did not follow)");
     return text;
 }
 

@@ -35,8 +35,8 @@ constexpr int DescriptionDelayMs = 300;
 
 QList<platform::FileType> diagramFileTypes()
 {
-    return {{QStringLiteral("PNG picture (*.png)"), QStringLiteral("*.png")},
-            {QStringLiteral("SVG drawing (*.svg)"), QStringLiteral("*.svg")}};
+    return {{CoilSignalsWindow::tr("PNG picture (*.png)"), QStringLiteral("*.png")},
+            {CoilSignalsWindow::tr("SVG drawing (*.svg)"), QStringLiteral("*.svg")}};
 }
 
 } // namespace
@@ -46,7 +46,7 @@ CoilSignalsView::CoilSignalsView(const stepcore::SignalHistory &history, QWidget
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setContextMenuPolicy(Qt::ActionsContextMenu);
-    setAccessibleName(QStringLiteral("Timing diagram"));
+    setAccessibleName(tr("Timing diagram"));
 }
 
 QSize CoilSignalsView::sizeHint() const
@@ -94,8 +94,8 @@ CoilSignalsWindow::CoilSignalsWindow(const stepcore::SignalHistory &history, QWi
     : QWidget(mainWindow, Qt::Window), m_history(history), m_mainWindow(mainWindow)
 {
     setObjectName(QStringLiteral("CoilSignalsWindow"));
-    setWindowTitle(QStringLiteral("Coil Signals"));
-    setAccessibleName(QStringLiteral("Coil Signals"));
+    setWindowTitle(tr("Coil Signals"));
+    setAccessibleName(tr("Coil Signals"));
     setProperty(platform::HelpContextProperty, CoilSignalsHelpContext);
     // The program ends with its main window, whether or not this one is open.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -113,10 +113,10 @@ CoilSignalsWindow::CoilSignalsWindow(const stepcore::SignalHistory &history, QWi
     layout->setMenuBar(bar);
     layout->addWidget(scroll);
 
-    QMenu *menu = bar->addMenu(QStringLiteral("&Diagram"));
-    m_save = menu->addAction(QStringLiteral("&Save as..."));
+    QMenu *menu = bar->addMenu(tr("&Diagram"));
+    m_save = menu->addAction(tr("&Save as..."));
     m_save->setShortcut(QKeySequence::Save);
-    m_copy = menu->addAction(QStringLiteral("&Copy"));
+    m_copy = menu->addAction(tr("&Copy"));
     m_copy->setShortcut(QKeySequence::Copy);
     m_view->addAction(m_save);
     m_view->addAction(m_copy);
@@ -168,7 +168,7 @@ void CoilSignalsWindow::fitToDiagram()
 void CoilSignalsWindow::updateDescription()
 {
     const int n = m_history.count();
-    setAccessibleDescription(n ? m_history.describe(n - 1) : QStringLiteral("No steps yet"));
+    setAccessibleDescription(n ? m_history.describe(n - 1) : tr("No steps yet"));
 }
 
 QImage CoilSignalsWindow::picture(qreal scale) const
@@ -185,7 +185,7 @@ QByteArray CoilSignalsWindow::svg() const
 {
     // Qt SVG comes with the module, loaded on the first use.
     return platform::onDemand().svg(
-        coilsignals::diagramSize(m_history), QStringLiteral("Coil Signals"),
+        coilsignals::diagramSize(m_history), tr("Coil Signals"),
         [this](QPainter &painter) { coilsignals::paintDiagram(painter, m_history); });
 }
 

@@ -267,7 +267,7 @@ void TStepperMotorForm::FormCreate(QObject *)
         const QString name = stepcore::pictureName(i);
         const QImage image = pictureLoader() ? pictureLoader()(name) : stepres::loadPicture(name);
         if (image.isNull())
-            throw platform::AppError(QStringLiteral("Resource %1 not found").arg(name));
+            throw platform::AppError(tr("Resource %1 not found").arg(name));
         Pictures.push_back(image);
     }
 
@@ -342,8 +342,8 @@ void TStepperMotorForm::FormDestroy(QObject *)
 void TStepperMotorForm::Exit1Click(QObject *)
 {
     platform::MessageRequest question;
-    question.text = QStringLiteral("You want to exit this program?");
-    question.caption = QStringLiteral("Exit this program");
+    question.text = tr("You want to exit this program?");
+    question.caption = tr("Exit this program");
     question.icon = platform::MessageIcon::Question;
     question.buttons = platform::MessageButtons::OkCancel;
     if (platform::messageBox(this, question) == platform::MessageAnswer::Ok)
@@ -475,13 +475,12 @@ void TStepperMotorForm::LampSwitchBoxClick(QObject *)
         if (d.stopTimer)
             Timer1->stop();
         if (d.showLimitMessage)
-            showIndexerMessage(QStringLiteral("Change direction to continue"),
-                               QStringLiteral("Software Limit reached"), false);
+            showIndexerMessage(tr("Change direction to continue"), tr("Software Limit reached"), false);
         if (d.startTimer && !Timer1->isActive())
             Timer1->start();
         if (d.showNoDistanceMessage)
-            showIndexerMessage(QStringLiteral("You have to set a move distance before trying to move."),
-                               QStringLiteral("Message"), false);
+            showIndexerMessage(tr("You have to set a move distance before trying to move."), tr("Message"),
+                               false);
         break;
     }
     }
@@ -555,17 +554,15 @@ void TStepperMotorForm::indexerPulse()
     switch (pulse.limit) {
     case stepcore::LimitHit::Max:
         Timer1->stop();
-        showIndexerMessage(
-            QStringLiteral("The maximum positive position was reached. The motor can not go \r\n"
-                           "further. Please change the direction tomove back."),
-            QStringLiteral("Software Limit "), true);
+        showIndexerMessage(tr("The maximum positive position was reached. The motor can not go \r\n"
+                              "further. Please change the direction tomove back."),
+                           tr("Software Limit "), true);
         break;
     case stepcore::LimitHit::Min:
         Timer1->stop();
-        showIndexerMessage(
-            QStringLiteral("The maximum negative position was reached. The motor can not go \r\n"
-                           "further. Please change the direction to move back."),
-            QStringLiteral("Software Limit "), true);
+        showIndexerMessage(tr("The maximum negative position was reached. The motor can not go \r\n"
+                              "further. Please change the direction to move back."),
+                           tr("Software Limit "), true);
         break;
     case stepcore::LimitHit::None:
         break;
@@ -723,13 +720,13 @@ void TStepperMotorForm::runSetUp(Demo demo, QObject *sender)
         Counter->show();
         BCDSwitch->show();
     }
-    Label1->setText(s.title);
+    Label1->setText(stepcore::sceneText(s.title));
     Label1->adjustSize();
     Memo1->setGeometry(s.memoLeft, Memo1->y(), Memo1->width(), s.memoHeight);
     Label1->move(stepcore::titleLeft(outerSize().width()), Label1->y());
     Memo1->resize(s.memoWidth, Memo1->height());
     MemoWidth = s.memoWidth;
-    LoadExplanation(s.explanationFile, s.lines, s.caret == stepcore::Caret::AtStart);
+    LoadExplanation(s.explanationFile, stepcore::sceneText(s.lines), s.caret == stepcore::Caret::AtStart);
     FormResize(sender);
     resetSignals(demo);
 }

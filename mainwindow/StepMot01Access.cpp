@@ -7,6 +7,7 @@
 #include "core/MotorRules.h"
 #include "platform/ImageControl.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -42,17 +43,17 @@ void TStepperMotorForm::installAccessibility()
     Image3->setAccessibleProvider([this] {
         Facts facts;
         facts.role = Facts::Role::Indicator;
-        facts.name = QStringLiteral("Rotor");
+        facts.name = tr("Rotor");
         facts.description = stepcore::rotorWords(rotorShownIndex());
         return facts;
     });
 
-    BCD10->setAccessibleName(QLatin1String(stepcore::TensDigitName));
-    BCD1->setAccessibleName(QLatin1String(stepcore::UnitsDigitName));
-    Button1->setAccessibleName(QLatin1String(stepcore::TensUpName));
-    Button2->setAccessibleName(QLatin1String(stepcore::UnitsUpName));
-    Button3->setAccessibleName(QLatin1String(stepcore::TensDownName));
-    Button4->setAccessibleName(QLatin1String(stepcore::UnitsDownName));
+    BCD10->setAccessibleName(QCoreApplication::translate("BoxRoles", stepcore::TensDigitName));
+    BCD1->setAccessibleName(QCoreApplication::translate("BoxRoles", stepcore::UnitsDigitName));
+    Button1->setAccessibleName(QCoreApplication::translate("BoxRoles", stepcore::TensUpName));
+    Button2->setAccessibleName(QCoreApplication::translate("BoxRoles", stepcore::UnitsUpName));
+    Button3->setAccessibleName(QCoreApplication::translate("BoxRoles", stepcore::TensDownName));
+    Button4->setAccessibleName(QCoreApplication::translate("BoxRoles", stepcore::UnitsDownName));
 }
 
 Facts TStepperMotorForm::boxFacts(stepcore::Box box) const

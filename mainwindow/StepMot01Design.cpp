@@ -216,14 +216,14 @@ void TStepperMotorForm::buildIndexerControls()
     Counter->setFont(fixedTextFont("Courier New", 13, true));
     setColours(Counter, Qt::black, Qt::yellow);
     Counter->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Counter->setToolTip(QStringLiteral("Position Readout"));
+    Counter->setToolTip(tr("Position Readout"));
 
     BCDSwitch = new QFrame(Panel1);
     BCDSwitch->setObjectName(QStringLiteral("BCDSwitch"));
     BCDSwitch->setGeometry(391, 206, 20, 32);
     BCDSwitch->setFrameShape(QFrame::NoFrame);
     setColours(BCDSwitch, Qt::black, Qt::white);
-    BCDSwitch->setToolTip(QStringLiteral("Set Move Distance"));
+    BCDSwitch->setToolTip(tr("Set Move Distance"));
     BCD10 = digitLabel(BCDSwitch, 3);
     BCD10->setObjectName(QStringLiteral("BCD10"));
     BCD1 = digitLabel(BCDSwitch, 12);
@@ -268,11 +268,11 @@ void TStepperMotorForm::buildPrevNext()
     Next = new QPushButton(QStringLiteral(">"), Client);
     Next->setObjectName(QStringLiteral("Next"));
     Next->setGeometry(342, 395, 23, 22);
-    Next->setToolTip(QStringLiteral("Next"));
+    Next->setToolTip(tr("Next"));
     Prev = new QPushButton(QStringLiteral("<"), Client);
     Prev->setObjectName(QStringLiteral("Prev"));
     Prev->setGeometry(273, 395, 23, 22);
-    Prev->setToolTip(QStringLiteral("Previous"));
+    Prev->setToolTip(tr("Previous"));
 }
 
 void TStepperMotorForm::arrangeStackingAndTabs()
@@ -307,17 +307,17 @@ void TStepperMotorForm::buildMenu()
         return a;
     };
 
-    Exit1 = item(nullptr, QStringLiteral("&Exit"), 0);
+    Exit1 = item(nullptr, tr("&Exit"), 0);
     Exit1->setObjectName(QStringLiteral("Exit1"));
     bar->addAction(Exit1);
 
-    N1 = bar->addMenu(QStringLiteral("&Demonstration"));
+    N1 = bar->addMenu(tr("&Demonstration"));
     N1->setObjectName(QStringLiteral("N1"));
     // One item a demonstration, in menu order, from the scene table.
     for (int i = 0; i < stepcore::DemoCount; ++i) {
         const auto demo = static_cast<stepcore::Demo>(i);
         const stepcore::Scene &s = stepcore::scene(demo);
-        QAction *a = item(N1, s.menuCaption, s.helpContext);
+        QAction *a = item(N1, stepcore::sceneText(s.menuCaption), s.helpContext);
         a->setShortcut(QKeySequence(Qt::ALT | Qt::Key(Qt::Key_0 + s.menuDigit)));
         a->setShortcutContext(Qt::WindowShortcut);
         const DemoCommand command = demoCommand(demo);
@@ -326,20 +326,20 @@ void TStepperMotorForm::buildMenu()
     }
     addCoilSignalsItem();
 
-    Print1 = bar->addMenu(QStringLiteral("&Print"));
+    Print1 = bar->addMenu(tr("&Print"));
     Print1->setObjectName(QStringLiteral("Print1"));
-    SaveasBMP1 = item(Print1, QStringLiteral("&Save as BMP"), 0);
+    SaveasBMP1 = item(Print1, tr("&Save as BMP"), 0);
     SaveasBMP1->setObjectName(QStringLiteral("SaveasBMP1"));
-    PrintFrom1 = item(Print1, QStringLiteral("&Print Demo"), 0);
+    PrintFrom1 = item(Print1, tr("&Print Demo"), 0);
     PrintFrom1->setObjectName(QStringLiteral("PrintFrom1"));
 
     N2 = bar->addMenu(QStringLiteral("&?"));
     N2->setObjectName(QStringLiteral("N2"));
-    Index1 = item(N2, QStringLiteral("&Contents"), 0);
+    Index1 = item(N2, tr("&Contents"), 0);
     Index1->setObjectName(QStringLiteral("Index1"));
-    Help1 = item(N2, QStringLiteral("&Index"), 0);
+    Help1 = item(N2, tr("&Index"), 0);
     Help1->setObjectName(QStringLiteral("Help1"));
     N2->addSeparator()->setObjectName(QStringLiteral("N3"));
-    About1 = item(N2, QStringLiteral("&About"), 0);
+    About1 = item(N2, tr("&About"), 0);
     About1->setObjectName(QStringLiteral("About1"));
 }

@@ -23,9 +23,9 @@ void TStepperMotorForm::About1Click(QObject *)
 {
     AboutCompany = QStringLiteral("Halvorn Education");
     AboutSlogan = QString(15, QLatin1Char(' '));
-    AboutVersion = QStringLiteral("Version 1.1");
+    AboutVersion = tr("Version 1.1");
     AboutCredits = QString();
-    AboutTitle = QStringLiteral("Stepper Motor\r\nDemonstration Program");
+    AboutTitle = tr("Stepper Motor\r\nDemonstration Program");
 
     // A new box each time, owned by the application; destroyed when its showing ends.
     TAboutForm AboutForm(nullptr);

@@ -7,6 +7,7 @@
 #include "platform/FileDialogs.h"
 #include "platform/OnDemand.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QVariant>
 
@@ -28,14 +29,17 @@ namespace stepoutput {
 QList<platform::FileType> pictureFileTypes()
 {
     return {
-        {QStringLiteral("All (*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf)"),
+        {QCoreApplication::translate("TStepperMotorForm", "All (*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf)"),
          QStringLiteral("*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf")},
-        {QStringLiteral("JPEG Image File (*.jpg)"), QStringLiteral("*.jpg")},
-        {QStringLiteral("JPEG Image File (*.jpeg)"), QStringLiteral("*.jpeg")},
-        {QStringLiteral("Bitmaps (*.bmp)"), QStringLiteral("*.bmp")},
-        {QStringLiteral("Icons (*.ico)"), QStringLiteral("*.ico")},
-        {QStringLiteral("Enhanced Metafiles (*.emf)"), QStringLiteral("*.emf")},
-        {QStringLiteral("Metafiles (*.wmf)"), QStringLiteral("*.wmf")},
+        {QCoreApplication::translate("TStepperMotorForm", "JPEG Image File (*.jpg)"),
+         QStringLiteral("*.jpg")},
+        {QCoreApplication::translate("TStepperMotorForm", "JPEG Image File (*.jpeg)"),
+         QStringLiteral("*.jpeg")},
+        {QCoreApplication::translate("TStepperMotorForm", "Bitmaps (*.bmp)"), QStringLiteral("*.bmp")},
+        {QCoreApplication::translate("TStepperMotorForm", "Icons (*.ico)"), QStringLiteral("*.ico")},
+        {QCoreApplication::translate("TStepperMotorForm", "Enhanced Metafiles (*.emf)"),
+         QStringLiteral("*.emf")},
+        {QCoreApplication::translate("TStepperMotorForm", "Metafiles (*.wmf)"), QStringLiteral("*.wmf")},
     };
 }
 

@@ -13,7 +13,7 @@
 void TStepperMotorForm::addCoilSignalsItem()
 {
     N1->addSeparator()->setObjectName(QStringLiteral("N4"));
-    CoilSignals1 = new QAction(QStringLiteral("Coil &signals"), this);
+    CoilSignals1 = new QAction(tr("Coil &signals"), this);
     CoilSignals1->setObjectName(QStringLiteral("CoilSignals1"));
     CoilSignals1->setCheckable(true);
     CoilSignals1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));

@@ -32,7 +32,9 @@ QString &loadFailure()
 
 AppError cannotLoad(const QString &reason)
 {
-    return AppError(QStringLiteral("The help, print and SVG module could not be loaded: %1").arg(reason));
+    return AppError(
+        QCoreApplication::translate("platform", "The help, print and SVG module could not be loaded: %1")
+            .arg(reason));
 }
 
 Entry findEntry()
@@ -53,11 +55,11 @@ Entry findEntry()
         }
         if (void *entry = dlsym(module, EntryPoint))
             return reinterpret_cast<Entry>(entry);
-        reasons << QStringLiteral("%1 has no entry point").arg(path);
+        reasons << QCoreApplication::translate("platform", "%1 has no entry point").arg(path);
         dlclose(module);
     }
     if (reasons.isEmpty())
-        reasons << QStringLiteral("%1 was not found in %2")
+        reasons << QCoreApplication::translate("platform", "%1 was not found in %2")
                        .arg(QLatin1String(OnDemandModuleName),
                             QDir::toNativeSeparators(paths.join(QStringLiteral(", "))));
     throw cannotLoad(reasons.join(QStringLiteral("; ")));

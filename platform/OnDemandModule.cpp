@@ -9,6 +9,7 @@
 #include "platform/OnDemand.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QPageRanges>
 #include <QPainter>
 #include <QPointer>
@@ -44,10 +45,12 @@ QString printFailureReason(const QPrinter &printer)
 {
     const QStringList printers = QPrinterInfo::availablePrinterNames();
     if (printers.isEmpty())
-        return QStringLiteral("no printer is set up on this computer");
+        return QCoreApplication::translate("platform", "no printer is set up on this computer");
     if (!printers.contains(printer.printerName()))
-        return QStringLiteral("the printer \"%1\" is not available").arg(printer.printerName());
-    return QStringLiteral("the printer \"%1\" did not accept the job").arg(printer.printerName());
+        return QCoreApplication::translate("platform", "the printer \"%1\" is not available")
+            .arg(printer.printerName());
+    return QCoreApplication::translate("platform", "the printer \"%1\" did not accept the job")
+        .arg(printer.printerName());
 }
 
 void present(HelpViewer *viewer)
@@ -149,7 +152,8 @@ private:
 void beginPrintJob(QPainter &painter, QPrinter &printer)
 {
     if (!painter.begin(&printer))
-        throw AppError(QStringLiteral("Printing failed: %1").arg(printFailureReason(printer)));
+        throw AppError(
+            QCoreApplication::translate("platform", "Printing failed: %1").arg(printFailureReason(printer)));
 }
 
 std::unique_ptr<QPrintDialog> createPrintDialog(QPrinter &printer, QWidget *parent)

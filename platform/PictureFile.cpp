@@ -3,6 +3,7 @@
 
 #include "platform/ErrorGuard.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -16,12 +17,14 @@ namespace platform {
 
 QString cannotCreateFileText(const QString &fileName)
 {
-    return QStringLiteral("Cannot create file %1").arg(QDir::toNativeSeparators(fileName));
+    return QCoreApplication::translate("platform", "Cannot create file %1")
+        .arg(QDir::toNativeSeparators(fileName));
 }
 
 QString cannotWriteFileText(const QString &fileName)
 {
-    return QStringLiteral("Cannot write the file %1").arg(QDir::toNativeSeparators(fileName));
+    return QCoreApplication::translate("platform", "Cannot write the file %1")
+        .arg(QDir::toNativeSeparators(fileName));
 }
 
 void writePictureFile(const QString &fileName, const FileContent &content)

@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools
   qt6-documentation-tools libqt6sql6-sqlite libgl-dev qt6-svg-dev
   fonts-liberation
+  qt6-l10n-tools qt6-translations-l10n
   xvfb xauth openbox xdotool x11-utils imagemagick
   dbus at-spi2-core python3-pyatspi
   dpkg-dev desktop-file-utils appstream lintian man-db

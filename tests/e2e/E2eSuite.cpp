@@ -35,6 +35,8 @@ void E2eSuite::init()
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home + QStringLiteral("/.config"));
     env.insert(QStringLiteral("XDG_CACHE_HOME"), m_home + QStringLiteral("/.cache"));
     env.insert(QStringLiteral("XDG_DATA_HOME"), m_home + QStringLiteral("/.local/share"));
+    // The program speaks the desktop's language: the suites look for its English texts.
+    env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
     m_session->setProgramEnvironment(env);
 }
 

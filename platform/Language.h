@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+class QSettings;
+
+// The language the program speaks: English, its source language, or one it carries a
+// translation of. Chosen once at start-up, before the first window.
+namespace platform {
+
+// The setting that overrides the system's languages ("nl", "de", "en", …): Language in
+// the section [General] of the settings file, which QSettings reads as the key "Language"
+// (and writes as that key too). The key "General/Language", which QSettings keeps in a
+// section of its own ([%General]), is read when the first is not set.
+inline constexpr char LanguageSettingKey[] = "Language";
+inline constexpr char LanguageGroupSettingKey[] = "General/Language";
+
+// The value of the language setting in `settings`, or an empty text.
+QString languageSetting(const QSettings &settings);
+
+// The languages the program carries translations of, besides English.
+QList<QLocale::Language> translatedLanguages();
+
+// The language to speak. A non-empty `setting` decides alone; otherwise the first of the
+// system's user-interface languages (most wanted first, as QLocale::uiLanguages gives them)
+// that the program speaks. Anything it does not speak gives English, without a message.
+QLocale::Language chooseLanguage(const QStringList &uiLanguages, const QString &setting);
+
+// The language chosen from the system's languages and the setting in the application's
+// settings.
+QLocale::Language startLanguage();
+
+// Speaks `language` from now on: installs the program's translation and Qt's own (the
+// buttons of message boxes, the file and print dialogs, the help engine) from Qt's
+// translations folder, in place of those installed before, and makes it the default
+// locale. English installs none. Returns false when the program's own translation of a
+// language other than English could not be loaded.
+bool useLanguage(QLocale::Language language);
+
+} // namespace platform

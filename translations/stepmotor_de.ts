@@ -1,0 +1,617 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>BoxRoles</name>
+    <message>
+        <source>Tens of the move distance</source>
+        <translation>Zehner des Verfahrwegs</translation>
+    </message>
+    <message>
+        <source>Units of the move distance</source>
+        <translation>Einer des Verfahrwegs</translation>
+    </message>
+    <message>
+        <source>Tens up</source>
+        <translation>Zehner hoch</translation>
+    </message>
+    <message>
+        <source>Tens down</source>
+        <translation>Zehner runter</translation>
+    </message>
+    <message>
+        <source>Units up</source>
+        <translation>Einer hoch</translation>
+    </message>
+    <message>
+        <source>Units down</source>
+        <translation>Einer runter</translation>
+    </message>
+    <message>
+        <source>Coil switch %1</source>
+        <translation>Spulenschalter %1</translation>
+    </message>
+    <message>
+        <source>Direction switch</source>
+        <translation>Drehrichtungsschalter</translation>
+    </message>
+    <message>
+        <source>Open: forward, closed: backward</source>
+        <translation>Offen: vorwärts, geschlossen: rückwärts</translation>
+    </message>
+    <message>
+        <source>Full/half step switch</source>
+        <translation>Schalter Voll-/Halbschritt</translation>
+    </message>
+    <message>
+        <source>Open: half step, closed: full step</source>
+        <translation>Offen: Halbschritt, geschlossen: Vollschritt</translation>
+    </message>
+    <message>
+        <source>Lamp switch</source>
+        <translation>Lampenschalter</translation>
+    </message>
+    <message>
+        <source>Pulse push button</source>
+        <translation>Impulstaster</translation>
+    </message>
+    <message>
+        <source>One step per press</source>
+        <translation>Ein Schritt je Tastendruck</translation>
+    </message>
+    <message>
+        <source>Oscillator run switch</source>
+        <translation>Ein/Aus-Schalter des Oszillators</translation>
+    </message>
+    <message>
+        <source>Closed: the oscillator runs</source>
+        <translation>Geschlossen: der Oszillator läuft</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Starts or stops a move</source>
+        <translation>Startet oder stoppt eine Fahrt</translation>
+    </message>
+    <message>
+        <source>Lamp</source>
+        <translation>Lampe</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>nach oben</translation>
+    </message>
+    <message>
+        <source>up-right</source>
+        <translation>nach rechts oben</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>nach rechts</translation>
+    </message>
+    <message>
+        <source>down-right</source>
+        <translation>nach rechts unten</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>nach unten</translation>
+    </message>
+    <message>
+        <source>down-left</source>
+        <translation>nach links unten</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>nach links</translation>
+    </message>
+    <message>
+        <source>up-left</source>
+        <translation>nach links oben</translation>
+    </message>
+    <message>
+        <source>rotor pointing %1, position %2 of %3</source>
+        <translation>Rotor zeigt %1, Stellung %2 von %3</translation>
+    </message>
+    <message>
+        <source>rotor</source>
+        <translation>Rotor</translation>
+    </message>
+    <message>
+        <source>lamp on</source>
+        <translation>Lampe an</translation>
+    </message>
+    <message>
+        <source>lamp off</source>
+        <translation>Lampe aus</translation>
+    </message>
+</context>
+<context>
+    <name>CoilSignalsView</name>
+    <message>
+        <source>Timing diagram</source>
+        <translation>Zeitdiagramm</translation>
+    </message>
+</context>
+<context>
+    <name>CoilSignalsWindow</name>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>SVG-Zeichnung (*.svg)</translation>
+    </message>
+    <message>
+        <source>Coil Signals</source>
+        <translation>Spulensignale</translation>
+    </message>
+    <message>
+        <source>&amp;Diagram</source>
+        <translation>&amp;Diagramm</translation>
+    </message>
+    <message>
+        <source>&amp;Save as...</source>
+        <translation>&amp;Speichern unter...</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>No steps yet</source>
+        <translation>Noch keine Schritte</translation>
+    </message>
+</context>
+<context>
+    <name>Scenes</name>
+    <message>
+        <source>Switches (&amp;Uni Polair)</source>
+        <translation>Schalter (&amp;unipolar)</translation>
+    </message>
+    <message>
+        <source>Stepper Motor, Unipolar </source>
+        <translation>Schrittmotor, unipolar </translation>
+    </message>
+    <message>
+        <source>The current in the Unipolar Stepping Motor goes only through one or two of the coils. Half of the motor windings are not used. The advantage is a very simple driver; it can be controlled by four outputs of a PLC.</source>
+        <translation>Im unipolaren Schrittmotor fließt der Strom nur durch eine oder zwei der Spulen. Die Hälfte der Motorwicklungen bleibt ungenutzt. Der Vorteil ist eine sehr einfache Ansteuerung: vier Ausgänge einer SPS genügen.</translation>
+    </message>
+    <message>
+        <source>Disadvantages are the low performance. The motor in this demo is the most elementary stepping motor in the world.</source>
+        <translation>Der Nachteil ist die geringe Leistung. Der Motor in dieser Demo ist der einfachste Schrittmotor der Welt.</translation>
+    </message>
+    <message>
+        <source>You can make it by placing four little electromagnets around a compass.</source>
+        <translation>Man kann ihn selbst bauen, indem man vier kleine Elektromagnete um einen Kompass stellt.</translation>
+    </message>
+    <message>
+        <source>The lamp is only for checking if the 12 Volt is present...</source>
+        <translation>Die Lampe zeigt nur an, ob die 12 Volt anliegen...</translation>
+    </message>
+    <message>
+        <source>Switches (&amp;Bi Polair)</source>
+        <translation>Schalter (&amp;bipolar)</translation>
+    </message>
+    <message>
+        <source>Stepper Motor, Bipolar </source>
+        <translation>Schrittmotor, bipolar </translation>
+    </message>
+    <message>
+        <source>All present day stepping motors are Bipolar. The current in the coil does not go only in one direction as with the unipolar motor, but the current in the coil changes direction.</source>
+        <translation>Alle heutigen Schrittmotoren sind bipolar. Der Strom in einer Spule fließt nicht wie beim unipolaren Motor immer in dieselbe Richtung, sondern wechselt die Richtung.</translation>
+    </message>
+    <message>
+        <source>With this method all of the coils can be energized and then they pull or push the magnet from the rotor. This makes the Bipolar stepping motor more powerful then the unipolar.</source>
+        <translation>So können alle Spulen bestromt werden, und sie ziehen oder drücken dann den Magneten des Rotors. Dadurch ist der bipolare Schrittmotor kräftiger als der unipolare.</translation>
+    </message>
+    <message>
+        <source>Switching the windings on and off by hand is not so easy anymore. In this demo it is already very difficult to rotate the rotor.</source>
+        <translation>Die Wicklungen von Hand ein- und auszuschalten ist nicht mehr so einfach. In dieser Demo ist es schon sehr schwierig, den Rotor zu drehen.</translation>
+    </message>
+    <message>
+        <source>However, with the modern electronics, controlling a stepping motor is an easy job. The sequence for one turn is: 1,3,1,2,3,4,2,1,4,1</source>
+        <translation>Mit moderner Elektronik ist das Ansteuern eines Schrittmotors jedoch einfach. Die Folge für eine Umdrehung ist: 1,3,1,2,3,4,2,1,4,1</translation>
+    </message>
+    <message>
+        <source>&amp;Translator</source>
+        <translation>&amp;Translator</translation>
+    </message>
+    <message>
+        <source>Translator Demonstration </source>
+        <translation>Translator-Demonstration </translation>
+    </message>
+    <message>
+        <source>The translator &quot;translates&quot; the incoming pulses in the four signals for the stepping motor.</source>
+        <translation>Der Translator &quot;übersetzt&quot; die eingehenden Impulse in die vier Signale für den Schrittmotor.</translation>
+    </message>
+    <message>
+        <source>In general it contains also the power section. Many translators can not run only in full or half step, but also in Microstep.</source>
+        <translation>Meist enthält er auch das Leistungsteil. Viele Translatoren arbeiten nicht nur im Voll- oder Halbschritt, sondern auch im Mikroschritt.</translation>
+    </message>
+    <message>
+        <source>In Microstep Mode the current in the coils is not switched on and off, but it follows a sine wave. Though one winding there is a sine and through the other a cosine.</source>
+        <translation>Im Mikroschritt wird der Strom in den Spulen nicht ein- und ausgeschaltet, sondern folgt einer Sinuskurve. Durch die eine Wicklung fließt ein Sinus, durch die andere ein Kosinus.</translation>
+    </message>
+    <message>
+        <source>This gives a very smooth running of the motor. In this Demo there is only full and half step and an input to change the direction of the motor. Press the push button to make a step.</source>
+        <translation>So läuft der Motor sehr ruhig. Diese Demo kennt nur Voll- und Halbschritt und einen Eingang, der die Drehrichtung des Motors umkehrt. Drücken Sie den Taster, um einen Schritt zu machen.</translation>
+    </message>
+    <message>
+        <source>&amp;Oscillator</source>
+        <translation>&amp;Oszillator</translation>
+    </message>
+    <message>
+        <source>Oscillator Demonstration </source>
+        <translation>Oszillator-Demonstration </translation>
+    </message>
+    <message>
+        <source>An oscillator generates the pulses for a translator. You can change the speed and the direction.When the speed is high, the oscillator does also the acceleration and deceleration. Due too the inertia of the system a stepping motor can not start at high speed. </source>
+        <translation>Ein Oszillator erzeugt die Impulse für einen Translator. Sie können die Geschwindigkeit und die Drehrichtung ändern. Bei hoher Geschwindigkeit übernimmt der Oszillator auch das Beschleunigen und Abbremsen. Wegen der Trägheit des Systems kann ein Schrittmotor nicht mit hoher Geschwindigkeit anlaufen. </translation>
+    </message>
+    <message>
+        <source>It starts at the base speed then it accelerates to the high speed and when it has to stop, it decelerates to the base speed and then it stops. Play with the three switches to control the oscillator.</source>
+        <translation>Er startet mit der Grundgeschwindigkeit, beschleunigt dann auf die hohe Geschwindigkeit und bremst vor dem Anhalten erst auf die Grundgeschwindigkeit ab. Spielen Sie mit den drei Schaltern, um den Oszillator zu steuern.</translation>
+    </message>
+    <message>
+        <source>&amp;Indexer</source>
+        <translation>&amp;Indexer</translation>
+    </message>
+    <message>
+        <source>Indexer Demonstration </source>
+        <translation>Indexer-Demonstration </translation>
+    </message>
+    <message>
+        <source>For positioning control we need an exact number of pulses. This can be done with an indexer. Also the ramping is done automatically.</source>
+        <translation>Zum Positionieren braucht man eine genaue Anzahl von Impulsen. Das leistet ein Indexer. Auch das Beschleunigen und Abbremsen erledigt er selbst.</translation>
+    </message>
+    <message>
+        <source>An indexer, that can only make one single move like this one in the demo, is rare to be found anymore.</source>
+        <translation>Einen Indexer, der wie der in dieser Demo nur eine einzige Fahrt ausführen kann, findet man kaum noch.</translation>
+    </message>
+    <message>
+        <source>Now we have the &quot;Motion Controller&quot;, which can not only go to many positions, but it can also react on inputs and switch on and off outputs. Use the BCD switches to set the move distance.</source>
+        <translation>Heute gibt es den &quot;Motion Controller&quot;, der nicht nur viele Positionen anfahren, sondern auch auf Eingänge reagieren und Ausgänge schalten kann. Stellen Sie mit den BCD-Schaltern den Verfahrweg ein.</translation>
+    </message>
+</context>
+<context>
+    <name>SignalHistory</name>
+    <message>
+        <source>Rotor</source>
+        <translation>Rotor</translation>
+    </message>
+    <message>
+        <source>Pos</source>
+        <translation>Pos</translation>
+    </message>
+    <message>
+        <source>Step %1: %2</source>
+        <translation>Schritt %1: %2</translation>
+    </message>
+    <message>
+        <source> (refused: the rotor did not follow)</source>
+        <translation> (abgewiesen: der Rotor folgte nicht)</translation>
+    </message>
+    <message>
+        <source> (software limit: the rotor picture did not follow)</source>
+        <translation> (Software-Endlage: das Rotorbild folgte nicht)</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutForm</name>
+    <message>
+        <source>About this Program</source>
+        <translation>Über dieses Programm</translation>
+    </message>
+    <message>
+        <source>     &amp;Close</source>
+        <translation>   &amp;Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>TStepperMotorForm</name>
+    <message>
+        <source>Resource %1 not found</source>
+        <translation>Ressource %1 nicht gefunden</translation>
+    </message>
+    <message>
+        <source>You want to exit this program?</source>
+        <translation>Möchten Sie das Programm beenden?</translation>
+    </message>
+    <message>
+        <source>Exit this program</source>
+        <translation>Programm beenden</translation>
+    </message>
+    <message>
+        <source>Change direction to continue</source>
+        <translation>Drehrichtung umkehren, um weiterzufahren</translation>
+    </message>
+    <message>
+        <source>Software Limit reached</source>
+        <translation>Software-Endlage erreicht</translation>
+    </message>
+    <message>
+        <source>You have to set a move distance before trying to move.</source>
+        <translation>Stellen Sie erst einen Verfahrweg ein, bevor Sie eine Fahrt starten.</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <source>The maximum positive position was reached. The motor can not go <byte value="xd"/>
+further. Please change the direction tomove back.</source>
+        <translation>Die größte positive Position ist erreicht. Der Motor kann nicht <byte value="xd"/>
+weiter. Bitte kehren Sie die Drehrichtung um, um zurückzufahren.</translation>
+    </message>
+    <message>
+        <source>Software Limit </source>
+        <translation>Software-Endlage </translation>
+    </message>
+    <message>
+        <source>The maximum negative position was reached. The motor can not go <byte value="xd"/>
+further. Please change the direction to move back.</source>
+        <translation>Die größte negative Position ist erreicht. Der Motor kann nicht <byte value="xd"/>
+weiter. Bitte kehren Sie die Drehrichtung um, um zurückzufahren.</translation>
+    </message>
+    <message>
+        <source>Rotor</source>
+        <translation>Rotor</translation>
+    </message>
+    <message>
+        <source>Position Readout</source>
+        <translation>Positionsanzeige</translation>
+    </message>
+    <message>
+        <source>Set Move Distance</source>
+        <translation>Verfahrweg einstellen</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Demonstration</source>
+        <translation>&amp;Demonstration</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>Dr&amp;ucken</translation>
+    </message>
+    <message>
+        <source>&amp;Save as BMP</source>
+        <translation>Als BMP &amp;speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Print Demo</source>
+        <translation>Demo &amp;drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>&amp;Index</source>
+        <translation>In&amp;dex</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Über</translation>
+    </message>
+    <message>
+        <source>Version 1.1</source>
+        <translation>Version 1.1</translation>
+    </message>
+    <message>
+        <source>Stepper Motor<byte value="xd"/>
+Demonstration Program</source>
+        <translation>Schrittmotor<byte value="xd"/>
+Demonstrationsprogramm</translation>
+    </message>
+    <message>
+        <source>All (*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf)</source>
+        <translation>Alle (*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf)</translation>
+    </message>
+    <message>
+        <source>JPEG Image File (*.jpg)</source>
+        <translation>JPEG-Bilddatei (*.jpg)</translation>
+    </message>
+    <message>
+        <source>JPEG Image File (*.jpeg)</source>
+        <translation>JPEG-Bilddatei (*.jpeg)</translation>
+    </message>
+    <message>
+        <source>Bitmaps (*.bmp)</source>
+        <translation>Bitmaps (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Icons (*.ico)</source>
+        <translation>Symbole (*.ico)</translation>
+    </message>
+    <message>
+        <source>Enhanced Metafiles (*.emf)</source>
+        <translation>Erweiterte Metadateien (*.emf)</translation>
+    </message>
+    <message>
+        <source>Metafiles (*.wmf)</source>
+        <translation>Metadateien (*.wmf)</translation>
+    </message>
+    <message>
+        <source>Coil &amp;signals</source>
+        <translation>Spulen&amp;signale</translation>
+    </message>
+</context>
+<context>
+    <name>platform</name>
+    <message>
+        <source>The help, print and SVG module could not be loaded: %1</source>
+        <translation>Das Modul für Hilfe, Drucken und SVG konnte nicht geladen werden: %1</translation>
+    </message>
+    <message>
+        <source>%1 has no entry point</source>
+        <translation>%1 hat keinen Einsprungpunkt</translation>
+    </message>
+    <message>
+        <source>%1 was not found in %2</source>
+        <translation>%1 wurde in %2 nicht gefunden</translation>
+    </message>
+    <message>
+        <source>no printer is set up on this computer</source>
+        <translation>auf diesem Computer ist kein Drucker eingerichtet</translation>
+    </message>
+    <message>
+        <source>the printer &quot;%1&quot; is not available</source>
+        <translation>der Drucker &quot;%1&quot; ist nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>the printer &quot;%1&quot; did not accept the job</source>
+        <translation>der Drucker &quot;%1&quot; hat den Auftrag nicht angenommen</translation>
+    </message>
+    <message>
+        <source>Printing failed: %1</source>
+        <translation>Drucken fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Datei %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Cannot write the file %1</source>
+        <translation>Datei %1 kann nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
+    <name>platform::HelpViewer</name>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>&amp;Index</source>
+        <translation>In&amp;dex</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Volltextsuche</translation>
+    </message>
+    <message>
+        <source>&amp;Type the word you are looking for:</source>
+        <translation>Gesuchtes &amp;Wort eingeben:</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Vor</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Startseite</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Normal size</source>
+        <translation>Normalgröße</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Drucken…</translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation>Suchen:</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Nächster</translation>
+    </message>
+    <message>
+        <source>Next (Return)</source>
+        <translation>Nächster (Eingabe)</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Vorheriger</translation>
+    </message>
+    <message>
+        <source>Previous (Shift+Return)</source>
+        <translation>Vorheriger (Umschalt+Eingabe)</translation>
+    </message>
+    <message>
+        <source>Match case</source>
+        <translation>Groß-/Kleinschreibung beachten</translation>
+    </message>
+    <message>
+        <source>Close the find bar (Escape)</source>
+        <translation>Suchleiste schließen (Esc)</translation>
+    </message>
+    <message>
+        <source>Preparing the search…</source>
+        <translation>Suche wird vorbereitet…</translation>
+    </message>
+    <message>
+        <source>No topic contains “%1”.</source>
+        <translation>Kein Thema enthält „%1“.</translation>
+    </message>
+    <message>
+        <source>%1 – Help</source>
+        <translation>%1 – Hilfe</translation>
+    </message>
+    <message>
+        <source>The help file &quot;%1&quot; was not found.</source>
+        <translation>Die Hilfedatei &quot;%1&quot; wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>The help file &quot;%1&quot; cannot be opened: there is no writable cache folder for the viewer.</source>
+        <translation>Die Hilfedatei &quot;%1&quot; kann nicht geöffnet werden: Es gibt keinen beschreibbaren Cache-Ordner für die Anzeige.</translation>
+    </message>
+    <message>
+        <source>The help file &quot;%1&quot; cannot be opened. %2</source>
+        <translation>Die Hilfedatei &quot;%1&quot; kann nicht geöffnet werden. %2</translation>
+    </message>
+    <message>
+        <source>The help file &quot;%1&quot; has no topic for help context %2.</source>
+        <translation>Die Hilfedatei &quot;%1&quot; hat kein Thema für den Hilfekontext %2.</translation>
+    </message>
+    <message>
+        <source>The help macro &quot;%1&quot; is not known.</source>
+        <translation>Das Hilfemakro &quot;%1&quot; ist unbekannt.</translation>
+    </message>
+    <message>
+        <source>“%1” not found</source>
+        <translation>„%1“ nicht gefunden</translation>
+    </message>
+    <message>
+        <source>No index entry contains “%1”. Try the Search tab to look through the text of every topic.</source>
+        <translation>Kein Indexeintrag enthält „%1“. Mit der Registerkarte Volltextsuche durchsuchen Sie den Text aller Themen.</translation>
+    </message>
+</context>
+</TS>
