@@ -122,6 +122,10 @@ void printDocument(QPainter &painter, QPrinter &printer, const QTextDocument &to
     }
 }
 
+// The viewer's size the first time, before it is fitted beside the main window: room for
+// the panes beside a topic, and for the whole tool bar in every language.
+constexpr QSize ViewerSize(920, 600);
+
 // The narrowest topic the panes are kept beside; below it they fold away.
 constexpr int ReadableTopicWidth = 240;
 
@@ -270,7 +274,7 @@ HelpViewer::HelpViewer(QWidget *owner) : QWidget(owner, Qt::Window)
 {
     setObjectName(QStringLiteral("HelpViewer"));
     setWindowTitle(tr("Help"));
-    resize(880, 600);
+    resize(ViewerSize);
 
     createEngine();
     createBrowser();
@@ -534,6 +538,10 @@ void HelpViewer::buildToolBar()
                          {QKeySequence(Qt::Key_F9)}, QStringLiteral("view-sidetree"));
     panes->setCheckable(true);
     panes->setChecked(true);
+    // Its icon alone, so that the tool bar keeps every button in sight at the viewer's size
+    // in every language; the text is its hint and its name for a screen reader.
+    if (auto *button = qobject_cast<QToolButton *>(m_toolBar->widgetForAction(panes)))
+        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     connect(panes, &QAction::triggered, this, [this](bool shown) { setPanesFolded(!shown); });
 }
 
