@@ -17,16 +17,19 @@ namespace physics {
 
 // The motor's constants. The back-EMF constant equals the torque constant (SI units).
 struct MotorParams {
-    double R = 0;     // phase resistance, ohm
-    double L = 0;     // phase inductance, henry
-    double Kt = 0;    // torque constant, N·m/A
-    double J = 0;     // rotor inertia (with its load), kg·m²
-    double B = 0;     // viscous friction, N·m·s/rad
-    double Tf = 0;    // Coulomb friction, N·m
-    double Td = 0;    // detent torque amplitude, N·m
-    int Nr = 1;       // rotor teeth: one full step is 90°/Nr
+    double R = 0;            // phase resistance, ohm
+    double L = 0;            // phase inductance, henry
+    double Kt = 0;           // torque constant, N·m/A
+    double J = 0;            // rotor inertia (with its load), kg·m²
+    double B = 0;            // viscous friction, N·m·s/rad
+    double Tf = 0;           // Coulomb friction, N·m
+    double Td = 0;           // detent torque amplitude, N·m
+    int Nr = 1;              // rotor teeth: one full step is 90°/Nr
     double ratedSupply = 0;  // the preset's supply voltage, V
     double ratedCurrent = 0; // the preset's rated phase current, A
+    // The supply a current-regulated chopper of this motor typically runs from, V: well
+    // above the rated voltage R·I, so that the current can follow the steps at speed.
+    double chopperSupply = 0;
 };
 
 enum class Preset { Demo, Nema17 };
@@ -43,29 +46,37 @@ std::string setParameter(MotorParams &params, std::string_view name, double valu
 std::string validate(const MotorParams &params);
 // Holding torque with both phases at the given current (full step): √2·Kt·I.
 double holdingTorque(const MotorParams &params, double current);
+// One full step in mechanical degrees: 90°/Nr.
+double fullStepDeg(const MotorParams &params);
 
 enum class DriveKind { Voltage, Chopper };
 
 struct DriveSettings {
     DriveKind kind = DriveKind::Voltage;
-    double supply = 0;   // V
-    double current = 0;  // chopper target amplitude, A
-    int microsteps = 1;  // 1 full step, 2 half step, 4, 8, 16, 32 (above 2: chopper only)
+    double supply = 0;  // V
+    double current = 0; // chopper target amplitude, A
+    int microsteps = 1; // 1 full step, 2 half step, 4, 8, 16, 32 (above 2: chopper only)
 };
 // Empty when the settings are usable with these constants, else why not.
 std::string validate(const DriveSettings &drive);
+// The supply a drive of this kind uses when none is given: the rated voltage for the
+// voltage drive, the chopper supply for the chopper.
+double defaultSupply(const MotorParams &params, DriveKind kind);
+// The phase current that sets the motor's torque under this drive: the chopper's target,
+// or supply/R for the voltage drive.
+double driveCurrent(const MotorParams &params, const DriveSettings &drive);
 
 // One moment of the motor, as the readouts and the CSV show it.
 struct Sample {
-    double t = 0;              // s
-    std::int64_t pulses = 0;   // pulses taken so far (signed: ccw pulses count down)
-    double commandedDeg = 0;   // the angle the drive commands, mechanical
-    double rotorDeg = 0;       // the rotor's angle, mechanical, unwrapped
+    double t = 0;            // s
+    std::int64_t pulses = 0; // pulses taken so far (signed: ccw pulses count down)
+    double commandedDeg = 0; // the angle the drive commands, mechanical
+    double rotorDeg = 0;     // the rotor's angle, mechanical, unwrapped
     double speedRpm = 0;
-    double ia = 0, ib = 0;     // phase currents, A
+    double ia = 0, ib = 0;             // phase currents, A
     double iaTarget = 0, ibTarget = 0; // the drive's targets (chopper) or V/R (voltage)
-    double torque = 0;         // the motor's electromagnetic + detent torque, N·m
-    int missedSteps = 0;       // (commanded − rotor) in full steps, rounded to nearest
+    double torque = 0;                 // the motor's electromagnetic + detent torque, N·m
+    int missedSteps = 0;               // (commanded − rotor) in full steps, rounded to nearest
 };
 
 // The motor and its drive. Time moves only through advance(); pulses and coil levels
@@ -96,6 +107,9 @@ public:
     void advance(double seconds);
     // The largest internal time step, s (the integrator may take smaller ones).
     void setMaxStep(double seconds);
+    // The internal time step the integrator takes at rest for these constants, s: the
+    // largest step, made smaller where the motor's own motion is fast.
+    double internalStep() const;
 
     Sample sample() const;
     double time() const;
@@ -111,10 +125,10 @@ private:
 // A train of pulses: a rate, an optional linear ramp from a start rate, a direction and a
 // count (negative: unlimited).
 struct PulseTrain {
-    double rate = 0;       // pulses/s; 0 holds the first step
-    double startRate = 0;  // pulses/s at t = 0 when ramping
-    double ramp = 0;       // pulses/s²; 0 starts at `rate` at once
-    int direction = +1;    // +1 cw, -1 ccw
+    double rate = 0;      // pulses/s; 0 holds the first step
+    double startRate = 0; // pulses/s at t = 0 when ramping
+    double ramp = 0;      // pulses/s²; 0 starts at `rate` at once
+    int direction = +1;   // +1 cw, -1 ccw
     std::int64_t count = -1;
     // The time of pulse n (n = 0, 1, ...), or infinity when there is none.
     double pulseTime(std::int64_t n) const;
@@ -134,8 +148,8 @@ Sample run(StepperModel &model, const RunSettings &settings,
 
 // The pull-out torque at a rate: the largest constant load at which the motor, brought to
 // the rate by a ramp, keeps step for one more second under that load; found by bisection
-// to 1% of the holding torque. `cancelled` is polled between runs.
-double pullOutTorque(const MotorParams &params, const DriveSettings &drive, double rate,
-                     double ramp, const std::function<bool()> &cancelled = {});
+// to 1% of the holding torque. `cancelled` is polled between runs: NaN when it said stop.
+double pullOutTorque(const MotorParams &params, const DriveSettings &drive, double rate, double ramp,
+                     const std::function<bool()> &cancelled = {});
 
 } // namespace physics

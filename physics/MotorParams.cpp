@@ -1,0 +1,214 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The motor's constants: the presets, setting a constant by name and the checks.
+#include "physics/StepperModel.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace physics {
+
+namespace {
+
+// The motor of the demonstrations: one rotor tooth pair, so a full step is 90° as in the
+// pictures. A small motor on 5 V: τ = L/R = 2 ms, natural frequency about 35 Hz, damped so
+// that after a step every 75 ms the rotor overshoots visibly and has settled before the
+// next pulse.
+constexpr MotorParams DemoMotor{
+    10.0,   // R
+    0.02,   // L
+    0.02,   // Kt
+    3.0e-7, // J
+    1.5e-5, // B
+    1.0e-4, // Tf
+    2.0e-4, // Td
+    1,      // Nr
+    5.0,    // rated supply: R · rated current
+    0.5,    // rated current
+    20.0,   // chopper supply
+};
+
+// A 42 mm (NEMA 17) hybrid motor of 1.8° per step, from typical datasheet values: 1.7 A
+// rated, 1.5 Ω, 2.8 mH, 0.40 N·m holding torque with both phases at rated current (so
+// Kt = 0.40 / (√2 · 1.7)), 54 g·cm² rotor inertia, about 2 N·cm detent torque; the
+// friction is an estimate of its ball bearings. Chopper drives of it run from 24 V.
+constexpr double Nema17HoldingNm = 0.40;
+constexpr double Nema17RatedCurrentA = 1.7;
+const MotorParams Nema17Motor{
+    1.5,                                                      // R
+    2.8e-3,                                                   // L
+    Nema17HoldingNm / (std::sqrt(2.0) * Nema17RatedCurrentA), // Kt
+    54e-7,                                                    // J
+    1.0e-4,                                                   // B
+    4.0e-3,                                                   // Tf
+    0.02,                                                     // Td
+    50,                                                       // Nr
+    1.5 * Nema17RatedCurrentA,                                // rated supply: R · rated current
+    Nema17RatedCurrentA,                                      // rated current
+    24.0,                                                     // chopper supply
+};
+
+struct Range {
+    const char *name;
+    double MotorParams::*field; // null for Nr
+    double low;
+    double high;
+    bool zeroAllowed;
+};
+
+// What a user may set, and the ranges that keep the motor a motor and its simulation quick.
+const Range ParameterRanges[] = {
+    {"R", &MotorParams::R, 1e-3, 1e4, false},   {"L", &MotorParams::L, 1e-6, 10, false},
+    {"Kt", &MotorParams::Kt, 1e-5, 100, false}, {"J", &MotorParams::J, 1e-9, 10, false},
+    {"B", &MotorParams::B, 0, 100, true},       {"Tf", &MotorParams::Tf, 0, 100, true},
+    {"Td", &MotorParams::Td, 0, 100, true},     {"Nr", nullptr, 1, 1000, false},
+};
+
+constexpr int MicrostepChoices[] = {1, 2, 4, 8, 16, 32};
+constexpr double MaxSupplyV = 1000;
+constexpr double MaxCurrentA = 100;
+
+std::string number(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
+std::string checkRange(const Range &range, double value)
+{
+    if (!std::isfinite(value))
+        return std::string(range.name) + " must be a finite number";
+    if (value == 0 && range.zeroAllowed)
+        return {};
+    if (value <= 0)
+        return std::string(range.name) + " must be " + (range.zeroAllowed ? "zero or more" : "above zero");
+    if (value < range.low || value > range.high)
+        return std::string(range.name) + " must lie between " + number(range.low) + " and " +
+               number(range.high);
+    if (!range.field && value != std::floor(value))
+        return std::string(range.name) + " must be a whole number";
+    return {};
+}
+
+} // namespace
+
+MotorParams presetParams(Preset preset)
+{
+    switch (preset) {
+    case Preset::Demo:
+        return DemoMotor;
+    case Preset::Nema17:
+        return Nema17Motor;
+    }
+    return DemoMotor;
+}
+
+std::optional<Preset> presetByName(std::string_view name)
+{
+    for (Preset preset : {Preset::Demo, Preset::Nema17}) {
+        if (name == presetName(preset))
+            return preset;
+    }
+    return std::nullopt;
+}
+
+const char *presetName(Preset preset)
+{
+    switch (preset) {
+    case Preset::Demo:
+        return "demo";
+    case Preset::Nema17:
+        return "nema17";
+    }
+    return "demo";
+}
+
+const std::vector<std::string> &parameterNames()
+{
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> list;
+        for (const Range &range : ParameterRanges)
+            list.emplace_back(range.name);
+        return list;
+    }();
+    return names;
+}
+
+std::string setParameter(MotorParams &params, std::string_view name, double value)
+{
+    for (const Range &range : ParameterRanges) {
+        if (name != range.name)
+            continue;
+        std::string why = checkRange(range, value);
+        if (!why.empty())
+            return why;
+        if (range.field)
+            params.*range.field = value;
+        else
+            params.Nr = static_cast<int>(value);
+        return {};
+    }
+    return "unknown parameter '" + std::string(name) + "'";
+}
+
+std::string validate(const MotorParams &params)
+{
+    for (const Range &range : ParameterRanges) {
+        const double value = range.field ? params.*range.field : double(params.Nr);
+        std::string why = checkRange(range, value);
+        if (!why.empty())
+            return why;
+    }
+    return {};
+}
+
+double holdingTorque(const MotorParams &params, double current)
+{
+    return std::sqrt(2.0) * params.Kt * current;
+}
+
+double fullStepDeg(const MotorParams &params)
+{
+    return 90.0 / params.Nr;
+}
+
+std::string validate(const DriveSettings &drive)
+{
+    if (!std::isfinite(drive.supply) || drive.supply <= 0 || drive.supply > MaxSupplyV)
+        return "the supply must lie above 0 V and at most " + number(MaxSupplyV) + " V";
+    bool known = false;
+    for (int choice : MicrostepChoices)
+        known = known || drive.microsteps == choice;
+    if (!known)
+        return "the microsteps must be 1, 2, 4, 8, 16 or 32";
+    if (drive.kind == DriveKind::Chopper &&
+        (!std::isfinite(drive.current) || drive.current <= 0 || drive.current > MaxCurrentA))
+        return "the current must lie above 0 A and at most " + number(MaxCurrentA) + " A";
+    if (drive.kind == DriveKind::Voltage && drive.microsteps > 2)
+        return "microsteps above 2 need the chopper drive";
+    return {};
+}
+
+double defaultSupply(const MotorParams &params, DriveKind kind)
+{
+    switch (kind) {
+    case DriveKind::Voltage:
+        return params.ratedSupply;
+    case DriveKind::Chopper:
+        return params.chopperSupply;
+    }
+    return params.ratedSupply;
+}
+
+double driveCurrent(const MotorParams &params, const DriveSettings &drive)
+{
+    switch (drive.kind) {
+    case DriveKind::Voltage:
+        return drive.supply / params.R;
+    case DriveKind::Chopper:
+        return drive.current;
+    }
+    return drive.current;
+}
+
+} // namespace physics

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The CSV output of stepmotor-sim: standard output, or a file written whole or not at
+// all (a temporary file beside it, renamed into place when complete; removed on failure
+// and when the tool is stopped by a signal).
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+namespace sim {
+
+class CsvFile
+{
+public:
+    CsvFile() = default;
+    CsvFile(const CsvFile &) = delete;
+    CsvFile &operator=(const CsvFile &) = delete;
+    ~CsvFile();
+
+    // Opens `path` ("-": standard output). Empty on success, else why it cannot be written.
+    std::string open(const std::string &path);
+    std::FILE *stream() const { return m_stream; }
+    bool toStandardOutput() const { return m_toStdout; }
+    // Finishes the file: flushed, closed and renamed into place. Empty on success.
+    std::string commit();
+    // Removes the unfinished file.
+    void discard();
+
+private:
+    std::string m_path;
+    std::string m_temporary;
+    std::FILE *m_stream = nullptr;
+    bool m_toStdout = false;
+};
+
+} // namespace sim

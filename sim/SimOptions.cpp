@@ -1,0 +1,360 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "sim/SimOptions.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <optional>
+
+namespace sim {
+
+namespace {
+
+using physics::DriveKind;
+
+constexpr double MaxDurationS = 3600;
+constexpr double MaxSamples = 1e8;
+constexpr double MaxRatePps = 1e6;
+constexpr double MaxRampPps2 = 1e9;
+constexpr double MaxLoadNm = 1000;
+// Without --duration, a run of counted pulses goes on this long after the last one.
+constexpr double SettleAfterLastPulseS = 0.2;
+// Without --ramp, a pull-out run reaches each rate in this time.
+constexpr double PullOutRampTimeS = 0.5;
+
+const char *const ValueOptions[] = {
+    "--motor", "--set",    "--drive", "--supply", "--current",  "--microsteps", "--rate", "--start-rate",
+    "--ramp",  "--pulses", "--dir",   "--load",   "--duration", "--sample",     "--csv",  "--pull-out"};
+
+bool takesValue(const std::string &option)
+{
+    for (const char *known : ValueOptions) {
+        if (option == known)
+            return true;
+    }
+    return false;
+}
+
+// Beyond this many internal steps or pulses a run would take minutes: refused.
+constexpr double MaxWork = 1e9;
+
+std::string plain(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
+// A message naming the option.
+struct Fault {
+    std::string text;
+};
+
+Fault fault(const std::string &option, const std::string &why)
+{
+    return {option + ": " + why};
+}
+
+double number(const std::string &option, const std::string &text)
+{
+    if (text.empty())
+        throw fault(option, "needs a number");
+    errno = 0;
+    char *end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (end != text.c_str() + text.size() || text.find_first_of(" \t\n") != std::string::npos)
+        throw fault(option, "'" + text + "' is not a number");
+    if (std::isnan(value))
+        throw fault(option, "'" + text + "' is not a number");
+    if (!std::isfinite(value))
+        throw fault(option, "'" + text + "' is not a finite number");
+    return value;
+}
+
+double positive(const std::string &option, const std::string &text, double most)
+{
+    const double value = number(option, text);
+    if (value <= 0)
+        throw fault(option, "must be above zero, not " + text);
+    if (value > most)
+        throw fault(option, "must be at most " + plain(most) + ", not " + text);
+    return value;
+}
+
+double notNegative(const std::string &option, const std::string &text, double most)
+{
+    const double value = number(option, text);
+    if (value < 0)
+        throw fault(option, "must not be negative, not " + text);
+    if (value > most)
+        throw fault(option, "must be at most " + plain(most) + ", not " + text);
+    return value;
+}
+
+std::int64_t wholeNumber(const std::string &option, const std::string &text)
+{
+    const double value = number(option, text);
+    if (value != std::floor(value))
+        throw fault(option, "'" + text + "' is not a whole number");
+    if (value < 0)
+        throw fault(option, "must not be negative, not " + text);
+    if (value > 1e15)
+        throw fault(option, "'" + text + "' is too large");
+    return std::int64_t(value);
+}
+
+std::vector<std::string> splitCommas(const std::string &text)
+{
+    std::vector<std::string> parts;
+    std::string::size_type from = 0;
+    for (;;) {
+        const auto comma = text.find(',', from);
+        parts.push_back(text.substr(from, comma == std::string::npos ? std::string::npos : comma - from));
+        if (comma == std::string::npos)
+            return parts;
+        from = comma + 1;
+    }
+}
+
+std::string joined(const std::vector<std::string> &names)
+{
+    std::string text;
+    for (const std::string &name : names)
+        text += (text.empty() ? "" : ", ") + name;
+    return text;
+}
+
+} // namespace
+
+double pullOutRamp(const SimOptions &options, double rate)
+{
+    return options.run.train.ramp > 0 ? options.run.train.ramp : rate / PullOutRampTimeS;
+}
+
+namespace {
+
+void parse(const std::vector<std::string> &args, SimOptions &options)
+{
+    // The options as given: the last of each counts, --set in order.
+    std::map<std::string, std::string> given;
+    std::vector<std::string> sets;
+    for (std::size_t k = 0; k < args.size(); ++k) {
+        const std::string &arg = args[k];
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+            return;
+        }
+        if (arg == "--version") {
+            options.version = true;
+            return;
+        }
+        std::string option = arg;
+        std::optional<std::string> value;
+        const auto equals = arg.find('=');
+        if (arg.rfind("--", 0) == 0 && equals != std::string::npos) {
+            option = arg.substr(0, equals);
+            value = arg.substr(equals + 1);
+        }
+        if (!takesValue(option)) {
+            if (arg.rfind("-", 0) == 0)
+                throw Fault{"unknown option '" + option + "' (see --help)"};
+            throw Fault{"unexpected argument '" + arg + "' (see --help)"};
+        }
+        if (!value) {
+            if (k + 1 >= args.size())
+                throw fault(option, "needs a value");
+            value = args[++k];
+        }
+        if (option == "--set")
+            sets.push_back(*value);
+        else
+            given[option] = *value;
+    }
+    const auto has = [&](const char *option) { return given.count(option) != 0; };
+
+    if (has("--motor")) {
+        const auto preset = physics::presetByName(given["--motor"]);
+        if (!preset)
+            throw fault("--motor", "unknown motor '" + given["--motor"] + "' (demo, nema17)");
+        options.preset = *preset;
+    }
+    options.motor = physics::presetParams(options.preset);
+    for (const std::string &assignment : sets) {
+        const auto equals = assignment.find('=');
+        if (equals == std::string::npos)
+            throw fault("--set", "'" + assignment + "' is not NAME=VALUE");
+        const std::string name = assignment.substr(0, equals);
+        bool known = false;
+        for (const std::string &parameter : physics::parameterNames())
+            known = known || parameter == name;
+        if (!known)
+            throw fault("--set",
+                        "unknown parameter '" + name + "' (" + joined(physics::parameterNames()) + ")");
+        const double value = number("--set " + name, assignment.substr(equals + 1));
+        const std::string why = physics::setParameter(options.motor, name, value);
+        if (!why.empty())
+            throw fault("--set", why + ", not " + assignment.substr(equals + 1));
+    }
+
+    physics::DriveSettings &drive = options.drive;
+    if (has("--drive")) {
+        const std::string &kind = given["--drive"];
+        if (kind == "voltage")
+            drive.kind = DriveKind::Voltage;
+        else if (kind == "chopper")
+            drive.kind = DriveKind::Chopper;
+        else
+            throw fault("--drive", "unknown drive '" + kind + "' (voltage, chopper)");
+    }
+    drive.supply = has("--supply") ? positive("--supply", given["--supply"], 1000)
+                                   : physics::defaultSupply(options.motor, drive.kind);
+    drive.current =
+        has("--current") ? positive("--current", given["--current"], 100) : options.motor.ratedCurrent;
+    if (has("--microsteps")) {
+        const std::string &text = given["--microsteps"];
+        const double value = number("--microsteps", text);
+        const bool listed =
+            value == 1 || value == 2 || value == 4 || value == 8 || value == 16 || value == 32;
+        if (!listed)
+            throw fault("--microsteps", "must be 1, 2, 4, 8, 16 or 32, not " + text);
+        drive.microsteps = int(value);
+        if (drive.microsteps > 2 && drive.kind == DriveKind::Voltage)
+            throw fault("--microsteps",
+                        text + " needs --drive chopper (the voltage drive makes full and half steps)");
+    }
+    const std::string driveWhy = physics::validate(drive);
+    if (!driveWhy.empty())
+        throw fault("--drive", driveWhy);
+
+    physics::PulseTrain &train = options.run.train;
+    train.rate = has("--rate") ? notNegative("--rate", given["--rate"], MaxRatePps) : 0;
+    train.startRate =
+        has("--start-rate") ? notNegative("--start-rate", given["--start-rate"], MaxRatePps) : 0;
+    train.ramp = has("--ramp") ? notNegative("--ramp", given["--ramp"], MaxRampPps2) : 0;
+    if (train.ramp > 0 && train.rate <= 0 && !has("--pull-out"))
+        throw fault("--rate", "must be above zero with --ramp");
+    if (has("--pulses"))
+        train.count = wholeNumber("--pulses", given["--pulses"]);
+    if (has("--dir")) {
+        const std::string &dir = given["--dir"];
+        if (dir == "cw")
+            train.direction = 1;
+        else if (dir == "ccw")
+            train.direction = -1;
+        else
+            throw fault("--dir", "unknown direction '" + dir + "' (cw, ccw)");
+    }
+    if (has("--load")) {
+        options.run.load = number("--load", given["--load"]);
+        if (std::abs(options.run.load) > MaxLoadNm)
+            throw fault("--load", "must lie between -1000 and 1000, not " + given["--load"]);
+    }
+
+    if (has("--duration")) {
+        options.run.duration = positive("--duration", given["--duration"], MaxDurationS);
+    } else if (train.count >= 0) {
+        const double last = train.count == 0 ? 0 : train.pulseTime(train.count - 1);
+        options.run.duration = std::isfinite(last) ? last + SettleAfterLastPulseS : 1.0;
+        if (options.run.duration > MaxDurationS)
+            throw fault("--pulses", "the pulses would take more than 3600 s; give --duration");
+    }
+    if (has("--sample"))
+        options.run.sampleEvery = positive("--sample", given["--sample"], MaxDurationS);
+    if (options.run.duration / options.run.sampleEvery + 1 > MaxSamples)
+        throw fault("--sample", "the run would have more than 10^8 samples");
+
+    if (has("--csv")) {
+        options.csvPath = given["--csv"];
+        if (options.csvPath.empty())
+            throw fault("--csv", "needs a file name or -");
+    }
+    const double step = physics::StepperModel(options.motor, drive).internalStep();
+    if (has("--pull-out")) {
+        for (const std::string &part : splitCommas(given["--pull-out"])) {
+            const double rate = positive("--pull-out", part, MaxRatePps);
+            const double seconds = rate / pullOutRamp(options, rate) + 1;
+            if (seconds > MaxDurationS)
+                throw fault("--ramp", "reaching " + part + " pulses/s would take more than 3600 s");
+            if (seconds / step > MaxWork)
+                throw fault("--set", "this motor needs too fine a time step for a pull-out run at " + part +
+                                         " pulses/s");
+            options.pullOutRates.push_back(rate);
+        }
+        return;
+    }
+    if (options.run.duration / step > MaxWork)
+        throw fault("--duration", "this motor needs too fine a time step for " + plain(options.run.duration) +
+                                      " s; give a shorter duration");
+    if (train.rate * options.run.duration > MaxWork)
+        throw fault("--rate", "more than 10^9 pulses in the run");
+}
+
+} // namespace
+
+std::string parseOptions(const std::vector<std::string> &args, SimOptions &options)
+{
+    try {
+        parse(args, options);
+    } catch (const Fault &why) {
+        return why.text;
+    }
+    return {};
+}
+
+} // namespace sim
+
+namespace sim {
+
+std::string usageText()
+{
+    return R"(Usage: stepmotor-sim [OPTION]...
+Simulates a two-phase stepping motor and its driver under a train of step pulses, and
+writes what the motor does as CSV, or the pull-out torque at given step rates.
+
+  --motor demo|nema17        the motor (demo)
+  --set NAME=VALUE           change one of the motor's constants (may be repeated):
+                               R (ohm), L (H), Kt (N·m/A), J (kg·m²), B (N·m·s/rad),
+                               Tf (N·m), Td (N·m), Nr (rotor teeth)
+  --drive voltage|chopper    switch the supply onto the phases, or regulate their
+                             current with a chopper (voltage)
+  --supply VOLTS             the supply (the motor's rated voltage for the voltage drive,
+                             its chopper supply for the chopper)
+  --current AMPS             the chopper's phase current (the rated current)
+  --microsteps 1|2|4|8|16|32 steps per full step: 1 full steps, 2 half steps, above 2
+                             sine/cosine microsteps (chopper only) (1)
+  --rate PULSES_PER_S        the step rate; 0 holds step 0 (0)
+  --start-rate PULSES_PER_S  the rate a ramp starts from (0)
+  --ramp PULSES_PER_S2       accelerate linearly to --rate (no ramp)
+  --pulses N                 send N pulses (no limit)
+  --dir cw|ccw               the direction (cw)
+  --load NM                  a constant load torque pulling towards ccw (0)
+  --duration S               the simulated time (1 s, or until 0.2 s after the last of
+                             --pulses); at most 3600 s
+  --sample S                 the sampling interval (1e-4 s); at most 10^8 samples
+  --csv FILE|-               write one row per sample to FILE or to standard output:
+                             t_s,pulses,commanded_deg,rotor_deg,speed_rpm,ia_A,ib_A,torque_Nm
+  --pull-out RATE[,RATE]...  instead of a run, print rate_pps,pull_out_torque_Nm: the largest
+                             load at which the motor, brought to each rate by the ramp
+                             (--ramp, or one of half a second), keeps step for one second
+  --help, --version
+
+Angles are mechanical and unwrapped, clockwise positive. After the run the summary
+(pulses, commanded_deg, rotor_deg, missed_steps, max_speed_rpm, peak_current_A) goes to
+standard output, or to standard error when the CSV does. Bad input gives a message and
+exit status 2.
+
+The motors: demo is the motor of the demonstrations (full steps of 90°), a small 5 V
+motor whose values are chosen so that it settles with a visible overshoot between
+pulses 75 ms apart. nema17 is a 42 mm hybrid motor of 1.8° per step with the values of
+a typical datasheet: 1.7 A rated, 1.5 ohm, 2.8 mH, 0.40 N·m holding torque, 54 g·cm²
+rotor inertia, 2 N·cm detent torque; its friction is an estimate; it is driven from
+24 V by the chopper.
+
+Example:
+  stepmotor-sim --motor nema17 --drive chopper --microsteps 16 --rate 16000 --csv run.csv
+)";
+}
+
+} // namespace sim
