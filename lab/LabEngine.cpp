@@ -97,7 +97,7 @@ QString LabEngine::setPreset(physics::Preset preset)
 {
     m_preset = preset;
     m_params = physics::presetParams(preset);
-    m_drive.supply = m_params.ratedSupply;
+    m_drive.supply = physics::defaultSupply(m_params, m_drive.kind);
     m_drive.current = m_params.ratedCurrent;
     restNow();
     return {};
@@ -129,9 +129,12 @@ QString LabEngine::changeDrive(const physics::DriveSettings &drive)
 QString LabEngine::setDriveKind(physics::DriveKind kind)
 {
     physics::DriveSettings d = m_drive;
-    d.kind = kind;
     if (kind == physics::DriveKind::Voltage && d.microsteps > HalfStep)
         return tr("Microsteps above 2 need the chopper drive");
+    // Each drive comes with the supply it is usually run from.
+    if (kind != d.kind)
+        d.supply = physics::defaultSupply(m_params, kind);
+    d.kind = kind;
     return changeDrive(d);
 }
 

@@ -725,7 +725,7 @@ void MotorLabWindow::refresh()
     const physics::Sample &s = m_engine.latest();
     const physics::MotorParams &p = m_engine.params();
     const physics::DriveSettings &d = m_engine.effectiveDrive();
-    const double circle = d.kind == physics::DriveKind::Chopper ? d.current : d.supply / p.R;
+    const double circle = physics::driveCurrent(p, d);
     m_dial->show(s, p.Nr, circle);
     m_plots->showTraces(m_engine.trace(), m_engine.time(), m_engine.traceSpan());
     m_commanded->setText(QString::number(static_cast<qlonglong>(m_engine.commandedSteps())));
