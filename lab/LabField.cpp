@@ -21,6 +21,8 @@ LabField::LabField(const QString &name, const QString &unit, Accept accept, QWid
     m_edit->setAccessibleName(name);
     m_edit->setMinimumWidth(m_edit->fontMetrics().horizontalAdvance(QLatin1Char('0')) * FieldWidthChars);
     setFocusProxy(m_edit);
+    // A label's mnemonic reaches the field only when the field takes focus itself.
+    setFocusPolicy(m_edit->focusPolicy());
     auto *unitLabel = new QLabel(unit, this);
     m_note = new QLabel(this);
     m_note->setWordWrap(true);
