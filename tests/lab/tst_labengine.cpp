@@ -54,6 +54,8 @@ private slots:
     void settingsReachModel();
     void badValuesRefused_data();
     void badValuesRefused();
+    void stallWithoutRamp_data();
+    void stallWithoutRamp();
     void csvColumns();
     void simulatorCommand_data();
     void simulatorCommand();
@@ -383,6 +385,44 @@ void TestLabEngine::badValuesRefused()
     QCOMPARE(engine.train().ramp, train.ramp);
     QCOMPARE(engine.train().count, train.count);
     QCOMPARE(engine.load(), load);
+}
+
+// The oscillator's lesson in the lab: there is a rate the motor cannot start at but
+// reaches with a ramp. The rate is found by a sweep, as a user would.
+void TestLabEngine::stallWithoutRamp_data()
+{
+    QTest::addColumn<int>("microsteps");
+
+    QTest::newRow("nema17, chopper, half steps") << 2;
+    QTest::newRow("nema17, chopper, 4 microsteps") << 4;
+    QTest::newRow("nema17, chopper, 8 microsteps") << 8;
+}
+
+void TestLabEngine::stallWithoutRamp()
+{
+    QFETCH(int, microsteps);
+
+    // The missed steps after half a second at the rate.
+    auto missedAt = [&](double rate, double ramp) {
+        LabEngine engine;
+        engine.setPreset(physics::Preset::Nema17);
+        engine.setDriveKind(physics::DriveKind::Chopper);
+        engine.setMicrosteps(microsteps);
+        engine.setSource(lab::Source::OwnPulses);
+        engine.setStepRate(rate);
+        engine.setStartRate(100);
+        engine.setRamp(ramp);
+        engine.run();
+        engine.setClock(0);
+        passClock(engine, 0.0, (ramp > 0 ? rate / ramp : 0) + 0.5);
+        return engine.missedSteps();
+    };
+    double found = 0;
+    for (double rate = 1000; rate <= lab::MaxStepRate && found == 0; rate += 1000) {
+        if (missedAt(rate, 0) != 0 && missedAt(rate, 4 * rate) == 0)
+            found = rate;
+    }
+    QVERIFY2(found > 0, "no rate where a ramp keeps the steps a start without one misses");
 }
 
 void TestLabEngine::csvColumns()
