@@ -82,8 +82,8 @@ LabEngine::LabEngine()
     m_drive.supply = m_params.ratedSupply;
     m_drive.current = m_params.ratedCurrent;
     m_drive.microsteps = FullStep;
-    m_train.rate = 200;
-    m_train.startRate = 50;
+    m_train.rate = 50;
+    m_train.startRate = 20;
     m_train.ramp = 0;
     m_train.direction = +1;
     m_train.count = -1;

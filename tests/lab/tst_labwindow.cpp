@@ -7,6 +7,7 @@
 #include "lab/LabField.h"
 #include "lab/LabPlots.h"
 #include "lab/MotorLabWindow.h"
+#include "lab/PullOutChart.h"
 #include "lab/RotorDial.h"
 #include "platform/FileDialogs.h"
 #include "platform/Help.h"
@@ -17,8 +18,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -94,6 +97,8 @@ private slots:
     void exportsReadBack_data();
     void exportsReadBack();
     void copyAsCommand();
+    void pullOutCurve();
+    void pullOutCancel();
     void helpContext();
     void framesOnlyWhileShown();
 
@@ -411,6 +416,41 @@ void TestLabWindow::copyAsCommand()
     const QString text = QGuiApplication::clipboard()->text();
     QVERIFY2(text.startsWith(QLatin1String("stepmotor-sim --motor demo ")), qPrintable(text));
     QVERIFY2(text.contains(QLatin1String(" --rate 750 ")), qPrintable(text));
+}
+
+// The pull-out torque falls as the step rate rises; the curve comes from a worker thread.
+void TestLabWindow::pullOutCurve()
+{
+    MotorLabWindow *lab = openLab(*m_form);
+    PullOutChart *chart = lab->pullOut();
+    QSignalSpy finished(chart, &PullOutChart::finished);
+    chart->compute();
+    QVERIFY(chart->computing());
+    QVERIFY(chart->cancelButton()->isEnabled());
+    QVERIFY(finished.wait(60000));
+    const QList<QPointF> curve = chart->curve();
+    QCOMPARE(chart->progress()->value(), chart->progress()->maximum());
+    QCOMPARE(curve.size(), chart->progress()->maximum());
+    QVERIFY(!chart->cancelButton()->isEnabled());
+    for (int i = 1; i < curve.size(); ++i)
+        QVERIFY(curve[i].x() > curve[i - 1].x());
+    const double holding = physics::holdingTorque(
+        lab->engine().params(), physics::driveCurrent(lab->engine().params(), lab->engine().drive()));
+    QVERIFY(curve.first().y() > 0 && curve.first().y() <= holding * 1.01);
+    QVERIFY(curve.last().y() < curve.first().y());
+}
+
+void TestLabWindow::pullOutCancel()
+{
+    MotorLabWindow *lab = openLab(*m_form);
+    PullOutChart *chart = lab->pullOut();
+    QSignalSpy finished(chart, &PullOutChart::finished);
+    chart->compute();
+    QTest::mouseClick(chart->cancelButton(), Qt::LeftButton);
+    QVERIFY(finished.wait(60000));
+    QVERIFY(chart->curve().size() < chart->progress()->maximum());
+    QVERIFY(!chart->computing());
+    QVERIFY(!chart->cancelButton()->isEnabled());
 }
 
 void TestLabWindow::helpContext()
