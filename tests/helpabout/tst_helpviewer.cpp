@@ -197,6 +197,8 @@ void TestHelpViewer::contextsLeadToTopics_data()
                              << "Indexer";
     QTest::newRow("coil signals") << 500 << "coilsignals.html"
                                   << "Coil signals";
+    QTest::newRow("motor lab") << 600 << "motorlab.html"
+                               << "Motor lab";
 }
 
 void TestHelpViewer::contextsLeadToTopics()
