@@ -520,6 +520,12 @@ void LabEngine::takeSample()
         m_nextSampleT = m_now + interval;
 }
 
+int LabEngine::missedSteps() const
+{
+    const double lag = (m_latest.commandedDeg - m_latest.rotorDeg) / physics::fullStepDeg(m_params);
+    return std::abs(lag) < 1.0 ? 0 : static_cast<int>(std::lround(lag));
+}
+
 double LabEngine::rotorSteps() const
 {
     const int pattern = m_model->drive().microsteps;

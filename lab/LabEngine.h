@@ -101,7 +101,10 @@ public:
     std::int64_t commandedSteps() const { return m_step; }
     // The rotor's position in steps of the present pattern (step 0 where the model starts).
     double rotorSteps() const;
-    int missedSteps() const { return m_latest.missedSteps; }
+    // The full steps the rotor has lost: its distance from the commanded angle in full
+    // steps, rounded, once it is a full step or more. Less is the lag of a rotor that
+    // follows (just after a half step it is half a full step by itself).
+    int missedSteps() const;
     double peakCurrent() const { return m_peak; }
     int waitingPulses() const { return static_cast<int>(m_waiting.size()); }
     // The drive the model runs with now (the demonstration's switches choose its pattern).

@@ -24,6 +24,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
@@ -60,6 +61,8 @@ const char *const ContinuousKey = "Lab/Continuous";
 const char *const TimeScaleKey = "Lab/TimeScale";
 
 constexpr int DescriptionDelayMs = 300;
+constexpr int MinimumWidthPx = 320;
+constexpr int MinimumHeightPx = 240;
 constexpr int FallbackFrameMs = 16;
 constexpr int RateSliderSteps = 1000;
 constexpr double MsPerS = 1000.0;
@@ -125,11 +128,15 @@ QList<platform::FileType> plotFileTypes()
             {QCoreApplication::translate("MotorLabWindow", "SVG drawing (*.svg)"), QStringLiteral("*.svg")}};
 }
 
-QLabel *readout(const QString &name, QWidget *parent)
+// A readout: one control, named by its label, whose text is its value.
+QLineEdit *readout(const QString &name, QWidget *parent)
 {
-    auto *l = new QLabel(QStringLiteral("0"), parent);
+    auto *l = new QLineEdit(QStringLiteral("0"), parent);
     l->setAccessibleName(name);
-    l->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    l->setReadOnly(true);
+    l->setFrame(false);
+    l->setAlignment(Qt::AlignRight);
+    l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("-0000000.00")));
     l->setFocusPolicy(Qt::TabFocus);
     return l;
 }
@@ -178,9 +185,17 @@ MotorLabWindow::MotorLabWindow(QWidget *mainWindow)
     split->addWidget(shows);
     split->setStretchFactor(1, 1);
     split->setChildrenCollapsible(false);
+    // Made smaller than its content (to fit beside the main window, or by the user), the
+    // window scrolls.
+    m_content = split;
+    auto *outer = new QScrollArea(this);
+    outer->setObjectName(QStringLiteral("LabScroll"));
+    outer->setFrameShape(QFrame::NoFrame);
+    outer->setWidgetResizable(true);
+    outer->setWidget(split);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 0, 4, 4);
-    layout->addWidget(split);
+    layout->addWidget(outer);
     buildMenu();
 
     auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
@@ -206,6 +221,19 @@ MotorLabWindow::~MotorLabWindow()
 {
     if (isVisible())
         savePosition();
+}
+
+QSize MotorLabWindow::sizeHint() const
+{
+    const QWidget *bar = layout()->menuBar();
+    const QMargins m = layout()->contentsMargins();
+    return m_content->sizeHint() + QSize(m.left() + m.right(), m.top() + m.bottom()) +
+           QSize(0, bar ? bar->sizeHint().height() : 0);
+}
+
+QSize MotorLabWindow::minimumSizeHint() const
+{
+    return {MinimumWidthPx, MinimumHeightPx};
 }
 
 double MotorLabWindow::clock() const

@@ -14,6 +14,7 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QSlider;
 class QTimer;
@@ -32,6 +33,11 @@ class MotorLabWindow : public QWidget, public MotorLabFeed
 public:
     explicit MotorLabWindow(QWidget *mainWindow);
     ~MotorLabWindow() override;
+
+    // The whole content with the menu bar; the window may be made smaller, down to a small
+    // minimum, and then scrolls.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
     // Shows the window: beside the main window the first time, where it was left afterwards.
     void open();
@@ -97,6 +103,7 @@ private:
     int m_demoRotor = 0;
     int m_demoBits = 0;
 
+    QWidget *m_content;
     RotorDial *m_dial;
     LabPlots *m_plots;
     PullOutChart *m_pullOut;
@@ -119,10 +126,10 @@ private:
     QPushButton *m_pause;
     QPushButton *m_step;
     QComboBox *m_timeScale;
-    QLabel *m_commanded;
-    QLabel *m_position;
-    QLabel *m_missed;
-    QLabel *m_speed;
-    QLabel *m_peak;
+    QLineEdit *m_commanded;
+    QLineEdit *m_position;
+    QLineEdit *m_missed;
+    QLineEdit *m_speed;
+    QLineEdit *m_peak;
     QLabel *m_driveNote;
 };

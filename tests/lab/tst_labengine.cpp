@@ -243,6 +243,9 @@ void TestLabEngine::pauseAndSingleStep()
     engine.step();
     QCOMPARE(engine.commandedSteps(), 1);
     QCOMPARE(engine.waitingPulses(), 0);
+    // The rotor has not moved yet: half a full step behind the field is a lag, no loss.
+    QCOMPARE(engine.latest().commandedDeg - engine.latest().rotorDeg, 45.0);
+    QCOMPARE(engine.missedSteps(), 0);
 
     engine.setPaused(false);
     passClock(engine, now, 0.1);

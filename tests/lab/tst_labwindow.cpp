@@ -224,7 +224,7 @@ void TestLabWindow::demonstrationReachesLab()
         lab->engine().step();
     QCOMPARE(lab->engine().commandedSteps(), steps);
     lab->refresh();
-    QCOMPARE(lab->findChild<QLabel *>(QStringLiteral("CommandedSteps"))->text(), QString::number(steps));
+    QCOMPARE(lab->findChild<QLineEdit *>(QStringLiteral("CommandedSteps"))->text(), QString::number(steps));
 }
 
 void TestLabWindow::demonstrationChangeResetsLab()
@@ -332,7 +332,7 @@ void TestLabWindow::accessibleNames()
             found += w->accessibleName() == name;
         QVERIFY2(found == 1, qPrintable(name));
     }
-    auto *missed = lab->findChild<QLabel *>(QStringLiteral("MissedSteps"));
+    auto *missed = lab->findChild<QLineEdit *>(QStringLiteral("MissedSteps"));
     QCOMPARE(missed->accessibleName(), QStringLiteral("Missed steps"));
     QCOMPARE(missed->text(), QStringLiteral("0"));
     lab->refresh();
