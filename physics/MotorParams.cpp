@@ -38,7 +38,7 @@ const MotorParams Nema17Motor{
     2.8e-3,                                                   // L
     Nema17HoldingNm / (std::sqrt(2.0) * Nema17RatedCurrentA), // Kt
     54e-7,                                                    // J
-    1.0e-4,                                                   // B
+    5.0e-4,                                                   // B
     4.0e-3,                                                   // Tf
     0.02,                                                     // Td
     50,                                                       // Nr

@@ -96,6 +96,9 @@ bool keepsStep(const MotorParams &params, const DriveSettings &drive, double rat
 {
     StepperModel model(params, drive);
     model.setLoad(load);
+    // The weight hangs from the start: the rotor starts where the field holds it.
+    if (!model.restUnderLoad())
+        return false;
     PulseTrain train;
     train.rate = rate;
     train.ramp = ramp;

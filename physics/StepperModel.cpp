@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The motor and its drive, advanced in time.
 //
-// The integrator splits each internal step h into the electrical part and the mechanical
-// part (Strang splitting): the phase currents over h/2 with the rotor's angle and speed
-// held, the rotor over h with the currents held, the currents over h/2 again. With the
-// rotor held, each phase is L·di/dt = v − R·i − e with v and e constant, whose solution
-// is exact: i(t) = i∞ + (i₀ − i∞)·e^(−t·R/L), i∞ = (v − e)/R. A chopper's switching
-// instant, where that curve meets the edge of its band, is found by its logarithm, so the
-// stiff electrical part costs nothing in step size. The rotor (θ, ω) takes a classical
-// Runge–Kutta step; a rotor that comes to a stop within a step is stopped at that moment
-// and held by Coulomb friction until the torque on it exceeds T_f. The two halves of
-// successive steps are joined, so a step costs one electrical update and one rotor step.
+// Each internal step h first advances the phase currents, then the rotor. With the back-EMF
+// e held over a piece of the step, each phase is L·di/dt = v − R·i − e with v constant,
+// whose solution is exact: i(t) = i∞ + (i₀ − i∞)·e^(−t·R/L), i∞ = (v − e)/R; e is taken at
+// the middle of each piece along the rotor's path (its angle, speed and last acceleration
+// at the step's start). The pieces end where the chopper switches: its clock ticks and the
+// edges of its centred pulses. So the stiff electrical part costs nothing in step size.
+// The exact mean of each current over the step then drives one classical Runge–Kutta step
+// of the rotor (θ, ω); a rotor that comes to a stop within the step is stopped at that
+// moment and held by Coulomb friction until the torque on it exceeds T_f.
 #include "physics/StepperModel.h"
 
 #include <algorithm>
@@ -24,8 +23,11 @@ constexpr double Pi = 3.14159265358979323846;
 constexpr double DegPerRad = 180.0 / Pi;
 // The largest internal step unless one is set, s.
 constexpr double DefaultMaxStepS = 2e-5;
-// The chopper holds each phase's current within ± this fraction of its target amplitude.
-constexpr double ChopperBandFraction = 0.03;
+// The chopper's clock: each phase's bridge is set once per period, Hz.
+constexpr double ChopperFrequencyHz = 20000;
+constexpr double ChopperPeriodS = 1 / ChopperFrequencyHz;
+// Times closer than this are the same moment to the chopper's clock, s.
+constexpr double TickToleranceS = 1e-12;
 // The electrical angle the rotor may turn in one internal step, rad.
 constexpr double MaxElectricalTurnRad = 0.05;
 // A step small against the fastest mechanical motion: h·ω_n at most this.
@@ -63,19 +65,23 @@ double electricalAngleOf(int microsteps, std::int64_t step)
 // The moving parts, outside the class so that the integrator's helpers below see them.
 struct Motion {
     double t = 0;
-    double theta = 0; // rad, mechanical
-    double omega = 0; // rad/s
+    double theta = 0;        // rad, mechanical
+    double omega = 0;        // rad/s
+    double acceleration = 0; // over the last step, rad/s²
     double i[2] = {0, 0};
     double v[2] = {0, 0};      // voltage drive: the phase voltages
     double target[2] = {0, 0}; // chopper: the phase current targets
-    int bridge[2] = {1, 1};    // chopper: +1 drives the current up, -1 down
+    int level[2] = {0, 0};     // chopper: the bridge's level in this period, +1, 0 or -1
+    double onAt[2] = {0, 0};   // chopper: when the level is applied in this period, s
+    double offAt[2] = {0, 0};  // chopper: when it goes back to 0 V, s
+    std::int64_t nextTick = 0; // chopper: the index of its next clock tick
     std::int64_t step = 0;
     std::int64_t pulses = 0;
     double commandedElec = 0;
     double maxStep = DefaultMaxStepS;
     double stableStep = DefaultMaxStepS; // from the constants alone
     double tau = 0;                      // L/R
-    double band = 0;                     // chopper band half-width, A
+    double periodDecay = 0;              // e^(−T/τ) of the chopper's period T
 };
 
 } // namespace
@@ -87,7 +93,7 @@ StepperModel::StepperModel(const MotorParams &params, const DriveSettings &drive
 {
     State &s = *m_state;
     s.tau = m_params.L / m_params.R;
-    s.band = ChopperBandFraction * m_drive.current;
+    s.periodDecay = std::exp(-ChopperPeriodS / s.tau);
     // The fastest mechanical motion: the rotor's oscillation in the stiffest field the drive
     // can make (the current can reach supply/R), the viscous and the back-EMF damping.
     const double current = std::max(m_drive.supply / m_params.R, driveCurrent(m_params, m_drive));
@@ -112,6 +118,7 @@ void StepperModel::resetAtStep(std::int64_t step)
     s.commandedElec = electricalAngleOf(m_drive.microsteps, step);
     s.theta = s.commandedElec / m_params.Nr;
     s.omega = 0;
+    s.acceleration = 0;
     const PhasePattern p = patternAt(m_drive.microsteps, step);
     const double levels[2] = {p.a, p.b};
     for (int k = 0; k < 2; ++k) {
@@ -121,9 +128,12 @@ void StepperModel::resetAtStep(std::int64_t step)
         } else {
             s.target[k] = levels[k] * m_drive.current;
             s.i[k] = s.target[k];
-            s.bridge[k] = -1;
+            s.level[k] = 0;
+            s.onAt[k] = 0;
+            s.offAt[k] = 0;
         }
     }
+    s.nextTick = 0;
 }
 
 void StepperModel::setLoad(double loadNm)
@@ -254,52 +264,109 @@ struct Rotor {
     }
 };
 
-// The phase currents over `dt` with the rotor held, `decay` being e^(−dt/τ).
-void advanceCurrents(Motion &s, const MotorParams &m, const DriveSettings &drive, double dt, double decay)
+// The part u of the chopper's period (−1 … 1; the sign is the level) for which its bridge
+// applies the supply, the rest at 0 V: the mean voltage u·V over the period that brings the
+// current from `current` to `target` by the period's end, with the back-EMF `emf`. From the
+// exact solution under that mean voltage, i(T) = i·e^(−T/τ) + (u·V − e)/R·(1 − e^(−T/τ)):
+// u·V = e + R·(target − i·e^(−T/τ))/(1 − e^(−T/τ)), as far as the supply allows. So a slow
+// coil (τ ≫ T) is brought to its target in one period, and a quick one (τ ≪ T), whose
+// current has no memory, gets the mean voltage that holds it there.
+double chopperDuty(const Motion &s, const MotorParams &m, const DriveSettings &drive, double emf,
+                   double current, double target)
 {
-    const double x = m.Nr * s.theta;
-    const double emf[2] = {-m.Kt * s.omega * std::sin(x), m.Kt * s.omega * std::cos(x)};
+    const double voltage = emf + m.R * (target - current * s.periodDecay) / (1 - s.periodDecay);
+    return std::clamp(voltage / drive.supply, -1.0, 1.0);
+}
+
+// The rotor's motion over a step as the currents see it: from its angle and speed at the
+// step's start, with the acceleration of the step before.
+struct RotorPath {
+    double t0, theta0, omega0, acceleration;
+    double Kt;
+    int Nr;
+    // The back-EMF of both phases at time t.
+    void emfAt(double t, double emf[2]) const
+    {
+        const double d = t - t0;
+        const double omega = omega0 + acceleration * d;
+        const double x = Nr * (theta0 + (omega0 + 0.5 * acceleration * d) * d);
+        emf[0] = -Kt * omega * std::sin(x);
+        emf[1] = Kt * omega * std::cos(x);
+    }
+};
+
+// The phase currents over `dt` from the rotor path's start, with the back-EMF held at its
+// value in the middle of the step (the voltage drive) or of each piece between switchings
+// (the chopper), `decay` being e^(−dt/τ); `mean` receives each current's mean over the
+// interval (the exact integral of its curve).
+void advanceCurrents(Motion &s, const MotorParams &m, const DriveSettings &drive, const RotorPath &rotor,
+                     double dt, double decay, double mean[2])
+{
     if (drive.kind == DriveKind::Voltage) {
+        double emf[2];
+        rotor.emfAt(s.t + 0.5 * dt, emf);
         for (int k = 0; k < 2; ++k) {
             const double settled = (s.v[k] - emf[k]) / m.R;
-            s.i[k] = settled + (s.i[k] - settled) * decay;
+            const double start = s.i[k] - settled;
+            s.i[k] = settled + start * decay;
+            mean[k] = settled + start * s.tau * (1 - decay) / dt;
         }
         return;
     }
-    // The chopper: each bridge drives its phase at +V until the current reaches the top of
-    // its band, then at −V until it reaches the bottom. The instant a curve meets an edge is
-    // exact: t = τ·ln((i₀ − i∞)/(edge − i∞)).
-    for (int k = 0; k < 2; ++k) {
-        double left = dt;
-        double i = s.i[k];
-        int bridge = s.bridge[k];
-        bool whole = true; // no switch yet: the precomputed decay holds
-        for (;;) {
-            const double top = s.target[k] + s.band;
-            const double bottom = s.target[k] - s.band;
-            if (bridge > 0 && i >= top)
-                bridge = -1;
-            else if (bridge < 0 && i <= bottom)
-                bridge = 1;
-            const double edge = bridge > 0 ? top : bottom;
-            const double settled = (bridge * drive.supply - emf[k]) / m.R;
-            const bool reaches = bridge > 0 ? settled > edge : settled < edge;
-            if (reaches) {
-                const double toEdge = s.tau * std::log((i - settled) / (edge - settled));
-                if (toEdge < left) {
-                    i = edge;
-                    left -= toEdge;
-                    bridge = -bridge;
-                    whole = false;
-                    continue;
-                }
+    // The chopper: at each tick of its clock it sets each bridge for the period ahead, +V
+    // (or −V) for a part u·T of it and 0 V for the rest, with u chosen so that the current
+    // meets its target at the period's end (found from the exact solution), as far as the
+    // supply allows. Between ticks the levels hold, and each piece of the curve is exact.
+    const double start = s.t;
+    const double end = s.t + dt;
+    double now = start;
+    double integral[2] = {0, 0};
+    while (now < end) {
+        const double tick = double(s.nextTick) * ChopperPeriodS;
+        // A tick at the end of the interval is the next interval's: a pulse at that moment
+        // (which ends the interval) comes first, however the times round.
+        if (tick <= now + TickToleranceS && tick < end - TickToleranceS) {
+            // The regulator sees the back-EMF of the moment and takes it as it is for the
+            // period ahead.
+            double ahead[2];
+            rotor.emfAt(tick, ahead);
+            for (int k = 0; k < 2; ++k) {
+                const double u = chopperDuty(s, m, drive, ahead[k], s.i[k], s.target[k]);
+                s.level[k] = u > 0 ? 1 : (u < 0 ? -1 : 0);
+                // The pulse in the middle of the period (centre-aligned), so that the
+                // current dips and rises about its target and its mean is the target.
+                s.onAt[k] = tick + 0.5 * (1 - std::abs(u)) * ChopperPeriodS;
+                s.offAt[k] = tick + 0.5 * (1 + std::abs(u)) * ChopperPeriodS;
             }
-            i = settled + (i - settled) * (whole ? decay : std::exp(-left / s.tau));
-            break;
+            ++s.nextTick;
+            continue;
         }
-        s.i[k] = i;
-        s.bridge[k] = bridge;
+        double pieceEnd = tick < end - TickToleranceS ? tick : end;
+        int applied[2];
+        for (int k = 0; k < 2; ++k) {
+            applied[k] = 0;
+            if (s.level[k] == 0)
+                continue;
+            if (now < s.onAt[k] - TickToleranceS)
+                pieceEnd = std::min(pieceEnd, s.onAt[k]);
+            else if (now < s.offAt[k] - TickToleranceS) {
+                applied[k] = s.level[k];
+                pieceEnd = std::min(pieceEnd, s.offAt[k]);
+            }
+        }
+        const double piece = pieceEnd - now;
+        const double fall = piece == dt ? decay : std::exp(-piece / s.tau);
+        double middle[2];
+        rotor.emfAt(now + 0.5 * piece, middle);
+        for (int k = 0; k < 2; ++k) {
+            const double settled = (applied[k] * drive.supply - middle[k]) / m.R;
+            integral[k] += settled * piece + (s.i[k] - settled) * s.tau * (1 - fall);
+            s.i[k] = settled + (s.i[k] - settled) * fall;
+        }
+        now = pieceEnd;
     }
+    for (int k = 0; k < 2; ++k)
+        mean[k] = integral[k] / dt;
 }
 
 double motorTorqueOf(const Motion &s, const MotorParams &m)
@@ -309,6 +376,38 @@ double motorTorqueOf(const Motion &s, const MotorParams &m)
 }
 
 } // namespace
+
+bool StepperModel::restUnderLoad()
+{
+    State &s = *m_state;
+    const Rotor rotor{m_params.Kt, m_params.Td, m_params.B, m_params.Tf, m_params.J,
+                      m_load,      s.i[0],      s.i[1],     m_params.Nr};
+    // Between the field's direction and a quarter turn (electrical) behind it, towards the
+    // load, the torque goes from about zero to its greatest: the balance lies there.
+    const double field = std::atan2(s.i[1], s.i[0]);
+    const double turns = std::round((m_params.Nr * s.theta - field) / (2 * Pi));
+    const double towardsLoad = m_load >= 0 ? -1 : 1;
+    double near = (field + turns * 2 * Pi) / m_params.Nr;
+    double far = near + towardsLoad * (Pi / 2) / m_params.Nr;
+    // The excess of the motor's torque over the load, in the direction that holds the load.
+    const auto excess = [&](double theta) { return -towardsLoad * (rotor.motorTorque(theta) - m_load); };
+    if (excess(far) < 0)
+        return false;
+    if (excess(near) >= 0)
+        far = near;
+    constexpr int Halvings = 60;
+    for (int n = 0; n < Halvings; ++n) {
+        const double middle = 0.5 * (near + far);
+        if (excess(middle) * excess(near) > 0)
+            near = middle;
+        else
+            far = middle;
+    }
+    s.theta = 0.5 * (near + far);
+    s.omega = 0;
+    s.acceleration = 0;
+    return true;
+}
 
 void StepperModel::advance(double seconds)
 {
@@ -328,15 +427,18 @@ void StepperModel::advance(double seconds)
         const double needed = std::ceil(left / h);
         const int steps = needed > StepsPerChunk ? StepsPerChunk : int(needed);
         h = left / needed;
-        const double decayHalf = std::exp(-0.5 * h / s.tau);
-        const double decayWhole = decayHalf * decayHalf;
-        advanceCurrents(s, m_params, m_drive, 0.5 * h, decayHalf);
+        const double decay = std::exp(-h / s.tau);
         for (int n = 0; n < steps; ++n) {
+            double mean[2];
+            const RotorPath motion{s.t, s.theta, s.omega, s.acceleration, m_params.Kt, m_params.Nr};
+            advanceCurrents(s, m_params, m_drive, motion, h, decay, mean);
+            // The rotor under the currents' means over the step.
             const Rotor rotor{m_params.Kt, m_params.Td, m_params.B, m_params.Tf, m_params.J,
-                              m_load,      s.i[0],      s.i[1],     m_params.Nr};
+                              m_load,      mean[0],     mean[1],    m_params.Nr};
+            const double omegaBefore = s.omega;
             rotor.advance(s.theta, s.omega, h);
-            const bool last = n + 1 == steps;
-            advanceCurrents(s, m_params, m_drive, last ? 0.5 * h : h, last ? decayHalf : decayWhole);
+            s.acceleration = (s.omega - omegaBefore) / h;
+            s.t += h;
         }
         left -= steps * h;
         if (steps == int(needed))

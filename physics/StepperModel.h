@@ -96,6 +96,10 @@ public:
     // A constant load torque (a weight on a pulley: pulls towards negative angles), N·m.
     void setLoad(double loadNm);
     double load() const { return m_load; }
+    // Puts the rotor at rest where the field, with the present currents, holds the load:
+    // the angle nearest behind the command at which the motor's torque equals it. False
+    // (and nothing changed) when the load is more than the field can hold.
+    bool restUnderLoad();
 
     // One pulse: the commanded step moves one step of the pattern, +1 clockwise.
     void pulse(int direction);

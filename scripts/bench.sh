@@ -9,7 +9,9 @@
 #
 # Settings (environment): BENCH_RUNS (wall-time and RSS runs, 30), BENCH_CG_RUNS
 # (callgrind runs to first paint, 3), BENCH_CG_TICKS (ticks under callgrind, 200),
-# BENCH_TICKS (ticks for the period, 1000), BENCH_PULSE_RUNS (3), BENCH_OUT (the file).
+# BENCH_TICKS (ticks for the period, 1000), BENCH_PULSE_RUNS (3), BENCH_MODEL_RUNS (runs of
+# the motor model's rows, 5), BENCH_MODEL_ONLY=1 (the motor model's rows alone, no window),
+# BENCH_OUT (the file).
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -19,6 +21,9 @@ cg_runs="${BENCH_CG_RUNS:-3}"
 cg_ticks="${BENCH_CG_TICKS:-200}"
 ticks="${BENCH_TICKS:-1000}"
 pulse_runs="${BENCH_PULSE_RUNS:-3}"
+model_runs="${BENCH_MODEL_RUNS:-5}"
+window_rows=1
+[ "${BENCH_MODEL_ONLY:-0}" = 1 ] && window_rows=0
 out="${BENCH_OUT:-$work/results.md}"
 
 # What the benchmark needs beyond the build tools: X DAMAGE headers for its watcher,
@@ -36,10 +41,15 @@ fi
 
 mkdir -p "$work"
 cmake -S "$root" -B "$work/app" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$work/app" -j2 --target stepmotor
-cmake -S "$root/bench" -B "$work/bench" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$work/bench" -j2
+if ((window_rows)); then
+  cmake --build "$work/app" -j2 --target stepmotor stepmotor-sim
+  cmake -S "$root/bench" -B "$work/bench" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake --build "$work/bench" -j2
+else
+  cmake --build "$work/app" -j2 --target stepmotor-sim
+fi
 app="$work/app/app/stepmotor"
+sim="$work/app/sim/stepmotor-sim"
 bare="$work/bench/barewindow"
 xwatch="$work/bench/xwatch"
 
@@ -62,6 +72,27 @@ value() { # value <key> <xwatch output>
   sed -n "s/^$1=//p" <<<"$2" | head -n1
 }
 
+# The motor model (stepmotor-sim, one core): simulated seconds per second of processor time
+# for the 42 mm motor under the chopper at 16 microsteps and 1,000 full steps/s (goal: 20 or
+# more), and the processor time of a pull-out curve of 20 rates at the tool's defaults
+# (goal: under 2 s).
+cpu_seconds() { # cpu_seconds <command...>: user + system time of the command
+  local TIMEFORMAT='%3U %3S' t
+  t="$({ time "$@" >/dev/null 2>&1; } 2>&1)"
+  awk '{print $1 + $2}' <<<"$t"
+}
+echo "Motor model: $model_runs runs"
+model_seconds=60
+rates="$(seq -s, 10 10 200)"
+for i in $(seq "$model_runs"); do
+  cpu="$(cpu_seconds "$sim" --motor nema17 --drive chopper --supply 24 --current 1.5 --microsteps 16 \
+    --rate 16000 --duration "$model_seconds" --sample 0.01)"
+  record model_simulated_s_per_cpu_s app "$(awk "BEGIN{print $model_seconds / $cpu}")"
+  record model_pull_out_20_rates_cpu_s app "$(cpu_seconds "$sim" --pull-out "$rates")"
+done
+
+# The window's rows, unless BENCH_MODEL_ONLY=1 (the blocks below are not indented for it).
+if ((window_rows)); then
 echo "Start-up: $runs interleaved runs"
 for i in $(seq "$runs"); do
   for who in app bare; do
@@ -140,6 +171,8 @@ for i in $(seq "$pulse_runs"); do
     record drift_ms_per_1000_ticks "$who" "$(value drift_ms_per_1000 "$r")"
   done
 done
+
+fi # window_rows
 
 python3 - "$raw" "$out" <<'PY'
 import statistics, sys, platform, os, subprocess

@@ -39,6 +39,9 @@ bool takesValue(const std::string &option)
 
 // Beyond this many internal steps or pulses a run would take minutes: refused.
 constexpr double MaxWork = 1e9;
+// A motor that needs a shorter internal step than this (a tiny inertia under a strong field
+// or heavy damping) would take hours of processor time for a second: refused.
+constexpr double MinStepS = 1e-7;
 
 std::string plain(double value)
 {
@@ -163,7 +166,8 @@ void parse(const std::vector<std::string> &args, SimOptions &options)
             throw Fault{"unexpected argument '" + arg + "' (see --help)"};
         }
         if (!value) {
-            if (k + 1 >= args.size())
+            // An option's value never starts with "--" (--csv=--name writes such a file).
+            if (k + 1 >= args.size() || args[k + 1].rfind("--", 0) == 0)
                 throw fault(option, "needs a value");
             value = args[++k];
         }
@@ -271,6 +275,9 @@ void parse(const std::vector<std::string> &args, SimOptions &options)
             throw fault("--csv", "needs a file name or -");
     }
     const double step = physics::StepperModel(options.motor, drive).internalStep();
+    if (step < MinStepS)
+        throw fault("--set", "these constants make the motor too stiff to simulate (an internal step under " +
+                                 plain(MinStepS * 1e6) + " µs)");
     if (has("--pull-out")) {
         for (const std::string &part : splitCommas(given["--pull-out"])) {
             const double rate = positive("--pull-out", part, MaxRatePps);

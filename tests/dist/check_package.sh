@@ -44,6 +44,7 @@ echo "-- files"
 dpkg-deb -c "$deb" | awk '{print $1, $2, $NF}' | tee "$work/contents" | grep -v '/$'
 # Every file, and nothing else.
 expected="./usr/bin/stepmotor
+./usr/bin/stepmotor-sim
 ./usr/$moduledir/libstepondemand.so
 ./usr/$moduledir/libstepplatform.so
 ./usr/share/applications/$id.desktop
@@ -56,6 +57,7 @@ expected="./usr/bin/stepmotor
 ./usr/share/icons/hicolor/32x32/apps/$id.png
 ./usr/share/icons/hicolor/48x48/apps/$id.png
 ./usr/share/icons/hicolor/64x64/apps/$id.png
+./usr/share/man/man1/stepmotor-sim.1.gz
 ./usr/share/man/man1/stepmotor.1.gz
 ./usr/share/metainfo/$id.metainfo.xml
 ./usr/share/stepmotor/RUDEVUREVUR.HLP"
@@ -64,11 +66,12 @@ if [ "$actual" != "$(LC_ALL=C sort <<<"$expected")" ]; then
   diff <(LC_ALL=C sort <<<"$expected") <(echo "$actual")
   fail "the package's files are not the expected ones"
 fi
-# Owned by root; the program and the folders executable, nothing else; nothing writable by others.
+# Owned by root; the programs and the folders executable, nothing else; nothing writable by others.
 awk '$2 != "root/root"' "$work/contents" | grep . && fail "files not owned by root"
 awk '$1 ~ /^d/ && $1 != "drwxr-xr-x"' "$work/contents" | grep . && fail "folder modes"
-awk '$1 !~ /^d/ && $3 != "./usr/bin/stepmotor" && $1 != "-rw-r--r--"' "$work/contents" | grep . && fail "file modes"
+awk '$1 !~ /^d/ && $3 !~ /^\.\/usr\/bin\// && $1 != "-rw-r--r--"' "$work/contents" | grep . && fail "file modes"
 grep -q '^-rwxr-xr-x root/root ./usr/bin/stepmotor$' "$work/contents" || fail "mode of the program"
+grep -q '^-rwxr-xr-x root/root ./usr/bin/stepmotor-sim$' "$work/contents" || fail "mode of stepmotor-sim"
 
 dpkg-deb -x "$deb" "$work/root"
 root="$work/root"
@@ -83,6 +86,13 @@ for file in usr/bin/stepmotor "usr/$moduledir/libstepondemand.so"; do
   grep -F libstepplatform.so <<<"$out"
   grep -qF "libstepplatform.so => $root/" <<<"$out" || fail "$file does not find the layer's library in the copy"
 done
+
+echo "-- stepmotor-sim of the unpacked copy"
+# It needs no library of the package and no Qt: it runs from the copy as it is.
+sim_out="$("$root/usr/bin/stepmotor-sim" --rate 10 --pulses 3 2>&1)" || fail "stepmotor-sim does not run"
+echo "$sim_out"
+grep -qx 'missed_steps=0' <<<"$sim_out" || fail "stepmotor-sim's summary has no missed_steps=0"
+ldd "$root/usr/bin/stepmotor-sim" | grep -i qt && fail "stepmotor-sim links Qt"
 
 echo "-- desktop-file-validate"
 out="$(desktop-file-validate "$root/usr/share/applications/$id.desktop" 2>&1)"; rc=$?
@@ -108,6 +118,13 @@ warnings="$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >"$work/ma
 head -n 3 "$work/man.txt"
 for word in RUDEVUREVUR.HLP Windows-1252 Alt+1 F1 stepmotor.conf "$version"; do
   grep -q -- "$word" "$work/man.txt" || fail "the manual page does not mention $word"
+done
+page="$root/usr/share/man/man1/stepmotor-sim.1.gz"
+warnings="$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >"$work/man-sim.txt")"
+[ -z "$warnings" ] || { echo "$warnings"; fail "man reports problems in stepmotor-sim's manual page"; }
+head -n 3 "$work/man-sim.txt"
+for word in --pull-out --microsteps t_s,pulses,commanded_deg missed_steps nema17 "$version"; do
+  grep -q -- "$word" "$work/man-sim.txt" || fail "stepmotor-sim's manual page does not mention $word"
 done
 zcat "$root/usr/share/doc/stepmotor/changelog.gz" | head -n 1 | grep -q "^stepmotor ($version)" ||
   fail "the changelog's first entry is not version $version"

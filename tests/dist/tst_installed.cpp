@@ -34,6 +34,7 @@ private slots:
     void installedProgramFindsItsHelp_data();
     void installedProgramFindsItsHelp();
     void missingModuleIsReported();
+    void installedSimulatorRuns();
 
 private:
     // Installs the build into `destdir` under `prefix`; false with the output in `log`.
@@ -120,6 +121,27 @@ void TestInstalled::installedProgramFindsItsHelp()
     if (!helpInstalled)
         QVERIFY2(!m_session->windowExists(OpenViewerTitle), "the viewer opened a help file");
     QVERIFY2(m_session->programRunning(), "the program ended");
+}
+
+// stepmotor-sim is installed beside the program with its manual page, and runs from there.
+void TestInstalled::installedSimulatorRuns()
+{
+    const QString destdir = m_folder->filePath(QStringLiteral("dest"));
+    QString log;
+    QVERIFY2(install(destdir, QStringLiteral("/usr"), &log), qPrintable(log));
+    const QString root = destdir + QStringLiteral("/usr");
+    const QString tool = root + QStringLiteral("/bin/stepmotor-sim");
+    QVERIFY2(QFileInfo(tool).isExecutable(), qPrintable(tool + QStringLiteral(" is not installed")));
+    const QString page = root + QStringLiteral("/share/man/man1/stepmotor-sim.1.gz");
+    QVERIFY2(QFileInfo(page).isFile(), qPrintable(page + QStringLiteral(" is not installed")));
+    QProcess run;
+    run.setWorkingDirectory(m_folder->path());
+    run.start(tool, {QStringLiteral("--rate"), QStringLiteral("10"), QStringLiteral("--pulses"),
+                     QStringLiteral("2")});
+    QVERIFY(run.waitForFinished(60000));
+    QCOMPARE(run.exitCode(), 0);
+    const QByteArray summary = run.readAllStandardOutput();
+    QVERIFY2(summary.contains("pulses=2\n") && summary.contains("missed_steps=0\n"), summary.constData());
 }
 
 // An installed copy whose module has gone: the window starts as always (it needs none of

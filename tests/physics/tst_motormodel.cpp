@@ -1,0 +1,634 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The motor model against results that are not its own: the RL circuit's rise, the
+// holding angle under a load, the rotor's natural frequency, the current's fall with the
+// step rate, start versus ramp, microsteps versus full steps, the pulse train's times, and
+// the integrator's independence of its step.
+#include "SuiteMain.h"
+#include "physics/StepperModel.h"
+
+#include <QTest>
+
+#include <cmath>
+
+using namespace physics;
+
+Q_DECLARE_METATYPE(physics::Preset)
+Q_DECLARE_METATYPE(physics::DriveKind)
+
+namespace {
+
+constexpr double Pi = 3.14159265358979323846;
+constexpr double DegPerRad = 180 / Pi;
+
+DriveSettings driveOf(const MotorParams &motor, DriveKind kind, int microsteps, double current = 0)
+{
+    DriveSettings drive;
+    drive.kind = kind;
+    drive.supply = defaultSupply(motor, kind);
+    drive.current = current > 0 ? current : motor.ratedCurrent;
+    drive.microsteps = microsteps;
+    return drive;
+}
+
+// The largest |commanded − rotor| of a run, in full steps.
+struct RunResult {
+    double worstDeviationSteps = 0;
+    Sample last;
+};
+
+RunResult runAndWatch(StepperModel &model, const RunSettings &settings,
+                      const std::function<void(const Sample &)> &alsoSee = {})
+{
+    RunResult result;
+    const double step = fullStepDeg(model.params());
+    result.last = run(model, settings, [&](const Sample &s) {
+        result.worstDeviationSteps =
+            std::max(result.worstDeviationSteps, std::abs(s.commandedDeg - s.rotorDeg) / step);
+        if (alsoSee)
+            alsoSee(s);
+        return true;
+    });
+    return result;
+}
+
+// Past two full steps the field pulls the rotor the wrong way: it has lost step.
+constexpr double LostStepSteps = 2.5;
+
+} // namespace
+
+class TestMotorModel : public QObject
+{
+    Q_OBJECT
+private slots:
+    void currentRise_data();
+    void currentRise();
+    void chopperHoldsItsCurrent_data();
+    void chopperHoldsItsCurrent();
+    void holding_data();
+    void holding();
+    void pullOutAtLowRate_data();
+    void pullOutAtLowRate();
+    void pullOutFallsWithRate_data();
+    void pullOutFallsWithRate();
+    void ringing_data();
+    void ringing();
+    void currentFallsWithRate_data();
+    void currentFallsWithRate();
+    void startVersusRamp_data();
+    void startVersusRamp();
+    void microstepsFollowCloser_data();
+    void microstepsFollowCloser();
+    void demoStepSettles();
+    void phaseLevelsPointTheField_data();
+    void phaseLevelsPointTheField();
+    void pulseTimes_data();
+    void pulseTimes();
+    void halvingTheStep_data();
+    void halvingTheStep();
+};
+
+void TestMotorModel::currentRise_data()
+{
+    QTest::addColumn<Preset>("preset");
+    QTest::addColumn<double>("taus");
+    for (Preset preset : {Preset::Demo, Preset::Nema17}) {
+        for (double taus : {1.0, 2.0, 5.0})
+            QTest::addRow("%s at %g tau", presetName(preset), taus) << preset << taus;
+    }
+}
+
+// Voltage drive, phase A switched on with the rotor at its angle: the rotor's own field
+// holds it, no back-EMF, and the current rises as V/R·(1 − e^(−tR/L)).
+void TestMotorModel::currentRise()
+{
+    QFETCH(Preset, preset);
+    QFETCH(double, taus);
+    const MotorParams motor = presetParams(preset);
+    StepperModel model(motor, driveOf(motor, DriveKind::Voltage, 2));
+    model.setPhaseLevels(0, 0);
+    model.advance(60 * motor.L / motor.R);
+    QVERIFY(std::abs(model.sample().ia) < 1e-9);
+    model.setPhaseLevels(1, 0);
+    const double tau = motor.L / motor.R;
+    model.advance(taus * tau);
+    const double expected = motor.ratedSupply / motor.R * (1 - std::exp(-taus));
+    const Sample s = model.sample();
+    QVERIFY2(std::abs(s.ia - expected) <= 0.005 * expected,
+             qPrintable(QStringLiteral("i_A %1 A, expected %2 A").arg(s.ia).arg(expected)));
+    QCOMPARE(s.rotorDeg, 0.0);
+}
+
+void TestMotorModel::chopperHoldsItsCurrent_data()
+{
+    QTest::addColumn<Preset>("preset");
+    QTest::addColumn<double>("inductance");
+    QTest::addColumn<double>("current");
+    // From coils far quicker than the chopper's period (τ = L/R of a tenth of a microsecond)
+    // to far slower ones.
+    QTest::newRow("demo, L = 1 µH") << Preset::Demo << 1e-6 << 0.5;
+    QTest::newRow("demo, L = 0.5 mH") << Preset::Demo << 5e-4 << 0.5;
+    QTest::newRow("demo") << Preset::Demo << 0.02 << 0.3;
+    QTest::newRow("demo, L = 1 H") << Preset::Demo << 1.0 << 0.5;
+    QTest::newRow("nema17, L = 10 µH") << Preset::Nema17 << 1e-5 << 1.0;
+    QTest::newRow("nema17") << Preset::Nema17 << 2.8e-3 << 1.7;
+}
+
+// The chopper holds each phase's current at its target: over a millisecond (twenty of its
+// periods) with the rotor at rest, phase A's mean is the target and phase B's zero, within
+// 2% of the target, whatever the coil's time constant.
+void TestMotorModel::chopperHoldsItsCurrent()
+{
+    QFETCH(Preset, preset);
+    QFETCH(double, inductance);
+    QFETCH(double, current);
+    MotorParams motor = presetParams(preset);
+    motor.L = inductance;
+    StepperModel model(motor, driveOf(motor, DriveKind::Chopper, 2, current));
+    model.advance(0.01);
+    constexpr int Samples = 10000; // every 0.1 µs: a period's pulses are whole numbers of samples
+    double sumA = 0, sumB = 0;
+    for (int k = 0; k < Samples; ++k) {
+        model.advance(1e-7);
+        sumA += model.sample().ia;
+        sumB += model.sample().ib;
+    }
+    const double meanA = sumA / Samples;
+    const double meanB = sumB / Samples;
+    QVERIFY2(
+        std::abs(meanA - current) <= 0.02 * current && std::abs(meanB) <= 0.02 * current,
+        qPrintable(QStringLiteral("means %1 A and %2 A, target %3 A").arg(meanA).arg(meanB).arg(current)));
+}
+
+void TestMotorModel::holding_data()
+{
+    QTest::addColumn<Preset>("preset");
+    QTest::addColumn<DriveKind>("kind");
+    QTest::addColumn<double>("loadFraction");
+    QTest::addColumn<bool>("placed"); // put at rest by restUnderLoad, not by letting it settle
+    for (Preset preset : {Preset::Demo, Preset::Nema17}) {
+        for (double fraction : {0.2, 0.5, 0.8}) {
+            QTest::addRow("%s, voltage, load %g of Kt·I", presetName(preset), fraction)
+                << preset << DriveKind::Voltage << fraction << false;
+        }
+        QTest::addRow("%s, chopper, load 0.5 of Kt·I", presetName(preset))
+            << preset << DriveKind::Chopper << 0.5 << false;
+        QTest::addRow("%s, voltage, load 0.8 of Kt·I, placed", presetName(preset))
+            << preset << DriveKind::Voltage << 0.8 << true;
+        QTest::addRow("%s, chopper, load -0.6 of Kt·I, placed", presetName(preset))
+            << preset << DriveKind::Chopper << -0.6 << true;
+    }
+}
+
+// One phase on, a constant load below the holding torque, no friction or detent: the rotor
+// comes to rest where K_t·I·sin(N_r·θ) balances the load, at −asin(T_L/(K_t·I))/N_r, and
+// stays there.
+void TestMotorModel::holding()
+{
+    QFETCH(Preset, preset);
+    QFETCH(DriveKind, kind);
+    QFETCH(double, loadFraction);
+    QFETCH(bool, placed);
+    MotorParams motor = presetParams(preset);
+    motor.Tf = 0;
+    motor.Td = 0;
+    const DriveSettings drive = driveOf(motor, kind, 2);
+    const double current = driveCurrent(motor, drive);
+    const double load = loadFraction * motor.Kt * current;
+    StepperModel model(motor, drive);
+    model.setLoad(load);
+    if (placed)
+        QVERIFY(model.restUnderLoad());
+    model.advance(placed ? 0.1 : 3.0);
+    const double expectedDeg = -std::asin(loadFraction) / motor.Nr * DegPerRad;
+    const double rotorDeg = model.sample().rotorDeg;
+    QVERIFY2(std::abs(rotorDeg - expectedDeg) <= 0.01 * std::abs(expectedDeg),
+             qPrintable(QStringLiteral("rotor at %1°, expected %2°").arg(rotorDeg).arg(expectedDeg)));
+}
+
+void TestMotorModel::pullOutAtLowRate_data()
+{
+    QTest::addColumn<Preset>("preset");
+    QTest::addColumn<DriveKind>("kind");
+    QTest::addColumn<int>("microsteps");
+    QTest::addColumn<double>("rate");
+    QTest::newRow("demo, voltage, full steps") << Preset::Demo << DriveKind::Voltage << 1 << 5.0;
+    QTest::newRow("demo, chopper, half steps") << Preset::Demo << DriveKind::Chopper << 2 << 10.0;
+    QTest::newRow("nema17, voltage, full steps") << Preset::Nema17 << DriveKind::Voltage << 1 << 20.0;
+    QTest::newRow("nema17, chopper, half steps") << Preset::Nema17 << DriveKind::Chopper << 2 << 40.0;
+}
+
+// Stepping slowly under a weight, the motor keeps step while each new field still pulls
+// the loaded rotor forward: for full steps (two phases, √2·K_t·I, a quarter turn apart)
+// up to √2·K_t·I·sin 45° = K_t·I, for half steps with both phases at I up to the one-phase
+// torque K_t·I; less the Coulomb friction.
+void TestMotorModel::pullOutAtLowRate()
+{
+    QFETCH(Preset, preset);
+    QFETCH(DriveKind, kind);
+    QFETCH(int, microsteps);
+    QFETCH(double, rate);
+    const MotorParams motor = presetParams(preset);
+    const DriveSettings drive = driveOf(motor, kind, microsteps);
+    const double current = driveCurrent(motor, drive);
+    const double expected = motor.Kt * current - motor.Tf;
+    const double measured = pullOutTorque(motor, drive, rate, rate / 0.5);
+    QVERIFY2(std::abs(measured - expected) <= 0.02 * holdingTorque(motor, current),
+             qPrintable(QStringLiteral("%1 N·m, expected %2 N·m").arg(measured).arg(expected)));
+}
+
+void TestMotorModel::pullOutFallsWithRate_data()
+{
+    QTest::addColumn<Preset>("preset");
+    QTest::addColumn<DriveKind>("kind");
+    QTest::addColumn<int>("microsteps");
+    QTest::addColumn<double>("lowRate");
+    QTest::addColumn<double>("highRate");
+    QTest::newRow("demo, voltage, full steps") << Preset::Demo << DriveKind::Voltage << 1 << 10.0 << 120.0;
+    QTest::newRow("nema17, voltage, half steps")
+        << Preset::Nema17 << DriveKind::Voltage << 2 << 200.0 << 1200.0;
+    QTest::newRow("nema17, chopper, 16 microsteps")
+        << Preset::Nema17 << DriveKind::Chopper << 16 << 16000.0 << 64000.0;
+}
+
+// The faster the steps, the less load the motor keeps step under: the current has less
+// time to rise and the back-EMF more voltage to take.
+void TestMotorModel::pullOutFallsWithRate()
+{
+    QFETCH(Preset, preset);
+    QFETCH(DriveKind, kind);
+    QFETCH(int, microsteps);
+    QFETCH(double, lowRate);
+    QFETCH(double, highRate);
+    const MotorParams motor = presetParams(preset);
+    const DriveSettings drive = driveOf(motor, kind, microsteps);
+    const double low = pullOutTorque(motor, drive, lowRate, lowRate / 0.5);
+    const double high = pullOutTorque(motor, drive, highRate, highRate / 0.5);
+    QVERIFY2(
+        high < 0.75 * low,
+        qPrintable(
+            QStringLiteral("%1 N·m at %2/s, %3 N·m at %4/s").arg(low).arg(lowRate).arg(high).arg(highRate)));
+    QVERIFY2(low <= holdingTorque(motor, driveCurrent(motor, drive)), qPrintable(QString::number(low)));
+}
+
+void TestMotorModel::ringing_data()
+{
+    QTest::addColumn<Preset>("preset");
+    QTest::addColumn<int>("microsteps");
+    QTest::addColumn<double>("current");
+    QTest::newRow("demo, 1/32 step") << Preset::Demo << 32 << 0.5;
+    QTest::newRow("demo, 1/16 step, low current") << Preset::Demo << 16 << 0.2;
+    QTest::newRow("nema17, 1/32 step") << Preset::Nema17 << 32 << 1.5;
+    QTest::newRow("nema17, 1/8 step") << Preset::Nema17 << 8 << 1.0;
+}
+
+// Without damping, friction or detent, a small microstep under the chopper sets the rotor
+// ringing at its natural frequency f = √(N_r·K_t·I/J)/2π.
+void TestMotorModel::ringing()
+{
+    QFETCH(Preset, preset);
+    QFETCH(int, microsteps);
+    QFETCH(double, current);
+    MotorParams motor = presetParams(preset);
+    motor.B = 0;
+    motor.Tf = 0;
+    motor.Td = 0;
+    const double expected = std::sqrt(motor.Nr * motor.Kt * current / motor.J) / (2 * Pi);
+    StepperModel model(motor, driveOf(motor, DriveKind::Chopper, microsteps, current));
+    model.pulse(+1);
+    // The upward zero crossings of the rotor's deviation from the command.
+    const double commanded = model.sample().commandedDeg;
+    std::vector<double> crossings;
+    double before = model.sample().rotorDeg - commanded;
+    const double every = 1 / (expected * 200);
+    constexpr int Periods = 12;
+    while (crossings.size() < Periods + 1 && model.time() < 100 / expected) {
+        model.advance(every);
+        const double now = model.sample().rotorDeg - commanded;
+        if (before < 0 && now >= 0)
+            crossings.push_back(model.time() - every * now / (now - before));
+        before = now;
+    }
+    QCOMPARE(int(crossings.size()), Periods + 1);
+    const double measured = Periods / (crossings.back() - crossings.front());
+    QVERIFY2(std::abs(measured - expected) <= 0.03 * expected,
+             qPrintable(QStringLiteral("rings at %1 Hz, expected %2 Hz").arg(measured).arg(expected)));
+}
+
+void TestMotorModel::currentFallsWithRate_data()
+{
+    QTest::addColumn<Preset>("preset");
+    QTest::addColumn<int>("microsteps");
+    QTest::addColumn<double>("firstRate");
+    QTest::newRow("demo, full steps") << Preset::Demo << 1 << 50.0;
+    QTest::newRow("demo, half steps") << Preset::Demo << 2 << 100.0;
+    QTest::newRow("nema17, full steps") << Preset::Nema17 << 1 << 200.0;
+    QTest::newRow("nema17, half steps") << Preset::Nema17 << 2 << 400.0;
+}
+
+// With the voltage drive each phase has less time to rise towards V/R as the steps come
+// faster, and the back-EMF grows with the speed: the current's amplitude (its root mean
+// square once the motor is at the rate) falls with the rate while the motor is well in
+// step, and at some rate the torque no longer suffices and the motor misses steps. (Close
+// to that rate the rotor lags far behind the field and the back-EMF's phase turns: there
+// the amplitude is not compared.)
+void TestMotorModel::currentFallsWithRate()
+{
+    QFETCH(Preset, preset);
+    QFETCH(int, microsteps);
+    QFETCH(double, firstRate);
+    const MotorParams motor = presetParams(preset);
+    const DriveSettings drive = driveOf(motor, DriveKind::Voltage, microsteps);
+    constexpr double RampS = 0.3;
+    constexpr double WellInStepSteps = 2;
+    double previousAmplitude = std::numeric_limits<double>::infinity();
+    int compared = 0;
+    bool missed = false;
+    QString trail;
+    for (double rate = firstRate; !missed && rate < 1000 * firstRate; rate *= 1.25) {
+        StepperModel model(motor, drive);
+        RunSettings settings;
+        settings.train.rate = rate;
+        settings.train.ramp = rate / RampS;
+        settings.duration = 2 * RampS;
+        double sum = 0;
+        int count = 0;
+        const RunResult result = runAndWatch(model, settings, [&](const Sample &s) {
+            if (s.t > RampS) {
+                sum += s.ia * s.ia;
+                ++count;
+            }
+        });
+        const double amplitude = std::sqrt(sum / count);
+        missed = result.worstDeviationSteps > LostStepSteps;
+        trail += QStringLiteral(" %1/s: %2 A, %3 steps behind;")
+                     .arg(rate)
+                     .arg(amplitude)
+                     .arg(result.worstDeviationSteps);
+        if (result.worstDeviationSteps < WellInStepSteps) {
+            QVERIFY2(amplitude < previousAmplitude, qPrintable(trail));
+            previousAmplitude = amplitude;
+            ++compared;
+        }
+    }
+    QVERIFY2(missed, qPrintable(trail));
+    QVERIFY2(compared >= 3, qPrintable(trail));
+}
+
+void TestMotorModel::startVersusRamp_data()
+{
+    QTest::addColumn<DriveKind>("kind");
+    QTest::addColumn<int>("microsteps");
+    QTest::newRow("chopper, 16 microsteps") << DriveKind::Chopper << 16;
+    QTest::newRow("chopper, half steps") << DriveKind::Chopper << 2;
+    QTest::newRow("voltage, full steps") << DriveKind::Voltage << 1;
+}
+
+// The lesson of the oscillator: above some rate a motor started at once cannot follow,
+// yet the same rate reached by a ramp it can. A sweep of rates finds one where the start
+// fails and the ramp does not.
+void TestMotorModel::startVersusRamp()
+{
+    QFETCH(DriveKind, kind);
+    QFETCH(int, microsteps);
+    const MotorParams motor = presetParams(Preset::Nema17);
+    const DriveSettings drive = driveOf(motor, kind, microsteps);
+    const auto keepsStep = [&](double rate, double ramp) {
+        StepperModel model(motor, drive);
+        RunSettings settings;
+        settings.train.rate = rate;
+        settings.train.ramp = ramp;
+        settings.duration = (ramp > 0 ? rate / ramp : 0) + 0.3;
+        return runAndWatch(model, settings).worstDeviationSteps < LostStepSteps;
+    };
+    QString trail;
+    bool startFailed = false;
+    for (double fullSteps = 100; fullSteps < 20000; fullSteps *= 1.1) {
+        const double rate = fullSteps * microsteps;
+        if (keepsStep(rate, 0))
+            continue;
+        startFailed = true;
+        const bool ramped = keepsStep(rate, rate / 0.5); // at the rate after half a second
+        trail +=
+            QStringLiteral(" %1/s: start fails, ramp %2;").arg(rate).arg(ramped ? "keeps step" : "fails");
+        if (ramped)
+            return;
+    }
+    QVERIFY2(startFailed, "the motor started at every rate");
+    QFAIL(qPrintable("no rate where the ramp helps:" + trail));
+}
+
+void TestMotorModel::microstepsFollowCloser_data()
+{
+    QTest::addColumn<Preset>("preset");
+    QTest::addColumn<double>("fullStepsPerS");
+    QTest::newRow("demo, 4 full steps/s") << Preset::Demo << 4.0;
+    QTest::newRow("nema17, 20 full steps/s") << Preset::Nema17 << 20.0;
+    QTest::newRow("nema17, 100 full steps/s") << Preset::Nema17 << 100.0;
+}
+
+// At a low rate the rotor stays much closer to the command with 16 microsteps than with
+// full steps: the root mean square of the deviation is at most a quarter.
+void TestMotorModel::microstepsFollowCloser()
+{
+    QFETCH(Preset, preset);
+    QFETCH(double, fullStepsPerS);
+    const MotorParams motor = presetParams(preset);
+    const auto deviation = [&](int microsteps) {
+        StepperModel model(motor, driveOf(motor, DriveKind::Chopper, microsteps));
+        RunSettings settings;
+        settings.train.rate = fullStepsPerS * microsteps;
+        settings.duration = 8 / fullStepsPerS;
+        settings.sampleEvery = settings.duration / 4000;
+        double sum = 0;
+        int count = 0;
+        run(model, settings, [&](const Sample &s) {
+            sum += (s.commandedDeg - s.rotorDeg) * (s.commandedDeg - s.rotorDeg);
+            ++count;
+            return true;
+        });
+        return std::sqrt(sum / count);
+    };
+    const double full = deviation(1);
+    const double micro = deviation(16);
+    QVERIFY2(micro <= full / 4,
+             qPrintable(QStringLiteral("%1° with 16 microsteps, %2° with full steps").arg(micro).arg(full)));
+}
+
+// The demonstrations' motor, one full step every 75 ms: a visible overshoot, and at rest
+// again before the next pulse.
+void TestMotorModel::demoStepSettles()
+{
+    const MotorParams motor = presetParams(Preset::Demo);
+    StepperModel model(motor, driveOf(motor, DriveKind::Voltage, 1));
+    const double start = model.sample().rotorDeg;
+    model.pulse(+1);
+    const double target = start + fullStepDeg(motor);
+    double furthest = start;
+    while (model.time() < 0.075) {
+        model.advance(1e-4);
+        furthest = std::max(furthest, model.sample().rotorDeg);
+    }
+    const Sample atNextPulse = model.sample();
+    QVERIFY2(furthest - target > 0.05 * fullStepDeg(motor),
+             qPrintable(QStringLiteral("overshoot %1°").arg(furthest - target)));
+    QVERIFY2(std::abs(atNextPulse.rotorDeg - target) < 0.01 * fullStepDeg(motor),
+             qPrintable(QStringLiteral("%1° from the step after 75 ms").arg(atNextPulse.rotorDeg - target)));
+    QVERIFY2(std::abs(atNextPulse.speedRpm) < 1, qPrintable(QString::number(atNextPulse.speedRpm)));
+}
+
+void TestMotorModel::phaseLevelsPointTheField_data()
+{
+    QTest::addColumn<Preset>("preset");
+    QTest::addColumn<int>("levelA");
+    QTest::addColumn<int>("levelB");
+    QTest::addColumn<double>("electricalDeg"); // where the field points
+    for (Preset preset : {Preset::Demo, Preset::Nema17}) {
+        QTest::addRow("%s, A and B", presetName(preset)) << preset << 1 << 1 << 45.0;
+        QTest::addRow("%s, B", presetName(preset)) << preset << 0 << 1 << 90.0;
+        QTest::addRow("%s, B and -A", presetName(preset)) << preset << -1 << 1 << 135.0;
+        QTest::addRow("%s, -B", presetName(preset)) << preset << 0 << -1 << -90.0;
+    }
+}
+
+// Coil levels from outside (the switch demonstrations) turn the rotor to where the field
+// points, N_r·θ = atan2(level B, level A), and the command with it; a pulse afterwards
+// takes up the step pattern where it was.
+void TestMotorModel::phaseLevelsPointTheField()
+{
+    QFETCH(Preset, preset);
+    QFETCH(int, levelA);
+    QFETCH(int, levelB);
+    QFETCH(double, electricalDeg);
+    const MotorParams motor = presetParams(preset);
+    StepperModel model(motor, driveOf(motor, DriveKind::Voltage, 2));
+    model.setPhaseLevels(levelA, levelB);
+    model.advance(1.0);
+    const double expectedDeg = electricalDeg / motor.Nr;
+    const Sample held = model.sample();
+    QVERIFY2(std::abs(held.rotorDeg - expectedDeg) < 0.01 * fullStepDeg(motor),
+             qPrintable(QStringLiteral("rotor at %1°, expected %2°").arg(held.rotorDeg).arg(expectedDeg)));
+    QCOMPARE(held.commandedDeg, expectedDeg);
+    QCOMPARE(held.missedSteps, 0);
+    model.pulse(+1);
+    QCOMPARE(model.sample().commandedDeg, 45.0 / motor.Nr); // step 1 of the half steps
+    QCOMPARE(model.sample().iaTarget, model.sample().ibTarget);
+}
+
+void TestMotorModel::pulseTimes_data()
+{
+    QTest::addColumn<double>("rate");
+    QTest::addColumn<double>("startRate");
+    QTest::addColumn<double>("ramp");
+    QTest::addColumn<qint64>("count");
+    QTest::addColumn<qint64>("pulse");
+    QTest::addColumn<double>("time");
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("steady, first") << 10.0 << 0.0 << 0.0 << qint64(-1) << qint64(0) << 0.1;
+    QTest::newRow("steady, tenth") << 10.0 << 0.0 << 0.0 << qint64(-1) << qint64(9) << 1.0;
+    QTest::newRow("no rate") << 0.0 << 0.0 << 0.0 << qint64(-1) << qint64(0) << inf;
+    QTest::newRow("past the count") << 10.0 << 0.0 << 0.0 << qint64(5) << qint64(5) << inf;
+    QTest::newRow("last of the count") << 10.0 << 0.0 << 0.0 << qint64(5) << qint64(4) << 0.5;
+    // From rest at 100 pulses/s²: n pulses after √(2n/100) s; at 100 pulses/s after 1 s and
+    // 50 pulses, then 100 pulses/s.
+    QTest::newRow("ramp, first") << 100.0 << 0.0 << 100.0 << qint64(-1) << qint64(0) << std::sqrt(0.02);
+    QTest::newRow("ramp, eighth") << 100.0 << 0.0 << 100.0 << qint64(-1) << qint64(7) << std::sqrt(0.16);
+    QTest::newRow("ramp, at the rate") << 100.0 << 0.0 << 100.0 << qint64(-1) << qint64(49) << 1.0;
+    QTest::newRow("ramp, after it") << 100.0 << 0.0 << 100.0 << qint64(-1) << qint64(59) << 1.1;
+    // From 20 pulses/s at 40 pulses/s²: 20t + 20t² = n; at 100 pulses/s after 2 s, 120 pulses.
+    QTest::newRow("ramp from a start rate") << 100.0 << 20.0 << 40.0 << qint64(-1) << qint64(39) << 1.0;
+    QTest::newRow("start rate, after the ramp") << 100.0 << 20.0 << 40.0 << qint64(-1) << qint64(129) << 2.1;
+}
+
+void TestMotorModel::pulseTimes()
+{
+    QFETCH(double, rate);
+    QFETCH(double, startRate);
+    QFETCH(double, ramp);
+    QFETCH(qint64, count);
+    QFETCH(qint64, pulse);
+    QFETCH(double, time);
+    PulseTrain train;
+    train.rate = rate;
+    train.startRate = startRate;
+    train.ramp = ramp;
+    train.count = count;
+    const double at = train.pulseTime(pulse);
+    if (std::isinf(time))
+        QVERIFY2(std::isinf(at), qPrintable(QString::number(at)));
+    else
+        QVERIFY2(std::abs(at - time) < 1e-9, qPrintable(QStringLiteral("%1 s, not %2 s").arg(at).arg(time)));
+}
+
+void TestMotorModel::halvingTheStep_data()
+{
+    QTest::addColumn<Preset>("preset");
+    QTest::addColumn<DriveKind>("kind");
+    QTest::addColumn<int>("microsteps");
+    QTest::addColumn<double>("rate");
+    QTest::addColumn<double>("ramp");
+    QTest::addColumn<double>("load");
+    QTest::addColumn<double>("duration");
+    QTest::newRow("demo, voltage, full steps every 75 ms")
+        << Preset::Demo << DriveKind::Voltage << 1 << 1 / 0.075 << 0.0 << 0.0 << 0.5;
+    QTest::newRow("demo, voltage, half steps at 200/s")
+        << Preset::Demo << DriveKind::Voltage << 2 << 200.0 << 1000.0 << 0.0 << 0.5;
+    QTest::newRow("demo, chopper, 8 microsteps, loaded")
+        << Preset::Demo << DriveKind::Chopper << 8 << 800.0 << 4000.0 << 0.003 << 0.5;
+    QTest::newRow("nema17, voltage, full steps at 200/s")
+        << Preset::Nema17 << DriveKind::Voltage << 1 << 200.0 << 0.0 << 0.0 << 0.3;
+    QTest::newRow("nema17, chopper, 16 microsteps at 16000/s")
+        << Preset::Nema17 << DriveKind::Chopper << 16 << 16000.0 << 0.0 << 0.0 << 0.3;
+    QTest::newRow("nema17, chopper, 16 microsteps, ramp to 48000/s, loaded")
+        << Preset::Nema17 << DriveKind::Chopper << 16 << 48000.0 << 160000.0 << 0.05 << 0.4;
+}
+
+// The integrator's result does not depend on its step: with the step halved, the rotor's
+// angle stays within 0.1% of a full step of where it was, all through the run.
+void TestMotorModel::halvingTheStep()
+{
+    QFETCH(Preset, preset);
+    QFETCH(DriveKind, kind);
+    QFETCH(int, microsteps);
+    QFETCH(double, rate);
+    QFETCH(double, ramp);
+    QFETCH(double, load);
+    QFETCH(double, duration);
+    const MotorParams motor = presetParams(preset);
+    const DriveSettings drive = driveOf(motor, kind, microsteps);
+    const auto angles = [&](double stepScale) {
+        StepperModel model(motor, drive);
+        model.setMaxStep(model.internalStep() * stepScale);
+        RunSettings settings;
+        settings.train.rate = rate;
+        settings.train.ramp = ramp;
+        settings.load = load;
+        settings.duration = duration;
+        settings.sampleEvery = 1e-3;
+        std::vector<double> rotor;
+        run(model, settings, [&](const Sample &s) {
+            rotor.push_back(s.rotorDeg);
+            return true;
+        });
+        return rotor;
+    };
+    const std::vector<double> coarse = angles(1);
+    const std::vector<double> fine = angles(0.5);
+    QCOMPARE(coarse.size(), fine.size());
+    double worst = 0;
+    std::size_t worstAt = 0;
+    for (std::size_t k = 0; k < coarse.size(); ++k) {
+        if (std::abs(coarse[k] - fine[k]) > worst) {
+            worst = std::abs(coarse[k] - fine[k]);
+            worstAt = k;
+        }
+    }
+    QVERIFY2(worst <= 0.001 * fullStepDeg(motor),
+             qPrintable(QStringLiteral("%1 of a full step apart at sample %2")
+                            .arg(worst / fullStepDeg(motor))
+                            .arg(worstAt)));
+    // And the motor did move (the run is not a rotor at rest).
+    QVERIFY(std::abs(fine.back() - fine.front()) > fullStepDeg(motor));
+}
+
+STEPMOTOR_QTEST_APPLESS_MAIN(TestMotorModel)
+#include "tst_motormodel.moc"

@@ -1,0 +1,178 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The motor's constants and the drive's and pulse train's settings: what is set by name,
+// what is refused and why, and the presets' own figures.
+#include "SuiteMain.h"
+#include "physics/StepperModel.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+
+using namespace physics;
+
+Q_DECLARE_METATYPE(physics::DriveKind)
+
+class TestMotorParams : public QObject
+{
+    Q_OBJECT
+private slots:
+    void setByName_data();
+    void setByName();
+    void driveSettings_data();
+    void driveSettings();
+    void pulseTrains_data();
+    void pulseTrains();
+    void presets();
+};
+
+void TestMotorParams::setByName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<bool>("accepted");
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("R") << "R" << 4.7 << true;
+    QTest::newRow("R zero") << "R" << 0.0 << false;
+    QTest::newRow("R negative") << "R" << -1.0 << false;
+    QTest::newRow("L") << "L" << 0.01 << true;
+    QTest::newRow("L NaN") << "L" << nan << false;
+    QTest::newRow("Kt infinite") << "Kt" << inf << false;
+    QTest::newRow("J") << "J" << 1e-6 << true;
+    QTest::newRow("J zero") << "J" << 0.0 << false;
+    QTest::newRow("B zero") << "B" << 0.0 << true;
+    QTest::newRow("B negative") << "B" << -1e-4 << false;
+    QTest::newRow("Tf zero") << "Tf" << 0.0 << true;
+    QTest::newRow("Td zero") << "Td" << 0.0 << true;
+    QTest::newRow("Nr 50") << "Nr" << 50.0 << true;
+    QTest::newRow("Nr zero") << "Nr" << 0.0 << false;
+    QTest::newRow("Nr not whole") << "Nr" << 2.5 << false;
+    QTest::newRow("unknown name") << "Rs" << 1.0 << false;
+    QTest::newRow("name in another case") << "r" << 1.0 << false;
+}
+
+// A constant is set by its name when its value is usable; otherwise the constants stay as
+// they were and the reason names the constant.
+void TestMotorParams::setByName()
+{
+    QFETCH(QString, name);
+    QFETCH(double, value);
+    QFETCH(bool, accepted);
+    MotorParams params = presetParams(Preset::Demo);
+    const MotorParams before = params;
+    const std::string why = setParameter(params, name.toStdString(), value);
+    QCOMPARE(why.empty(), accepted);
+    if (!accepted) {
+        QVERIFY2(QString::fromStdString(why).contains(name), why.c_str());
+        QCOMPARE(params.R, before.R);
+        QCOMPARE(params.Nr, before.Nr);
+        return;
+    }
+    QVERIFY2(validate(params).empty(), validate(params).c_str());
+    const double now = name == QLatin1String("R")    ? params.R
+                       : name == QLatin1String("L")  ? params.L
+                       : name == QLatin1String("Kt") ? params.Kt
+                       : name == QLatin1String("J")  ? params.J
+                       : name == QLatin1String("B")  ? params.B
+                       : name == QLatin1String("Tf") ? params.Tf
+                       : name == QLatin1String("Td") ? params.Td
+                                                     : double(params.Nr);
+    QCOMPARE(now, value);
+}
+
+void TestMotorParams::driveSettings_data()
+{
+    QTest::addColumn<DriveKind>("kind");
+    QTest::addColumn<double>("supply");
+    QTest::addColumn<double>("current");
+    QTest::addColumn<int>("microsteps");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("voltage, full steps") << DriveKind::Voltage << 5.0 << 0.0 << 1 << true;
+    QTest::newRow("voltage, half steps") << DriveKind::Voltage << 5.0 << 0.0 << 2 << true;
+    QTest::newRow("voltage, 4 microsteps") << DriveKind::Voltage << 5.0 << 0.0 << 4 << false;
+    QTest::newRow("chopper, 32 microsteps") << DriveKind::Chopper << 24.0 << 1.5 << 32 << true;
+    QTest::newRow("chopper, 3 microsteps") << DriveKind::Chopper << 24.0 << 1.5 << 3 << false;
+    QTest::newRow("chopper, 64 microsteps") << DriveKind::Chopper << 24.0 << 1.5 << 64 << false;
+    QTest::newRow("chopper without a current") << DriveKind::Chopper << 24.0 << 0.0 << 16 << false;
+    QTest::newRow("no supply") << DriveKind::Voltage << 0.0 << 0.0 << 1 << false;
+    QTest::newRow("supply NaN") << DriveKind::Chopper << std::nan("") << 1.5 << 1 << false;
+}
+
+void TestMotorParams::driveSettings()
+{
+    QFETCH(DriveKind, kind);
+    QFETCH(double, supply);
+    QFETCH(double, current);
+    QFETCH(int, microsteps);
+    QFETCH(bool, accepted);
+    DriveSettings drive;
+    drive.kind = kind;
+    drive.supply = supply;
+    drive.current = current;
+    drive.microsteps = microsteps;
+    QCOMPARE(validate(drive).empty(), accepted);
+}
+
+void TestMotorParams::pulseTrains_data()
+{
+    QTest::addColumn<double>("rate");
+    QTest::addColumn<double>("startRate");
+    QTest::addColumn<double>("ramp");
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("holding") << 0.0 << 0.0 << 0.0 << 1 << true;
+    QTest::newRow("steady ccw") << 100.0 << 0.0 << 0.0 << -1 << true;
+    QTest::newRow("ramp") << 100.0 << 10.0 << 50.0 << 1 << true;
+    QTest::newRow("ramp without a rate") << 0.0 << 0.0 << 50.0 << 1 << false;
+    QTest::newRow("negative rate") << -1.0 << 0.0 << 0.0 << 1 << false;
+    QTest::newRow("negative ramp") << 100.0 << 0.0 << -5.0 << 1 << false;
+    QTest::newRow("infinite rate") << std::numeric_limits<double>::infinity() << 0.0 << 0.0 << 1 << false;
+    QTest::newRow("direction 2") << 100.0 << 0.0 << 0.0 << 2 << false;
+}
+
+void TestMotorParams::pulseTrains()
+{
+    QFETCH(double, rate);
+    QFETCH(double, startRate);
+    QFETCH(double, ramp);
+    QFETCH(int, direction);
+    QFETCH(bool, accepted);
+    PulseTrain train;
+    train.rate = rate;
+    train.startRate = startRate;
+    train.ramp = ramp;
+    train.direction = direction;
+    QCOMPARE(validate(train).empty(), accepted);
+}
+
+// The presets as their descriptions give them: the demonstrations' motor steps by 90°; the
+// 42 mm motor by 1.8°, with 0.40 N·m holding torque at its rated current; both usable as
+// they are under either drive, and found by name.
+void TestMotorParams::presets()
+{
+    const MotorParams demo = presetParams(Preset::Demo);
+    QCOMPARE(fullStepDeg(demo), 90.0);
+    QVERIFY(validate(demo).empty());
+    const MotorParams nema = presetParams(Preset::Nema17);
+    QVERIFY(validate(nema).empty());
+    QCOMPARE(fullStepDeg(nema), 1.8);
+    QVERIFY(std::abs(holdingTorque(nema, nema.ratedCurrent) - 0.40) < 1e-9);
+    for (Preset preset : {Preset::Demo, Preset::Nema17}) {
+        QCOMPARE(presetByName(presetName(preset)), std::optional<Preset>(preset));
+        const MotorParams params = presetParams(preset);
+        for (DriveKind kind : {DriveKind::Voltage, DriveKind::Chopper}) {
+            DriveSettings drive;
+            drive.kind = kind;
+            drive.supply = defaultSupply(params, kind);
+            drive.current = params.ratedCurrent;
+            QVERIFY(validate(drive).empty());
+        }
+        // The voltage drive's rated supply drives the rated current.
+        QVERIFY(std::abs(params.ratedSupply / params.R - params.ratedCurrent) < 1e-9);
+    }
+    QCOMPARE(presetByName("nema23"), std::optional<Preset>());
+}
+
+STEPMOTOR_QTEST_APPLESS_MAIN(TestMotorParams)
+#include "tst_motorparams.moc"
