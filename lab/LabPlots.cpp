@@ -1,47 +1,94 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lab/LabPlots.h"
 
-#include <QChart>
-#include <QChartView>
-#include <QGraphicsLineItem>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineSeries>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QVBoxLayout>
-#include <QValueAxis>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 
 constexpr double MsPerS = 1000.0;
 constexpr int PlotHeightPx = 150;
+constexpr int PlotCount = 3;
+constexpr int LeftMarginPx = 64;
+constexpr int RightMarginPx = 64;
+constexpr int TitleHeightPx = 18;
+constexpr int AxisHeightPx = 16;
 constexpr double CursorKeyStep = 0.01;
 constexpr double MinimumRange = 1e-9;
+constexpr double RangePad = 0.05;
+
+const QColor ColourA(200, 0, 0);
+const QColor ColourB(0, 90, 200);
+const QColor ColourCommanded(120, 120, 120);
+const QColor ColourSpeed(0, 130, 0);
+const QColor ColourTorque(150, 0, 150);
+const QColor GridColour(225, 225, 225);
+
+using Value = std::function<double(const physics::Sample &)>;
+
+struct Trace {
+    Value value;
+    QColor colour;
+    Qt::PenStyle style;
+    bool right; // on the right-hand scale
+};
+
+struct PlotSpec {
+    const char *title;
+    const char *leftUnit;
+    const char *rightUnit; // empty: one scale
+    std::vector<Trace> traces;
+};
+
+const std::vector<PlotSpec> &plotSpecs()
+{
+    static const std::vector<PlotSpec> specs = {
+        {QT_TRANSLATE_NOOP("LabPlots", "Phase currents: i_A (red), i_B (blue), targets dashed"),
+         "A",
+         "",
+         {{[](const physics::Sample &s) { return s.ia; }, ColourA, Qt::SolidLine, false},
+          {[](const physics::Sample &s) { return s.ib; }, ColourB, Qt::SolidLine, false},
+          {[](const physics::Sample &s) { return s.iaTarget; }, ColourA, Qt::DashLine, false},
+          {[](const physics::Sample &s) { return s.ibTarget; }, ColourB, Qt::DashLine, false}}},
+        {QT_TRANSLATE_NOOP("LabPlots", "Angle: rotor (red), commanded (grey, dashed)"),
+         "°",
+         "",
+         {{[](const physics::Sample &s) { return s.commandedDeg; }, ColourCommanded, Qt::DashLine, false},
+          {[](const physics::Sample &s) { return s.rotorDeg; }, ColourA, Qt::SolidLine, false}}},
+        {QT_TRANSLATE_NOOP("LabPlots", "Speed (green, left) and torque (purple, right)"),
+         "rpm",
+         "N·m",
+         {{[](const physics::Sample &s) { return s.speedRpm; }, ColourSpeed, Qt::SolidLine, false},
+          {[](const physics::Sample &s) { return s.torque; }, ColourTorque, Qt::SolidLine, true}}},
+    };
+    return specs;
+}
 
 // A range a little larger than the values', never empty.
-void fitAxis(QValueAxis *axis, double low, double high)
+void widen(double &low, double &high)
 {
     if (!(high - low > MinimumRange)) {
         const double mid = (low + high) / 2;
-        const double half = std::max(std::abs(mid) * 0.05, 0.5);
+        const double half = std::max(std::abs(mid) * RangePad, 0.5);
         low = mid - half;
         high = mid + half;
     }
-    const double pad = (high - low) * 0.05;
-    axis->setRange(low - pad, high + pad);
+    const double pad = (high - low) * RangePad;
+    low -= pad;
+    high += pad;
 }
 
-QLineSeries *addSeries(QChart *chart, const QString &name, const QColor &colour, Qt::PenStyle style)
+QString label(double v)
 {
-    auto *s = new QLineSeries(chart);
-    s->setName(name);
-    s->setPen(QPen(colour, 1.5, style));
-    chart->addSeries(s);
-    return s;
+    return QString::number(v, 'g', 4);
 }
 
 } // namespace
@@ -49,36 +96,11 @@ QLineSeries *addSeries(QChart *chart, const QString &name, const QColor &colour,
 LabPlots::LabPlots(QWidget *parent) : QWidget(parent)
 {
     m_area = new QWidget(this);
-    auto *plots = new QVBoxLayout(m_area);
-    plots->setContentsMargins(0, 0, 0, 0);
-    plots->setSpacing(0);
-    m_currents = makePlot(tr("Phase currents (A)"));
-    m_angles = makePlot(tr("Angle (°)"));
-    m_motion = makePlot(tr("Speed (rpm) and torque (N·m)"));
-    for (const Plot *p : {&m_currents, &m_angles, &m_motion})
-        plots->addWidget(p->view);
-
-    m_ia = addSeries(m_currents.chart, tr("i_A"), QColor(200, 0, 0), Qt::SolidLine);
-    m_ib = addSeries(m_currents.chart, tr("i_B"), QColor(0, 90, 200), Qt::SolidLine);
-    m_iaTarget = addSeries(m_currents.chart, tr("i_A target"), QColor(200, 0, 0), Qt::DashLine);
-    m_ibTarget = addSeries(m_currents.chart, tr("i_B target"), QColor(0, 90, 200), Qt::DashLine);
-    m_commanded = addSeries(m_angles.chart, tr("commanded"), QColor(120, 120, 120), Qt::DashLine);
-    m_rotor = addSeries(m_angles.chart, tr("rotor"), QColor(200, 0, 0), Qt::SolidLine);
-    m_speed = addSeries(m_motion.chart, tr("speed"), QColor(0, 130, 0), Qt::SolidLine);
-    m_torque = addSeries(m_motion.chart, tr("torque"), QColor(150, 0, 150), Qt::SolidLine);
-
-    m_motion.y2 = new QValueAxis(m_motion.chart);
-    m_motion.y2->setTitleText(tr("N·m"));
-    m_motion.chart->addAxis(m_motion.y2, Qt::AlignRight);
-    for (QLineSeries *s : {m_ia, m_ib, m_iaTarget, m_ibTarget})
-        s->attachAxis(m_currents.x), s->attachAxis(m_currents.y);
-    for (QLineSeries *s : {m_commanded, m_rotor})
-        s->attachAxis(m_angles.x), s->attachAxis(m_angles.y);
-    m_speed->attachAxis(m_motion.x);
-    m_speed->attachAxis(m_motion.y);
-    m_torque->attachAxis(m_motion.x);
-    m_torque->attachAxis(m_motion.y2);
-    m_motion.y->setTitleText(tr("rpm"));
+    m_area->setObjectName(QStringLiteral("PlotArea"));
+    m_area->setMinimumHeight(PlotHeightPx * PlotCount);
+    m_area->setAttribute(Qt::WA_OpaquePaintEvent);
+    m_area->setMouseTracking(true);
+    m_area->installEventFilter(this);
 
     m_reading = new QLabel(this);
     m_reading->setObjectName(QStringLiteral("CursorReading"));
@@ -95,106 +117,101 @@ LabPlots::LabPlots(QWidget *parent) : QWidget(parent)
     setAccessibleName(tr("Plots"));
 }
 
-LabPlots::Plot LabPlots::makePlot(const QString &title)
-{
-    Plot p;
-    p.chart = new QChart();
-    p.chart->setTitle(title);
-    p.chart->legend()->setAlignment(Qt::AlignRight);
-    p.chart->setMargins(QMargins(2, 2, 2, 2));
-    p.chart->setAnimationOptions(QChart::NoAnimation);
-    p.x = new QValueAxis(p.chart);
-    p.x->setTitleText(tr("t (ms)"));
-    p.x->setLabelFormat(QStringLiteral("%.4g"));
-    p.y = new QValueAxis(p.chart);
-    p.chart->addAxis(p.x, Qt::AlignBottom);
-    p.chart->addAxis(p.y, Qt::AlignLeft);
-    p.view = new QChartView(p.chart, m_area);
-    p.view->setRenderHint(QPainter::Antialiasing, false);
-    p.view->setMinimumHeight(PlotHeightPx);
-    p.view->setMouseTracking(true);
-    p.view->viewport()->setMouseTracking(true);
-    p.view->viewport()->installEventFilter(this);
-    p.view->setFocusPolicy(Qt::NoFocus);
-    p.cursor = new QGraphicsLineItem(p.chart);
-    p.cursor->setPen(QPen(QColor(0, 0, 0, 140), 1, Qt::DotLine));
-    p.cursor->setZValue(10);
-    p.cursor->hide();
-    return p;
-}
-
 void LabPlots::showTraces(const std::deque<physics::Sample> &trace, double end, double span)
 {
     m_shown = trace;
     m_end = end;
     m_span = span > 0 ? span : 1;
-    QList<QPointF> ia, ib, iat, ibt, cmd, rot, spd, trq;
-    for (QList<QPointF> *l : {&ia, &ib, &iat, &ibt, &cmd, &rot, &spd, &trq})
-        l->reserve(static_cast<int>(trace.size()));
-    double iLow = 0, iHigh = 0, aLow = 0, aHigh = 0, sLow = 0, sHigh = 0, tLow = 0, tHigh = 0;
-    bool first = true;
-    for (const physics::Sample &s : trace) {
-        const double x = s.t * MsPerS;
-        ia.append({x, s.ia});
-        ib.append({x, s.ib});
-        iat.append({x, s.iaTarget});
-        ibt.append({x, s.ibTarget});
-        cmd.append({x, s.commandedDeg});
-        rot.append({x, s.rotorDeg});
-        spd.append({x, s.speedRpm});
-        trq.append({x, s.torque});
-        const double iMin = std::min({s.ia, s.ib, s.iaTarget, s.ibTarget});
-        const double iMax = std::max({s.ia, s.ib, s.iaTarget, s.ibTarget});
-        const double aMin = std::min(s.commandedDeg, s.rotorDeg);
-        const double aMax = std::max(s.commandedDeg, s.rotorDeg);
-        if (first) {
-            iLow = iMin, iHigh = iMax, aLow = aMin, aHigh = aMax;
-            sLow = sHigh = s.speedRpm;
-            tLow = tHigh = s.torque;
-            first = false;
-        }
-        iLow = std::min(iLow, iMin), iHigh = std::max(iHigh, iMax);
-        aLow = std::min(aLow, aMin), aHigh = std::max(aHigh, aMax);
-        sLow = std::min(sLow, s.speedRpm), sHigh = std::max(sHigh, s.speedRpm);
-        tLow = std::min(tLow, s.torque), tHigh = std::max(tHigh, s.torque);
-    }
-    m_ia->replace(ia);
-    m_ib->replace(ib);
-    m_iaTarget->replace(iat);
-    m_ibTarget->replace(ibt);
-    m_commanded->replace(cmd);
-    m_rotor->replace(rot);
-    m_speed->replace(spd);
-    m_torque->replace(trq);
-    for (const Plot *p : {&m_currents, &m_angles, &m_motion})
-        p->x->setRange((end - m_span) * MsPerS, end * MsPerS);
-    fitAxis(m_currents.y, iLow, iHigh);
-    fitAxis(m_angles.y, aLow, aHigh);
-    fitAxis(m_motion.y, sLow, sHigh);
-    fitAxis(m_motion.y2, tLow, tHigh);
-    placeCursors();
+    m_area->update();
     readCursor();
+}
+
+void LabPlots::paintPlots(QPainter &p, const QSize &size) const
+{
+    p.fillRect(QRect(QPoint(0, 0), size), Qt::white);
+    const QFontMetrics fm = p.fontMetrics();
+    const double start = m_end - m_span;
+    const int rowHeight = size.height() / PlotCount;
+    int row = 0;
+    for (const PlotSpec &spec : plotSpecs()) {
+        const QRect cell(0, row * rowHeight, size.width(), rowHeight);
+        const QRect plot = cell.adjusted(LeftMarginPx, TitleHeightPx, -RightMarginPx, -AxisHeightPx);
+        ++row;
+        if (plot.width() < 2 || plot.height() < 2)
+            continue;
+        double low[2] = {0, 0}, high[2] = {0, 0};
+        bool any[2] = {false, false};
+        for (const physics::Sample &s : m_shown) {
+            for (const Trace &t : spec.traces) {
+                const double v = t.value(s);
+                const int side = t.right ? 1 : 0;
+                if (!any[side]) {
+                    low[side] = high[side] = v;
+                    any[side] = true;
+                }
+                low[side] = std::min(low[side], v);
+                high[side] = std::max(high[side], v);
+            }
+        }
+        for (int side = 0; side < 2; ++side)
+            widen(low[side], high[side]);
+
+        p.setPen(Qt::black);
+        p.drawText(QRect(cell.left(), cell.top(), cell.width(), TitleHeightPx), Qt::AlignCenter,
+                   LabPlots::tr(spec.title));
+        p.setPen(GridColour);
+        p.drawLine(plot.left(), plot.center().y(), plot.right(), plot.center().y());
+        p.setPen(Qt::black);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(plot.adjusted(0, 0, -1, -1));
+        const int textWidth = LeftMarginPx - 4;
+        p.drawText(QRect(cell.left(), plot.top() - fm.ascent() / 2, textWidth, fm.height()),
+                   Qt::AlignRight | Qt::AlignTop, label(high[0]));
+        p.drawText(QRect(cell.left(), plot.bottom() - fm.height() + fm.descent(), textWidth, fm.height()),
+                   Qt::AlignRight | Qt::AlignBottom, label(low[0]));
+        p.drawText(QRect(cell.left(), plot.center().y() - fm.height() / 2, textWidth, fm.height()),
+                   Qt::AlignRight | Qt::AlignVCenter, QString::fromUtf8(spec.leftUnit));
+        if (*spec.rightUnit) {
+            const int x = plot.right() + 4;
+            p.drawText(QRect(x, plot.top() - fm.ascent() / 2, textWidth, fm.height()),
+                       Qt::AlignLeft | Qt::AlignTop, label(high[1]));
+            p.drawText(QRect(x, plot.bottom() - fm.height() + fm.descent(), textWidth, fm.height()),
+                       Qt::AlignLeft | Qt::AlignBottom, label(low[1]));
+            p.drawText(QRect(x, plot.center().y() - fm.height() / 2, textWidth, fm.height()),
+                       Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(spec.rightUnit));
+        }
+        const QRect axis(plot.left(), plot.bottom() + 1, plot.width(), AxisHeightPx);
+        p.drawText(axis, Qt::AlignLeft | Qt::AlignVCenter, LabPlots::tr("%1 ms").arg(label(start * MsPerS)));
+        p.drawText(axis, Qt::AlignRight | Qt::AlignVCenter, LabPlots::tr("%1 ms").arg(label(m_end * MsPerS)));
+
+        p.save();
+        p.setClipRect(plot);
+        const double xScale = (plot.width() - 1) / m_span;
+        for (const Trace &t : spec.traces) {
+            const int side = t.right ? 1 : 0;
+            const double yScale = (plot.height() - 1) / (high[side] - low[side]);
+            QPolygonF line;
+            line.reserve(static_cast<int>(m_shown.size()));
+            for (const physics::Sample &s : m_shown)
+                line.append(QPointF(plot.left() + (s.t - start) * xScale,
+                                    plot.bottom() - (t.value(s) - low[side]) * yScale));
+            p.setPen(QPen(t.colour, 0, t.style)); // one pixel: wide lines cost far more
+            p.drawPolyline(line);
+        }
+        if (m_cursor >= 0) {
+            const double x = plot.left() + m_cursor * (plot.width() - 1);
+            p.setPen(QPen(QColor(0, 0, 0, 160), 1, Qt::DotLine));
+            p.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+        }
+        p.restore();
+    }
 }
 
 void LabPlots::setCursorFraction(double fraction)
 {
     m_cursor = fraction < 0 ? -1 : std::min(fraction, 1.0);
-    placeCursors();
+    m_area->update();
     readCursor();
-}
-
-void LabPlots::placeCursors()
-{
-    for (const Plot *p : {&m_currents, &m_angles, &m_motion}) {
-        if (m_cursor < 0) {
-            p->cursor->hide();
-            continue;
-        }
-        const QRectF area = p->chart->plotArea();
-        const double x = area.left() + m_cursor * area.width();
-        p->cursor->setLine(x, area.top(), x, area.bottom());
-        p->cursor->show();
-    }
 }
 
 QString LabPlots::cursorText() const
@@ -221,20 +238,29 @@ QString LabPlots::cursorText() const
 void LabPlots::readCursor()
 {
     const QString text = cursorText();
-    if (!text.isEmpty())
+    if (!text.isEmpty() && text != m_reading->text())
         m_reading->setText(text);
 }
 
 bool LabPlots::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonPress) {
-        for (const Plot *p : {&m_currents, &m_angles, &m_motion}) {
-            if (watched != p->view->viewport())
-                continue;
-            const QPointF pos = p->view->mapToScene(static_cast<QMouseEvent *>(event)->position().toPoint());
-            const QRectF area = p->chart->plotArea();
-            if (area.width() > 0 && pos.x() >= area.left() && pos.x() <= area.right())
-                setCursorFraction((pos.x() - area.left()) / area.width());
+    if (watched == m_area) {
+        switch (event->type()) {
+        case QEvent::Paint: {
+            QPainter painter(m_area);
+            paintPlots(painter, m_area->size());
+            return true;
+        }
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonPress: {
+            const double x = static_cast<QMouseEvent *>(event)->position().x();
+            const int plotWidth = m_area->width() - LeftMarginPx - RightMarginPx;
+            if (plotWidth > 1 && x >= LeftMarginPx && x <= LeftMarginPx + plotWidth)
+                setCursorFraction((x - LeftMarginPx) / (plotWidth - 1));
+            break;
+        }
+        default:
+            break;
         }
     }
     return QWidget::eventFilter(watched, event);
@@ -261,8 +287,7 @@ QImage LabPlots::picture(qreal scale) const
 {
     QImage image(m_area->size() * scale, QImage::Format_RGB32);
     image.setDevicePixelRatio(scale);
-    image.fill(Qt::white);
     QPainter painter(&image);
-    m_area->render(&painter);
+    paintPlots(painter, m_area->size());
     return image;
 }

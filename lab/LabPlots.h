@@ -7,16 +7,14 @@
 
 #include <deque>
 
-class QChart;
-class QChartView;
-class QGraphicsLineItem;
 class QLabel;
-class QLineSeries;
-class QValueAxis;
+class QPainter;
 
 // The lab's plots on one time axis: the phase currents with their targets, the commanded
 // and the actual angle, the speed and the torque. A cursor (the mouse over a plot, or the
-// arrow keys) reads every trace at one time.
+// arrow keys) reads every trace at one time. Drawn with QPainter: a frame of three plots
+// of 800 points costs a fraction of a millisecond, where a chart library's scene costs
+// many (see DESIGN.md).
 class LabPlots : public QWidget
 {
     Q_OBJECT
@@ -35,29 +33,17 @@ public:
     // The plots as a picture at the given scale, and the widget that draws them.
     QImage picture(qreal scale = 1.0) const;
     QWidget *plotArea() const { return m_area; }
+    // Draws the plots into `size` (the area's own drawing, also for SVG).
+    void paintPlots(QPainter &painter, const QSize &size) const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    struct Plot {
-        QChart *chart = nullptr;
-        QChartView *view = nullptr;
-        QValueAxis *x = nullptr;
-        QValueAxis *y = nullptr;
-        QValueAxis *y2 = nullptr;
-        QGraphicsLineItem *cursor = nullptr;
-    };
-    Plot makePlot(const QString &title);
-    void placeCursors();
     void readCursor();
 
     QWidget *m_area;
-    Plot m_currents, m_angles, m_motion;
-    QLineSeries *m_ia, *m_ib, *m_iaTarget, *m_ibTarget;
-    QLineSeries *m_commanded, *m_rotor;
-    QLineSeries *m_speed, *m_torque;
     QLabel *m_reading;
     std::deque<physics::Sample> m_shown;
     double m_end = 0;

@@ -61,9 +61,13 @@ const char *const ContinuousKey = "Lab/Continuous";
 const char *const TimeScaleKey = "Lab/TimeScale";
 
 constexpr int DescriptionDelayMs = 300;
+// The plots are drawn at most ten times a second, the dial and the readouts at most thirty
+// (or the screen's rate when slower): enough to follow, cheap enough to sit beside a
+// running demonstration.
+constexpr int PlotFrameMs = 100;
+constexpr int MinimumFrameMs = 33;
 constexpr int MinimumWidthPx = 320;
 constexpr int MinimumHeightPx = 240;
-constexpr int FallbackFrameMs = 16;
 constexpr int RateSliderSteps = 1000;
 constexpr double MsPerS = 1000.0;
 constexpr double SecondsPerMinute = 60.0;
@@ -685,6 +689,7 @@ void MotorLabWindow::runClicked()
 void MotorLabWindow::pauseClicked()
 {
     m_engine.setPaused(m_pause->isChecked());
+    m_pause->setText(m_engine.paused() ? tr("&Play") : tr("&Pause"));
     m_engine.setClock(clock());
     updateFrameTimer();
     refresh();
@@ -734,8 +739,8 @@ void MotorLabWindow::updateFrameTimer()
     if (!m_frame->isActive()) {
         const QScreen *s = screen();
         const double hz = s ? s->refreshRate() : 0;
-        m_frame->start(hz > 1 ? std::max(FallbackFrameMs, static_cast<int>(std::ceil(MsPerS / hz)))
-                              : FallbackFrameMs);
+        m_frame->start(hz > 1 ? std::max(MinimumFrameMs, static_cast<int>(std::ceil(MsPerS / hz)))
+                              : MinimumFrameMs);
         m_engine.setClock(clock());
     }
 }
@@ -747,33 +752,44 @@ void MotorLabWindow::frame()
         refresh();
 }
 
+namespace {
+// Sets a readout's text where it changed: an unchanged value costs no repaint.
+void setReadout(QLineEdit *readout, const QString &text)
+{
+    if (readout->text() != text)
+        readout->setText(text);
+}
+} // namespace
+
 void MotorLabWindow::refresh()
 {
     m_engine.changed = false;
     const physics::Sample &s = m_engine.latest();
     const physics::MotorParams &p = m_engine.params();
     const physics::DriveSettings &d = m_engine.effectiveDrive();
-    const double circle = physics::driveCurrent(p, d);
-    m_dial->show(s, p.Nr, circle);
-    m_plots->showTraces(m_engine.trace(), m_engine.time(), m_engine.traceSpan());
-    m_commanded->setText(QString::number(static_cast<qlonglong>(m_engine.commandedSteps())));
-    m_position->setText(QString::number(m_engine.rotorSteps(), 'f', 2));
+    m_dial->show(s, p.Nr, physics::driveCurrent(p, d));
+    // The plots follow at a calmer rate while frames run; at once after a step or a change.
+    if (!m_frame->isActive() || !m_plotClock.isValid() || m_plotClock.elapsed() >= PlotFrameMs) {
+        m_plots->showTraces(m_engine.trace(), m_engine.time(), m_engine.traceSpan());
+        m_plotClock.restart();
+    }
+    setReadout(m_commanded, QString::number(static_cast<qlonglong>(m_engine.commandedSteps())));
+    setReadout(m_position, QString::number(m_engine.rotorSteps(), 'f', 2));
     const int missed = m_engine.missedSteps();
-    m_missed->setText(QString::number(missed));
-    QFont f = m_missed->font();
-    f.setBold(missed != 0);
-    m_missed->setFont(f);
-    m_missed->setStyleSheet(missed != 0 ? QStringLiteral("color: #c00000; font-size: 150%") : QString());
-    m_speed->setText(QString::number(s.speedRpm, 'f', 1));
-    m_peak->setText(QString::number(m_engine.peakCurrent(), 'f', 3));
-    const QSignalBlocker block(m_run);
-    m_run->setChecked(m_engine.running());
-    m_run->setText(m_engine.running() ? tr("&Stop") : tr("R&un"));
-    m_pause->setText(m_engine.paused() ? tr("&Play") : tr("&Pause"));
-    // The operating point: the rate the rotor turns at, in pulses of the present pattern.
-    const double stepDeg = 90.0 / (p.Nr * d.microsteps);
-    const double rate = std::abs(s.speedRpm) / SecondsPerMinute * DegPerTurn / stepDeg;
-    m_pullOut->setOperatingPoint(rate, s.torque);
+    setReadout(m_missed, QString::number(missed));
+    if ((missed != 0) != m_missedShown) {
+        m_missedShown = missed != 0;
+        // Prominent while steps are missed.
+        m_missed->setStyleSheet(
+            m_missedShown ? QStringLiteral("color: #c00000; font-weight: bold; font-size: 150%") : QString());
+    }
+    setReadout(m_speed, QString::number(s.speedRpm, 'f', 1));
+    setReadout(m_peak, QString::number(m_engine.peakCurrent(), 'f', 3));
+    if (m_run->isChecked() != m_engine.running()) {
+        const QSignalBlocker block(m_run);
+        m_run->setChecked(m_engine.running());
+        m_run->setText(m_engine.running() ? tr("&Stop") : tr("R&un"));
+    }
     if (!m_describe->isActive())
         m_describe->start();
 }
@@ -781,6 +797,10 @@ void MotorLabWindow::refresh()
 void MotorLabWindow::updateDescription()
 {
     const physics::Sample &s = m_engine.latest();
+    // The operating point: the rate the rotor turns at, in pulses of the present pattern.
+    const physics::MotorParams &p = m_engine.params();
+    const double stepDeg = 90.0 / (p.Nr * m_engine.effectiveDrive().microsteps);
+    m_pullOut->setOperatingPoint(std::abs(s.speedRpm) / SecondsPerMinute * DegPerTurn / stepDeg, s.torque);
     const int missed = m_engine.missedSteps();
     const QString missedText =
         missed == 0 ? tr("no missed steps") : tr("%n missed steps", nullptr, std::abs(missed));
@@ -816,9 +836,10 @@ QImage MotorLabWindow::plotsPicture(qreal scale) const
 
 QByteArray MotorLabWindow::plotsSvg() const
 {
-    QWidget *area = m_plots->plotArea();
-    return platform::onDemand().svg(area->size(), tr("Motor Lab plots"),
-                                    [area](QPainter &painter) { area->render(&painter); });
+    const QSize size = m_plots->plotArea()->size();
+    const LabPlots *plots = m_plots;
+    return platform::onDemand().svg(size, tr("Motor Lab plots"),
+                                    [plots, size](QPainter &painter) { plots->paintPlots(painter, size); });
 }
 
 void MotorLabWindow::savePlots()

@@ -95,6 +95,8 @@ private:
     QWidget *m_mainWindow;
     lab::LabEngine m_engine;
     QElapsedTimer m_clock;
+    QElapsedTimer m_plotClock;  // since the plots were last drawn
+    bool m_missedShown = false; // the missed steps readout shows a loss
     QTimer *m_frame;
     QTimer *m_describe;
     bool m_placed = false;

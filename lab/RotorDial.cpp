@@ -10,6 +10,9 @@ namespace {
 constexpr int DialSizePx = 220;
 constexpr int MinimumDialSizePx = 120;
 constexpr double MarginFraction = 0.06;
+// The smallest turn of a needle, and change of the current vector, worth a repaint.
+constexpr double VisibleDeg = 0.2;
+constexpr double VisibleCurrentFraction = 0.005;
 const QColor RotorColour(200, 0, 0);
 const QColor GhostColour(120, 120, 120, 110);
 const QColor VectorColour(0, 90, 200);
@@ -33,9 +36,19 @@ QSize RotorDial::minimumSizeHint() const
 
 void RotorDial::show(const physics::Sample &sample, int rotorTeeth, double circleCurrent)
 {
+    const int teeth = rotorTeeth > 0 ? rotorTeeth : 1;
+    const double circle = circleCurrent > 0 ? circleCurrent : 1;
+    // A change too small to see draws nothing: a rotor at rest costs no repaint.
+    const bool same = teeth == m_teeth && circle == m_circle &&
+                      sample.commandedDeg == m_sample.commandedDeg &&
+                      std::abs(sample.rotorDeg - m_sample.rotorDeg) * teeth < VisibleDeg &&
+                      std::abs(sample.ia - m_sample.ia) < VisibleCurrentFraction * circle &&
+                      std::abs(sample.ib - m_sample.ib) < VisibleCurrentFraction * circle;
+    if (same)
+        return;
     m_sample = sample;
-    m_teeth = rotorTeeth > 0 ? rotorTeeth : 1;
-    m_circle = circleCurrent > 0 ? circleCurrent : 1;
+    m_teeth = teeth;
+    m_circle = circle;
     update();
 }
 
