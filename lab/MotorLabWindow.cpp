@@ -785,10 +785,12 @@ void MotorLabWindow::refresh()
     }
     setReadout(m_speed, QString::number(s.speedRpm, 'f', 1));
     setReadout(m_peak, QString::number(m_engine.peakCurrent(), 'f', 3));
-    if (m_run->isChecked() != m_engine.running()) {
+    // The button says what a press does; a click has already toggled its check.
+    const QString runText = m_engine.running() ? tr("&Stop") : tr("R&un");
+    if (m_run->text() != runText || m_run->isChecked() != m_engine.running()) {
         const QSignalBlocker block(m_run);
         m_run->setChecked(m_engine.running());
-        m_run->setText(m_engine.running() ? tr("&Stop") : tr("R&un"));
+        m_run->setText(runText);
     }
     if (!m_describe->isActive())
         m_describe->start();

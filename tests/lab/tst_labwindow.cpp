@@ -92,6 +92,7 @@ private slots:
     void fieldRefusesBadValues_data();
     void fieldRefusesBadValues();
     void typedValueReachesModel();
+    void runButtonSaysWhatItDoes();
     void accessibleNames();
     void settingsKept();
     void exportsReadBack_data();
@@ -308,6 +309,34 @@ void TestLabWindow::typedValueReachesModel()
     auto *load = lab->findChild<LabField *>(QStringLiteral("LoadTorque"));
     load->offer(QStringLiteral("0.001"));
     QCOMPARE(lab->engine().load(), 0.001);
+}
+
+void TestLabWindow::runButtonSaysWhatItDoes()
+{
+    MotorLabWindow *lab = openLab(*m_form);
+    lab->findChild<QCheckBox *>(QStringLiteral("OwnPulses"))->setChecked(true);
+    auto *run = lab->findChild<QPushButton *>(QStringLiteral("Run"));
+    QVERIFY(run->isEnabled());
+    QCOMPARE(run->text(), QStringLiteral("R&un"));
+    QTest::mouseClick(run, Qt::LeftButton);
+    QVERIFY(lab->engine().running());
+    QVERIFY(run->isChecked());
+    QCOMPARE(run->text(), QStringLiteral("&Stop"));
+    QTest::mouseClick(run, Qt::LeftButton);
+    QVERIFY(!lab->engine().running());
+    QVERIFY(!run->isChecked());
+    QCOMPARE(run->text(), QStringLiteral("R&un"));
+    // A train of counted pulses that ends gives the button back too.
+    lab->findChild<QCheckBox *>(QStringLiteral("Continuous"))->setChecked(false);
+    lab->findChild<LabField *>(QStringLiteral("PulseCount"))->offer(QStringLiteral("3"));
+    QTest::mouseClick(run, Qt::LeftButton);
+    QCOMPARE(run->text(), QStringLiteral("&Stop"));
+    for (int i = 0; i < 3; ++i)
+        lab->engine().step();
+    lab->refresh();
+    QVERIFY(!lab->engine().running());
+    QCOMPARE(run->text(), QStringLiteral("R&un"));
+    QVERIFY(!run->isChecked());
 }
 
 void TestLabWindow::accessibleNames()
