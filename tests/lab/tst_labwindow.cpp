@@ -98,6 +98,7 @@ private slots:
     void exportsReadBack_data();
     void exportsReadBack();
     void copyAsCommand();
+    void cursorReadsEveryTrace();
     void pullOutCurve();
     void pullOutCancel();
     void helpContext();
@@ -155,6 +156,15 @@ void TestLabWindow::menuItemOpensAndCloses()
     item->trigger();
     QVERIFY(lab->isVisible());
     lab->close();
+    QVERIFY(!item->isChecked());
+
+    // Ctrl+L in the lab's own window closes it too.
+    item->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(lab));
+    QApplication::setActiveWindow(lab);
+    QTRY_COMPARE(QApplication::activeWindow(), lab);
+    QTest::keyClick(lab, Qt::Key_L, Qt::ControlModifier);
+    QVERIFY(!lab->isVisible());
     QVERIFY(!item->isChecked());
 }
 
@@ -445,6 +455,30 @@ void TestLabWindow::copyAsCommand()
     const QString text = QGuiApplication::clipboard()->text();
     QVERIFY2(text.startsWith(QLatin1String("stepmotor-sim --motor demo ")), qPrintable(text));
     QVERIFY2(text.contains(QLatin1String(" --rate 750 ")), qPrintable(text));
+}
+
+// The cursor, moved by the keyboard, reads every trace at one time.
+void TestLabWindow::cursorReadsEveryTrace()
+{
+    MotorLabWindow *lab = openLab(*m_form);
+    lab->findChild<QCheckBox *>(QStringLiteral("OwnPulses"))->setChecked(true);
+    lab->engine().run();
+    for (int i = 0; i < 20; ++i)
+        lab->engine().step();
+    lab->refresh();
+    LabPlots *plots = lab->plots();
+    QVERIFY(plots->cursorText().isEmpty());
+    QTest::keyClick(plots, Qt::Key_Left);
+    QVERIFY(plots->cursorFraction() > 0.9 && plots->cursorFraction() < 1.0);
+    const physics::Sample &last = lab->engine().trace().back();
+    const QString text = plots->cursorText();
+    for (const char *part : {"i_A ", "i_B ", "commanded ", "rotor ", "speed ", "torque "})
+        QVERIFY2(text.contains(QLatin1String(part)), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("commanded %1°").arg(last.commandedDeg, 0, 'f', 2)),
+             qPrintable(text));
+    QCOMPARE(lab->findChild<QLabel *>(QStringLiteral("CursorReading"))->text(), text);
+    QTest::keyClick(plots, Qt::Key_Escape);
+    QVERIFY(plots->cursorText().isEmpty());
 }
 
 // The pull-out torque falls as the step rate rises; the curve comes from a worker thread.
