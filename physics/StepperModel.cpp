@@ -30,6 +30,8 @@ constexpr double ChopperPeriodS = 1 / ChopperFrequencyHz;
 constexpr double TickToleranceS = 1e-12;
 // The electrical angle the rotor may turn in one internal step, rad.
 constexpr double MaxElectricalTurnRad = 0.05;
+// The speed shortens the step to no less than this fraction of its length at rest.
+constexpr double MinStepFraction = 1e-3;
 // A step small against the fastest mechanical motion: h·ω_n at most this.
 constexpr double MaxStepTimesNaturalFrequency = 0.25;
 
@@ -424,6 +426,8 @@ void StepperModel::advance(double seconds)
         const double turnRate = m_params.Nr * std::abs(s.omega);
         if (turnRate > 0)
             h = std::min(h, scale * MaxElectricalTurnRad / turnRate);
+        // Never a step of nothing, whatever the speed (even one gone infinite): time moves on.
+        h = std::max(h, internalStep() * MinStepFraction);
         const double needed = std::ceil(left / h);
         const int steps = needed > StepsPerChunk ? StepsPerChunk : int(needed);
         h = left / needed;

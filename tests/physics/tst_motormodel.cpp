@@ -85,6 +85,8 @@ private slots:
     void pulseTimes();
     void halvingTheStep_data();
     void halvingTheStep();
+    void extremesStayBounded_data();
+    void extremesStayBounded();
 };
 
 void TestMotorModel::currentRise_data()
@@ -628,6 +630,76 @@ void TestMotorModel::halvingTheStep()
                             .arg(worstAt)));
     // And the motor did move (the run is not a rotor at rest).
     QVERIFY(std::abs(fine.back() - fine.front()) > fullStepDeg(motor));
+}
+
+void TestMotorModel::extremesStayBounded_data()
+{
+    QTest::addColumn<Preset>("preset");
+    QTest::addColumn<DriveKind>("kind");
+    QTest::addColumn<QStringList>("settings"); // NAME=VALUE
+    QTest::addColumn<double>("supply");
+    QTest::newRow("coil far quicker than a step")
+        << Preset::Demo << DriveKind::Voltage << QStringList{"L=1e-6", "R=1e4"} << 0.0;
+    QTest::newRow("coil far slower than the run")
+        << Preset::Demo << DriveKind::Voltage << QStringList{"L=10", "R=1e-3"} << 0.0;
+    QTest::newRow("light rotor, weak field")
+        << Preset::Demo << DriveKind::Voltage << QStringList{"J=1e-9", "Kt=1e-5"} << 0.0;
+    QTest::newRow("heavy damping") << Preset::Demo << DriveKind::Voltage << QStringList{"B=1"} << 0.0;
+    QTest::newRow("heavy damping, no friction")
+        << Preset::Demo << DriveKind::Voltage << QStringList{"B=1", "Tf=0"} << 0.0;
+    QTest::newRow("strong back-EMF on a light rotor")
+        << Preset::Demo << DriveKind::Voltage << QStringList{"Kt=1", "R=1", "L=1e-6", "J=1e-6", "Tf=0"}
+        << 0.0;
+    QTest::newRow("a thousand teeth") << Preset::Demo << DriveKind::Voltage << QStringList{"Nr=1000"} << 0.0;
+    QTest::newRow("strong detent") << Preset::Demo << DriveKind::Voltage << QStringList{"Td=1"} << 0.0;
+    QTest::newRow("strong friction") << Preset::Demo << DriveKind::Chopper << QStringList{"Tf=1"} << 0.0;
+    QTest::newRow("chopper, coil quicker than its clock")
+        << Preset::Nema17 << DriveKind::Chopper << QStringList{"L=1e-6"} << 0.0;
+    QTest::newRow("chopper, 1000 V on a short coil")
+        << Preset::Nema17 << DriveKind::Chopper << QStringList{"L=1e-6", "R=1e-3"} << 1000.0;
+}
+
+// Constants at the ends of their ranges: the run stays finite, and no current exceeds what
+// the supply and the back-EMF together can drive, (V + K_t·|ω|)/R with the fastest |ω| so
+// far.
+void TestMotorModel::extremesStayBounded()
+{
+    QFETCH(Preset, preset);
+    QFETCH(DriveKind, kind);
+    QFETCH(QStringList, settings);
+    QFETCH(double, supply);
+    MotorParams motor = presetParams(preset);
+    for (const QString &setting : settings) {
+        const QStringList parts = setting.split('=');
+        const std::string why = setParameter(motor, parts[0].toStdString(), parts[1].toDouble());
+        QVERIFY2(why.empty(), why.c_str());
+    }
+    DriveSettings drive = driveOf(motor, kind, kind == DriveKind::Chopper ? 16 : 2);
+    if (supply > 0)
+        drive.supply = supply;
+    StepperModel model(motor, drive);
+    RunSettings run;
+    run.train.rate = 200 * drive.microsteps;
+    run.duration = 0.05;
+    run.sampleEvery = 1e-5;
+    double fastest = 0; // rad/s, so far: the coil filters the voltage it has had
+    QString first;
+    physics::run(model, run, [&](const Sample &s) {
+        fastest = std::max(fastest, std::abs(s.speedRpm) * 2 * Pi / 60);
+        const double bound = (drive.supply + motor.Kt * fastest) / motor.R;
+        const bool finite = std::isfinite(s.rotorDeg) && std::isfinite(s.speedRpm) && std::isfinite(s.ia) &&
+                            std::isfinite(s.ib) && std::isfinite(s.torque);
+        const double over = std::max(std::abs(s.ia), std::abs(s.ib)) / bound;
+        if ((!finite || over > 1.001) && first.isEmpty())
+            first = QStringLiteral("at %1 s: rotor %2°, i %3 A / %4 A, bound %5 A")
+                        .arg(s.t)
+                        .arg(s.rotorDeg)
+                        .arg(s.ia)
+                        .arg(s.ib)
+                        .arg(bound);
+        return true;
+    });
+    QVERIFY2(first.isEmpty(), qPrintable(first));
 }
 
 STEPMOTOR_QTEST_APPLESS_MAIN(TestMotorModel)
