@@ -107,6 +107,8 @@ public:
     int missedSteps() const;
     double peakCurrent() const { return m_peak; }
     int waitingPulses() const { return static_cast<int>(m_waiting.size()); }
+    // The direction the demonstration's DIR switch gives its pulses: +1 cw, -1 ccw.
+    int demonstrationDirection() const { return (m_demoBits & 1) ? -1 : +1; }
     // The drive the model runs with now (the demonstration's switches choose its pattern).
     const physics::DriveSettings &effectiveDrive() const { return m_model->drive(); }
 

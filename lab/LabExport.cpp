@@ -103,8 +103,9 @@ QString simulatorCommand(const LabEngine &engine, const QString &csvName)
             words << QStringLiteral("--pulses") << QString::number(t.count);
         words << QStringLiteral("--dir") << (t.direction < 0 ? QStringLiteral("ccw") : QStringLiteral("cw"));
     } else {
-        // The demonstration's pulses, one a period of its timer.
-        words << QStringLiteral("--rate") << arg(MsPerS / stepcore::PulsePeriodMs);
+        // The demonstration's pulses, one a period of its timer, in the direction of its switch.
+        words << QStringLiteral("--rate") << arg(MsPerS / stepcore::PulsePeriodMs) << QStringLiteral("--dir")
+              << (engine.demonstrationDirection() < 0 ? QStringLiteral("ccw") : QStringLiteral("cw"));
     }
     if (engine.load() > 0)
         words << QStringLiteral("--load") << arg(engine.load());

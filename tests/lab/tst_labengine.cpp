@@ -479,6 +479,11 @@ void TestLabEngine::simulatorCommand_data()
         e.setStepRate(50);
     }) << QStringList{"--motor demo", "--set R=12.5", "--load 0.002", "--rate 50", "--dir cw", "--duration"}
                                                    << QStringList{"--ramp", "--pulses", "--set L="};
+    QTest::newRow("following the oscillator backward in half steps")
+        << Set([](LabEngine &e) { e.demonstrationSet(Demo::Oscillator, 0, 1, 0.0); })
+        << QStringList{"--motor demo",       "--drive voltage", "--microsteps 2",
+                       "--rate 13.33333333", "--dir ccw",       "--duration"}
+        << QStringList{"--ramp", "--pulses", "--dir cw"};
 }
 
 void TestLabEngine::simulatorCommand()
