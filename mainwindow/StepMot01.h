@@ -16,6 +16,8 @@
 #include <vector>
 
 class CoilSignalsWindow;
+class MotorLabFeed;
+class MotorLabWindow;
 class QAction;
 class QFrame;
 class QLabel;
@@ -118,6 +120,10 @@ public:
     const stepcore::SignalHistory &signalHistory() const { return m_signals; }
     CoilSignalsWindow *coilSignalsWindow() const { return m_coilSignals; }
 
+    // The motor lab: opened and closed by its menu item, fed while it exists.
+    void MotorLab1Click(QObject *Sender);
+    MotorLabWindow *motorLabWindow() const { return m_motorLab; }
+
     // Help and about.
     void Index1Click(QObject *Sender);
     void Help1Click(QObject *Sender);
@@ -188,6 +194,7 @@ private:
     QAction *Oscillator1 = nullptr;
     QAction *Indexer1 = nullptr;
     QAction *CoilSignals1 = nullptr;
+    QAction *MotorLab1 = nullptr;
     QMenu *Print1 = nullptr;
     QAction *SaveasBMP1 = nullptr;
     QAction *PrintFrom1 = nullptr;
@@ -267,6 +274,9 @@ private:
     void recordSwitches(QObject *sender);
     void recordPulse();
     void resetSignals(stepcore::Demo demo);
+    // The motor lab: the menu item, and the demonstration as it is now handed to it.
+    void addMotorLabItem();
+    void feedLabDemonstration();
 
     QStringList m_arguments;
     QStringList m_lifecycle;
@@ -279,4 +289,6 @@ private:
     QPointer<QWidget> m_previewedKeyReceiver;
     stepcore::SignalHistory m_signals;
     CoilSignalsWindow *m_coilSignals = nullptr;
+    MotorLabWindow *m_motorLab = nullptr;
+    MotorLabFeed *m_labFeed = nullptr; // the lab, once it has been opened
 };

@@ -325,6 +325,7 @@ void TStepperMotorForm::buildMenu()
         this->*command.item = a;
     }
     addCoilSignalsItem();
+    addMotorLabItem();
 
     Print1 = bar->addMenu(tr("&Print"));
     Print1->setObjectName(QStringLiteral("Print1"));

@@ -3,6 +3,7 @@
 // motor-model handlers hand to its history.
 #include "mainwindow/StepMot01.h"
 
+#include "lab/LabFeed.h"
 #include "mainwindow/CoilSignalsWindow.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Help.h"
@@ -46,6 +47,8 @@ void TStepperMotorForm::recordSwitches(QObject *sender)
     m_signals.switchesChanged(SwitchBits);
     if (m_coilSignals)
         m_coilSignals->historyChanged();
+    if (m_labFeed)
+        m_labFeed->switchesSet(SwitchBits, mode == stepcore::SignalMode::Bipolar);
 }
 
 void TStepperMotorForm::recordPulse()
@@ -53,6 +56,9 @@ void TStepperMotorForm::recordPulse()
     m_signals.pulse(SwitchBits, Motor.rotorIndex, Motor.position, !Motor.limitReached);
     if (m_coilSignals)
         m_coilSignals->historyChanged();
+    // A pulse past a software limit moves no rotor that is shown.
+    if (m_labFeed && !Motor.limitReached)
+        m_labFeed->pulse(SwitchBits, Motor.rotorIndex);
 }
 
 void TStepperMotorForm::resetSignals(stepcore::Demo demo)
@@ -60,4 +66,5 @@ void TStepperMotorForm::resetSignals(stepcore::Demo demo)
     m_signals.reset(stepcore::signalModeOf(demo));
     if (m_coilSignals)
         m_coilSignals->historyChanged();
+    feedLabDemonstration();
 }

@@ -130,6 +130,8 @@ done
 # active, and a shortcut works only once it is given the keyboard); its figures leave out
 # the ticks before the window opened and its first drawing.
 open_signals="search --onlyvisible --classname stepmotor windowfocus key ctrl+g"
+# "lab" is the program with the motor lab open (Ctrl+L) and following the oscillator.
+open_lab="search --onlyvisible --classname stepmotor windowfocus key ctrl+l"
 echo "Instructions per pulse: $cg_ticks ticks under callgrind"
 for who in app signals bare bare-opaque; do
   figure=instructions_per_pulse_k skip=10
@@ -153,16 +155,23 @@ rm -rf "$work/cg"
 
 echo "Pulses: $pulse_runs interleaved runs of $ticks ticks"
 for i in $(seq "$pulse_runs"); do
-  for who in app signals bare-opaque; do
+  for who in app signals lab bare-opaque; do
     case $who in
       app) cmd=("$app" 4); then="xdotool sleep 4 key p" ;;
       signals) cmd=("$app" 4); then="xdotool sleep 4 key p sleep 1 $open_signals" ;;
+      lab) cmd=("$app" 4); then="xdotool sleep 4 key p sleep 1 $open_lab" ;;
       bare-opaque) cmd=("$bare" pulse opaque); then="true" ;;
     esac
     r="$("$xwatch" --timeout $((ticks / 10 + 120)) --then "$then" --ticks "$ticks" --nominal 75 -- "${cmd[@]}")"
     if [ "$who" = signals ]; then
       # The window open for all but the first second of the run.
       record cpu_percent_signals_open app "$(value cpu_percent "$r")"
+      continue
+    fi
+    if [ "$who" = lab ]; then
+      # The lab open for all but the first second of the run (the main window's repaints
+      # are the ones counted; the CPU time is the whole program's).
+      record cpu_percent_lab_open app "$(value cpu_percent "$r")"
       continue
     fi
     record cpu_percent "$who" "$(value cpu_percent "$r")"
@@ -194,7 +203,7 @@ lines = [f"Machine: {cpu}, {os.cpu_count()} cores, {platform.platform()}; "
 for fig, by in rows.items():
     app, bare, opq = by.get("app", []), by.get("bare", []), by.get("bare-opaque", [])
     if fig.startswith(("instructions_per_pulse", "cpu_percent")):
-        base = rows.get(fig.replace("_signals_open", ""), {}).get("bare-opaque", []) or bare
+        base = rows.get(fig.replace("_signals_open", "").replace("_lab_open", ""), {}).get("bare-opaque", []) or bare
     else:
         base = bare
     if fig.startswith("rss"):

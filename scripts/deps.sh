@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config lld clang-format
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools
-  qt6-documentation-tools libqt6sql6-sqlite libgl-dev qt6-svg-dev
+  qt6-documentation-tools libqt6sql6-sqlite libgl-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev
   fonts-liberation
   qt6-l10n-tools qt6-translations-l10n
   xvfb xauth openbox xdotool x11-utils imagemagick

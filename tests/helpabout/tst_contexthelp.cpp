@@ -142,6 +142,7 @@ void TestContextHelp::f1InMenu_data()
     QTest::newRow("&Oscillator") << "Oscillator1" << 300;
     QTest::newRow("&Indexer") << "Indexer1" << 400;
     QTest::newRow("Coil &signals") << "CoilSignals1" << 500;
+    QTest::newRow("Motor &lab") << "MotorLab1" << 600;
     QTest::newRow("&Save as BMP") << "SaveasBMP1" << 0;
     QTest::newRow("&Print Demo") << "PrintFrom1" << 0;
     QTest::newRow("&Contents") << "Index1" << 0;

@@ -231,6 +231,7 @@ void TestHelpViewer::contextsLeadToTopics_data()
         {300, "oscillator.html", {"Oscillator", "Oscillator", "Oszillator"}},
         {400, "indexer.html", {"Indexer", "Indexer", "Indexer"}},
         {500, "coilsignals.html", {"Coil signals", "Spoelsignalen", "Spulensignale"}},
+        {600, "motorlab.html", {"Motor lab", "Motorlab", "Motorlabor"}},
     };
     for (int l = 0; l < HelpLanguages.size(); ++l) {
         for (const Row &row : rows) {

@@ -297,10 +297,11 @@ void TestCoilSignals::ringKeepsTheLast32Steps()
 void TestCoilSignals::menuItemOpensAndCloses()
 {
     const QList<QAction *> items = in(m_form).N1->actions();
-    QVERIFY(items.size() >= 2);
-    QVERIFY(items[items.size() - 2]->isSeparator());
-    QAction *item = items.last();
-    QCOMPARE(item, in(m_form).CoilSignals1);
+    // After the demonstrations and a separator; the motor lab follows it.
+    const int at = static_cast<int>(items.indexOf(in(m_form).CoilSignals1));
+    QVERIFY(at >= 1);
+    QVERIFY(items[at - 1]->isSeparator());
+    QAction *item = items[at];
     QCOMPARE(item->text(), QStringLiteral("Coil &signals"));
     QVERIFY(item->isCheckable());
     QCOMPARE(item->shortcut(), QKeySequence(QStringLiteral("Ctrl+G")));

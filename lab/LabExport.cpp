@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "lab/LabExport.h"
+
+#include "core/MotorRules.h"
+
+#include <QStringList>
+
+#include <cmath>
+
+namespace lab {
+
+const char *const CsvHeader = "t_s,pulses,commanded_deg,rotor_deg,speed_rpm,ia_A,ib_A,torque_Nm";
+
+namespace {
+
+constexpr int CsvDigits = 9;
+constexpr int CommandDigits = 10;
+constexpr double MsPerS = 1000.0;
+
+QByteArray number(double v)
+{
+    return QByteArray::number(v, 'g', CsvDigits);
+}
+
+QString arg(double v)
+{
+    return QString::number(v, 'g', CommandDigits);
+}
+
+// A word as a POSIX shell reads it.
+QString shellWord(const QString &word)
+{
+    static const QString Plain =
+        QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-_./=,+:");
+    bool plain = !word.isEmpty();
+    for (const QChar c : word)
+        plain = plain && Plain.contains(c);
+    if (plain)
+        return word;
+    QString quoted = word;
+    quoted.replace(QLatin1Char('\''), QLatin1String("'\\''"));
+    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
+}
+
+double parameterOf(const physics::MotorParams &p, const std::string &name)
+{
+    if (name == "R")
+        return p.R;
+    if (name == "L")
+        return p.L;
+    if (name == "Kt")
+        return p.Kt;
+    if (name == "J")
+        return p.J;
+    if (name == "B")
+        return p.B;
+    if (name == "Tf")
+        return p.Tf;
+    if (name == "Td")
+        return p.Td;
+    if (name == "Nr")
+        return p.Nr;
+    return NAN;
+}
+
+} // namespace
+
+QByteArray tracesCsv(const std::deque<physics::Sample> &trace)
+{
+    QByteArray out(CsvHeader);
+    out += '\n';
+    for (const physics::Sample &s : trace) {
+        out += number(s.t) + ',' + QByteArray::number(static_cast<qlonglong>(s.pulses)) + ',' +
+               number(s.commandedDeg) + ',' + number(s.rotorDeg) + ',' + number(s.speedRpm) + ',' +
+               number(s.ia) + ',' + number(s.ib) + ',' + number(s.torque) + '\n';
+    }
+    return out;
+}
+
+QString simulatorCommand(const LabEngine &engine, const QString &csvName)
+{
+    QStringList words{QStringLiteral("stepmotor-sim"), QStringLiteral("--motor"),
+                      QString::fromLatin1(physics::presetName(engine.preset()))};
+    const physics::MotorParams preset = physics::presetParams(engine.preset());
+    for (const std::string &name : physics::parameterNames()) {
+        const double v = parameterOf(engine.params(), name);
+        if (v != parameterOf(preset, name))
+            words << QStringLiteral("--set") << QString::fromStdString(name) + QLatin1Char('=') + arg(v);
+    }
+    const physics::DriveSettings &drive = engine.effectiveDrive();
+    words << QStringLiteral("--drive")
+          << (drive.kind == physics::DriveKind::Chopper ? QStringLiteral("chopper")
+                                                        : QStringLiteral("voltage"))
+          << QStringLiteral("--supply") << arg(drive.supply) << QStringLiteral("--current")
+          << arg(drive.current) << QStringLiteral("--microsteps") << QString::number(drive.microsteps);
+    if (engine.source() == Source::OwnPulses) {
+        const physics::PulseTrain &t = engine.train();
+        words << QStringLiteral("--rate") << arg(t.rate);
+        if (t.ramp > 0)
+            words << QStringLiteral("--start-rate") << arg(t.startRate) << QStringLiteral("--ramp")
+                  << arg(t.ramp);
+        if (t.count >= 0)
+            words << QStringLiteral("--pulses") << QString::number(t.count);
+        words << QStringLiteral("--dir") << (t.direction < 0 ? QStringLiteral("ccw") : QStringLiteral("cw"));
+    } else {
+        // The demonstration's pulses, one a period of its timer, in the direction of its switch.
+        words << QStringLiteral("--rate") << arg(MsPerS / stepcore::PulsePeriodMs) << QStringLiteral("--dir")
+              << (engine.demonstrationDirection() < 0 ? QStringLiteral("ccw") : QStringLiteral("cw"));
+    }
+    if (engine.load() > 0)
+        words << QStringLiteral("--load") << arg(engine.load());
+    if (engine.source() != Source::OwnPulses || engine.train().count < 0)
+        words << QStringLiteral("--duration") << arg(engine.time() > 0 ? engine.time() : 1.0);
+    words << QStringLiteral("--csv") << csvName;
+    for (QString &w : words)
+        w = shellWord(w);
+    return words.join(QLatin1Char(' '));
+}
+
+} // namespace lab

@@ -1,0 +1,293 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "lab/LabPlots.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace {
+
+constexpr double MsPerS = 1000.0;
+constexpr int PlotHeightPx = 150;
+constexpr int PlotCount = 3;
+constexpr int LeftMarginPx = 64;
+constexpr int RightMarginPx = 64;
+constexpr int TitleHeightPx = 18;
+constexpr int AxisHeightPx = 16;
+constexpr double CursorKeyStep = 0.01;
+constexpr double MinimumRange = 1e-9;
+constexpr double RangePad = 0.05;
+
+const QColor ColourA(200, 0, 0);
+const QColor ColourB(0, 90, 200);
+const QColor ColourCommanded(120, 120, 120);
+const QColor ColourSpeed(0, 130, 0);
+const QColor ColourTorque(150, 0, 150);
+const QColor GridColour(225, 225, 225);
+
+using Value = std::function<double(const physics::Sample &)>;
+
+struct Trace {
+    Value value;
+    QColor colour;
+    Qt::PenStyle style;
+    bool right; // on the right-hand scale
+};
+
+struct PlotSpec {
+    const char *title;
+    const char *leftUnit;
+    const char *rightUnit; // empty: one scale
+    std::vector<Trace> traces;
+};
+
+const std::vector<PlotSpec> &plotSpecs()
+{
+    static const std::vector<PlotSpec> specs = {
+        {QT_TRANSLATE_NOOP("LabPlots", "Phase currents: i_A (red), i_B (blue), targets dashed"),
+         "A",
+         "",
+         {{[](const physics::Sample &s) { return s.ia; }, ColourA, Qt::SolidLine, false},
+          {[](const physics::Sample &s) { return s.ib; }, ColourB, Qt::SolidLine, false},
+          {[](const physics::Sample &s) { return s.iaTarget; }, ColourA, Qt::DashLine, false},
+          {[](const physics::Sample &s) { return s.ibTarget; }, ColourB, Qt::DashLine, false}}},
+        {QT_TRANSLATE_NOOP("LabPlots", "Angle: rotor (red), commanded (grey, dashed)"),
+         "°",
+         "",
+         {{[](const physics::Sample &s) { return s.commandedDeg; }, ColourCommanded, Qt::DashLine, false},
+          {[](const physics::Sample &s) { return s.rotorDeg; }, ColourA, Qt::SolidLine, false}}},
+        {QT_TRANSLATE_NOOP("LabPlots", "Speed (green, left) and torque (purple, right)"),
+         "rpm",
+         "N·m",
+         {{[](const physics::Sample &s) { return s.speedRpm; }, ColourSpeed, Qt::SolidLine, false},
+          {[](const physics::Sample &s) { return s.torque; }, ColourTorque, Qt::SolidLine, true}}},
+    };
+    return specs;
+}
+
+// A range a little larger than the values', never empty.
+void widen(double &low, double &high)
+{
+    if (!(high - low > MinimumRange)) {
+        const double mid = (low + high) / 2;
+        const double half = std::max(std::abs(mid) * RangePad, 0.5);
+        low = mid - half;
+        high = mid + half;
+    }
+    const double pad = (high - low) * RangePad;
+    low -= pad;
+    high += pad;
+}
+
+QString label(double v)
+{
+    return QString::number(v, 'g', 4);
+}
+
+} // namespace
+
+LabPlots::LabPlots(QWidget *parent) : QWidget(parent)
+{
+    m_area = new QWidget(this);
+    m_area->setObjectName(QStringLiteral("PlotArea"));
+    m_area->setMinimumHeight(PlotHeightPx * PlotCount);
+    m_area->setAttribute(Qt::WA_OpaquePaintEvent);
+    m_area->setMouseTracking(true);
+    m_area->installEventFilter(this);
+
+    m_reading = new QLabel(this);
+    m_reading->setObjectName(QStringLiteral("CursorReading"));
+    m_reading->setAccessibleName(tr("Cursor"));
+    m_reading->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_reading->setText(tr("Point at a plot to read every trace at one time."));
+    m_reading->setWordWrap(true);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_area, 1);
+    layout->addWidget(m_reading);
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(tr("Plots"));
+}
+
+void LabPlots::showTraces(const std::deque<physics::Sample> &trace, double end, double span)
+{
+    m_shown = trace;
+    m_end = end;
+    m_span = span > 0 ? span : 1;
+    m_area->update();
+    readCursor();
+}
+
+void LabPlots::paintPlots(QPainter &p, const QSize &size) const
+{
+    p.fillRect(QRect(QPoint(0, 0), size), Qt::white);
+    const QFontMetrics fm = p.fontMetrics();
+    const double start = m_end - m_span;
+    const int rowHeight = size.height() / PlotCount;
+    int row = 0;
+    for (const PlotSpec &spec : plotSpecs()) {
+        const QRect cell(0, row * rowHeight, size.width(), rowHeight);
+        const QRect plot = cell.adjusted(LeftMarginPx, TitleHeightPx, -RightMarginPx, -AxisHeightPx);
+        ++row;
+        if (plot.width() < 2 || plot.height() < 2)
+            continue;
+        double low[2] = {0, 0}, high[2] = {0, 0};
+        bool any[2] = {false, false};
+        for (const physics::Sample &s : m_shown) {
+            for (const Trace &t : spec.traces) {
+                const double v = t.value(s);
+                const int side = t.right ? 1 : 0;
+                if (!any[side]) {
+                    low[side] = high[side] = v;
+                    any[side] = true;
+                }
+                low[side] = std::min(low[side], v);
+                high[side] = std::max(high[side], v);
+            }
+        }
+        for (int side = 0; side < 2; ++side)
+            widen(low[side], high[side]);
+
+        p.setPen(Qt::black);
+        p.drawText(QRect(cell.left(), cell.top(), cell.width(), TitleHeightPx), Qt::AlignCenter,
+                   LabPlots::tr(spec.title));
+        p.setPen(GridColour);
+        p.drawLine(plot.left(), plot.center().y(), plot.right(), plot.center().y());
+        p.setPen(Qt::black);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(plot.adjusted(0, 0, -1, -1));
+        const int textWidth = LeftMarginPx - 4;
+        p.drawText(QRect(cell.left(), plot.top() - fm.ascent() / 2, textWidth, fm.height()),
+                   Qt::AlignRight | Qt::AlignTop, label(high[0]));
+        p.drawText(QRect(cell.left(), plot.bottom() - fm.height() + fm.descent(), textWidth, fm.height()),
+                   Qt::AlignRight | Qt::AlignBottom, label(low[0]));
+        p.drawText(QRect(cell.left(), plot.center().y() - fm.height() / 2, textWidth, fm.height()),
+                   Qt::AlignRight | Qt::AlignVCenter, QString::fromUtf8(spec.leftUnit));
+        if (*spec.rightUnit) {
+            const int x = plot.right() + 4;
+            p.drawText(QRect(x, plot.top() - fm.ascent() / 2, textWidth, fm.height()),
+                       Qt::AlignLeft | Qt::AlignTop, label(high[1]));
+            p.drawText(QRect(x, plot.bottom() - fm.height() + fm.descent(), textWidth, fm.height()),
+                       Qt::AlignLeft | Qt::AlignBottom, label(low[1]));
+            p.drawText(QRect(x, plot.center().y() - fm.height() / 2, textWidth, fm.height()),
+                       Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(spec.rightUnit));
+        }
+        const QRect axis(plot.left(), plot.bottom() + 1, plot.width(), AxisHeightPx);
+        p.drawText(axis, Qt::AlignLeft | Qt::AlignVCenter, LabPlots::tr("%1 ms").arg(label(start * MsPerS)));
+        p.drawText(axis, Qt::AlignRight | Qt::AlignVCenter, LabPlots::tr("%1 ms").arg(label(m_end * MsPerS)));
+
+        p.save();
+        p.setClipRect(plot);
+        const double xScale = (plot.width() - 1) / m_span;
+        for (const Trace &t : spec.traces) {
+            const int side = t.right ? 1 : 0;
+            const double yScale = (plot.height() - 1) / (high[side] - low[side]);
+            QPolygonF line;
+            line.reserve(static_cast<int>(m_shown.size()));
+            for (const physics::Sample &s : m_shown)
+                line.append(QPointF(plot.left() + (s.t - start) * xScale,
+                                    plot.bottom() - (t.value(s) - low[side]) * yScale));
+            p.setPen(QPen(t.colour, 0, t.style)); // one pixel: wide lines cost far more
+            p.drawPolyline(line);
+        }
+        if (m_cursor >= 0) {
+            const double x = plot.left() + m_cursor * (plot.width() - 1);
+            p.setPen(QPen(QColor(0, 0, 0, 160), 1, Qt::DotLine));
+            p.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+        }
+        p.restore();
+    }
+}
+
+void LabPlots::setCursorFraction(double fraction)
+{
+    m_cursor = fraction < 0 ? -1 : std::min(fraction, 1.0);
+    m_area->update();
+    readCursor();
+}
+
+QString LabPlots::cursorText() const
+{
+    if (m_cursor < 0 || m_shown.empty())
+        return {};
+    const double t = m_end - m_span + m_cursor * m_span;
+    const auto at = std::lower_bound(m_shown.begin(), m_shown.end(), t,
+                                     [](const physics::Sample &s, double v) { return s.t < v; });
+    const physics::Sample &s = at == m_shown.end() ? m_shown.back() : *at;
+    return tr("t = %1 ms: i_A %2 A (target %3), i_B %4 A (target %5), commanded %6°, rotor %7°, "
+              "speed %8 rpm, torque %9 N·m")
+        .arg(s.t * MsPerS, 0, 'f', 3)
+        .arg(s.ia, 0, 'f', 3)
+        .arg(s.iaTarget, 0, 'f', 3)
+        .arg(s.ib, 0, 'f', 3)
+        .arg(s.ibTarget, 0, 'f', 3)
+        .arg(s.commandedDeg, 0, 'f', 2)
+        .arg(s.rotorDeg, 0, 'f', 2)
+        .arg(s.speedRpm, 0, 'f', 1)
+        .arg(s.torque, 0, 'f', 4);
+}
+
+void LabPlots::readCursor()
+{
+    const QString text = cursorText();
+    if (!text.isEmpty() && text != m_reading->text())
+        m_reading->setText(text);
+}
+
+bool LabPlots::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_area) {
+        switch (event->type()) {
+        case QEvent::Paint: {
+            QPainter painter(m_area);
+            paintPlots(painter, m_area->size());
+            return true;
+        }
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonPress: {
+            const double x = static_cast<QMouseEvent *>(event)->position().x();
+            const int plotWidth = m_area->width() - LeftMarginPx - RightMarginPx;
+            if (plotWidth > 1 && x >= LeftMarginPx && x <= LeftMarginPx + plotWidth)
+                setCursorFraction((x - LeftMarginPx) / (plotWidth - 1));
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void LabPlots::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Left:
+        setCursorFraction(std::max(0.0, (m_cursor < 0 ? 1.0 : m_cursor) - CursorKeyStep));
+        return;
+    case Qt::Key_Right:
+        setCursorFraction(std::min(1.0, (m_cursor < 0 ? 0.0 : m_cursor) + CursorKeyStep));
+        return;
+    case Qt::Key_Escape:
+        setCursorFraction(-1);
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+QImage LabPlots::picture(qreal scale) const
+{
+    QImage image(m_area->size() * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    QPainter painter(&image);
+    paintPlots(painter, m_area->size());
+    return image;
+}

@@ -1,0 +1,185 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "lab/PullOutChart.h"
+
+#include "lab/LabEngine.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QHBoxLayout>
+#include <QLineSeries>
+#include <QLogValueAxis>
+#include <QProgressBar>
+#include <QPromise>
+#include <QPushButton>
+#include <QScatterSeries>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QValueAxis>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <cmath>
+
+namespace {
+
+// The rates of the curve: spread evenly on a logarithmic scale over the generator's range.
+constexpr int CurveRates = 16;
+constexpr double CurveLowRate = 10;
+// The ramp that brings the motor to each rate when the lab's own ramp is off, pulses/s².
+constexpr double DefaultCurveRamp = 20000;
+constexpr int SettleDelayMs = 400;
+constexpr int ChartHeightPx = 200;
+
+std::vector<double> curveRates()
+{
+    std::vector<double> rates;
+    for (int i = 0; i < CurveRates; ++i)
+        rates.push_back(CurveLowRate *
+                        std::pow(lab::MaxStepRate / CurveLowRate, static_cast<double>(i) / (CurveRates - 1)));
+    return rates;
+}
+
+} // namespace
+
+PullOutChart::PullOutChart(QWidget *parent) : QWidget(parent)
+{
+    m_chart = new QChart();
+    m_chart->setTitle(tr("Pull-out torque"));
+    m_chart->legend()->hide();
+    m_chart->setMargins(QMargins(2, 2, 2, 2));
+    m_curve = new QLineSeries(m_chart);
+    m_curve->setName(tr("pull-out torque"));
+    m_point = new QScatterSeries(m_chart);
+    m_point->setName(tr("operating point"));
+    m_point->setMarkerSize(9);
+    m_point->setColor(QColor(200, 0, 0));
+    m_chart->addSeries(m_curve);
+    m_chart->addSeries(m_point);
+    m_x = new QLogValueAxis(m_chart);
+    m_x->setTitleText(tr("step rate (pulses/s)"));
+    m_x->setLabelFormat(QStringLiteral("%g"));
+    m_x->setRange(CurveLowRate, lab::MaxStepRate);
+    m_y = new QValueAxis(m_chart);
+    m_y->setTitleText(tr("N·m"));
+    m_y->setRange(0, 1);
+    m_chart->addAxis(m_x, Qt::AlignBottom);
+    m_chart->addAxis(m_y, Qt::AlignLeft);
+    for (QAbstractSeries *s :
+         {static_cast<QAbstractSeries *>(m_curve), static_cast<QAbstractSeries *>(m_point)}) {
+        s->attachAxis(m_x);
+        s->attachAxis(m_y);
+    }
+    auto *view = new QChartView(m_chart, this);
+    view->setMinimumHeight(ChartHeightPx);
+    view->setFocusPolicy(Qt::NoFocus);
+    view->setAccessibleName(tr("Torque-speed chart"));
+
+    m_progress = new QProgressBar(this);
+    m_progress->setObjectName(QStringLiteral("PullOutProgress"));
+    m_progress->setAccessibleName(tr("Pull-out curve progress"));
+    m_progress->setRange(0, CurveRates);
+    m_progress->setValue(0);
+    m_cancel = new QPushButton(tr("&Cancel curve"), this);
+    m_cancel->setObjectName(QStringLiteral("PullOutCancel"));
+    m_cancel->setAccessibleName(tr("Cancel curve"));
+    m_cancel->setEnabled(false);
+    connect(m_cancel, &QPushButton::clicked, this, &PullOutChart::cancel);
+
+    auto *bar = new QHBoxLayout;
+    bar->addWidget(m_progress, 1);
+    bar->addWidget(m_cancel);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(view, 1);
+    layout->addLayout(bar);
+
+    m_later = new QTimer(this);
+    m_later->setSingleShot(true);
+    m_later->setInterval(SettleDelayMs);
+    connect(m_later, &QTimer::timeout, this, &PullOutChart::compute);
+    connect(&m_watcher, &QFutureWatcher<QPointF>::resultsReadyAt, this, &PullOutChart::collect);
+    connect(&m_watcher, &QFutureWatcher<QPointF>::progressValueChanged, m_progress, &QProgressBar::setValue);
+    connect(&m_watcher, &QFutureWatcher<QPointF>::finished, this, &PullOutChart::done);
+}
+
+PullOutChart::~PullOutChart()
+{
+    m_watcher.cancel();
+    m_watcher.waitForFinished();
+}
+
+void PullOutChart::settingsChanged(const physics::MotorParams &params, const physics::DriveSettings &drive,
+                                   double ramp)
+{
+    m_params = params;
+    m_drive = drive;
+    m_ramp = ramp;
+    m_have = true;
+    m_later->start();
+}
+
+void PullOutChart::compute()
+{
+    if (!m_have)
+        return;
+    m_later->stop();
+    if (m_watcher.isRunning()) {
+        m_watcher.cancel();
+        m_watcher.waitForFinished();
+    }
+    m_points.clear();
+    m_curve->clear();
+    m_progress->setValue(0);
+    m_cancel->setEnabled(true);
+    const physics::MotorParams params = m_params;
+    const physics::DriveSettings drive = m_drive;
+    const double ramp = m_ramp > 0 ? m_ramp : DefaultCurveRamp;
+    m_watcher.setFuture(QtConcurrent::run([params, drive, ramp](QPromise<QPointF> &promise) {
+        const std::vector<double> rates = curveRates();
+        promise.setProgressRange(0, static_cast<int>(rates.size()));
+        int done = 0;
+        for (const double rate : rates) {
+            if (promise.isCanceled())
+                return;
+            const double torque = physics::pullOutTorque(params, drive, rate, ramp,
+                                                         [&promise] { return promise.isCanceled(); });
+            if (promise.isCanceled())
+                return;
+            promise.addResult(QPointF(rate, torque));
+            promise.setProgressValue(++done);
+        }
+    }));
+}
+
+void PullOutChart::cancel()
+{
+    m_later->stop();
+    m_watcher.cancel();
+}
+
+void PullOutChart::collect(int first, int last)
+{
+    for (int i = first; i < last; ++i) {
+        const QPointF p = m_watcher.resultAt(i);
+        m_points.append(p);
+        m_curve->append(p);
+    }
+    double top = 0;
+    for (const QPointF &p : m_points)
+        top = std::max(top, p.y());
+    for (const QPointF &p : m_point->points())
+        top = std::max(top, p.y());
+    m_y->setRange(0, top > 0 ? top * 1.1 : 1);
+}
+
+void PullOutChart::done()
+{
+    m_cancel->setEnabled(false);
+    emit finished();
+}
+
+void PullOutChart::setOperatingPoint(double rate, double torque)
+{
+    m_point->clear();
+    if (rate > 0)
+        m_point->append(std::clamp(rate, CurveLowRate, lab::MaxStepRate), std::abs(torque));
+}

@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "lab/RotorDial.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+
+namespace {
+constexpr int DialSizePx = 220;
+constexpr int MinimumDialSizePx = 120;
+constexpr double MarginFraction = 0.06;
+// The smallest turn of a needle, and change of the current vector, worth a repaint.
+constexpr double VisibleDeg = 0.2;
+constexpr double VisibleCurrentFraction = 0.005;
+const QColor RotorColour(200, 0, 0);
+const QColor GhostColour(120, 120, 120, 110);
+const QColor VectorColour(0, 90, 200);
+const QColor CircleColour(0, 90, 200, 70);
+} // namespace
+
+RotorDial::RotorDial(QWidget *parent) : QWidget(parent)
+{
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+}
+
+QSize RotorDial::sizeHint() const
+{
+    return {DialSizePx, DialSizePx};
+}
+
+QSize RotorDial::minimumSizeHint() const
+{
+    return {MinimumDialSizePx, MinimumDialSizePx};
+}
+
+void RotorDial::show(const physics::Sample &sample, int rotorTeeth, double circleCurrent)
+{
+    const int teeth = rotorTeeth > 0 ? rotorTeeth : 1;
+    const double circle = circleCurrent > 0 ? circleCurrent : 1;
+    // A change too small to see draws nothing: a rotor at rest costs no repaint.
+    const bool same = teeth == m_teeth && circle == m_circle &&
+                      sample.commandedDeg == m_sample.commandedDeg &&
+                      std::abs(sample.rotorDeg - m_sample.rotorDeg) * teeth < VisibleDeg &&
+                      std::abs(sample.ia - m_sample.ia) < VisibleCurrentFraction * circle &&
+                      std::abs(sample.ib - m_sample.ib) < VisibleCurrentFraction * circle;
+    if (same)
+        return;
+    m_sample = sample;
+    m_teeth = teeth;
+    m_circle = circle;
+    update();
+}
+
+void RotorDial::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(rect(), palette().base());
+    const double side = std::min(width(), height());
+    const double r = side / 2 * (1 - MarginFraction);
+    p.translate(width() / 2.0, height() / 2.0);
+
+    // The stator ring, with a tick at each full step of a one-tooth motor.
+    p.setPen(QPen(palette().text().color(), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(0, 0), r, r);
+    for (int i = 0; i < 8; ++i) {
+        p.save();
+        p.rotate(i * 45.0);
+        p.drawLine(QPointF(0, -r), QPointF(0, -r * (i % 2 ? 0.95 : 0.9)));
+        p.restore();
+    }
+
+    // The current vector in the phase circle: phase A points up, phase B to the right
+    // (electrical angles, clockwise as the rotor's).
+    const double circle = r * 0.55;
+    p.setPen(QPen(CircleColour, 1, Qt::DashLine));
+    p.drawEllipse(QPointF(0, 0), circle, circle);
+    const QPointF tip(m_sample.ib / m_circle * circle, -m_sample.ia / m_circle * circle);
+    p.setPen(QPen(VectorColour, 3));
+    p.drawLine(QPointF(0, 0), tip);
+    p.setBrush(VectorColour);
+    p.drawEllipse(tip, 3, 3);
+
+    auto needle = [&](double deg, const QColor &colour, double width) {
+        p.save();
+        p.rotate(deg);
+        p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(0, r * 0.5), QPointF(0, 0));
+        p.setPen(QPen(colour, width * 1.4, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(0, 0), QPointF(0, -r * 0.85));
+        p.restore();
+    };
+    // A many-toothed motor's steps are small: the dial shows the electrical angle then,
+    // so that a step is seen (one turn of the dial is one tooth pitch).
+    const double scale = m_teeth > 1 ? m_teeth : 1;
+    needle(std::fmod(m_sample.commandedDeg * scale, 360.0), GhostColour, 6);
+    needle(std::fmod(m_sample.rotorDeg * scale, 360.0), RotorColour, 3);
+    p.setBrush(palette().text());
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QPointF(0, 0), 4, 4);
+}

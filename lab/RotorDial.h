@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "physics/StepperModel.h"
+
+#include <QWidget>
+
+// The lab's rotor dial: the physical rotor (a needle, red end as in the demonstrations),
+// the commanded position as a ghost needle, and the current vector: the field's direction
+// and size inside the phase circle (the circle the rated current reaches).
+class RotorDial : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit RotorDial(QWidget *parent = nullptr);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override { return width; }
+
+    // What to show: the latest sample, the rotor teeth and the current of the phase circle.
+    void show(const physics::Sample &sample, int rotorTeeth, double circleCurrent);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    physics::Sample m_sample;
+    int m_teeth = 1;
+    double m_circle = 1;
+};

@@ -1,0 +1,551 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The motor lab window: its menu item, what the main window feeds it, its controls and
+// their refusal of bad values, its settings, what it writes out, and a main window that
+// looks the same whether the lab is open or not.
+#include "FormFixture.h"
+#include "SuiteMain.h"
+#include "lab/LabField.h"
+#include "lab/LabPlots.h"
+#include "lab/MotorLabWindow.h"
+#include "lab/PullOutChart.h"
+#include "lab/RotorDial.h"
+#include "platform/FileDialogs.h"
+#include "platform/Help.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <cmath>
+
+using stepcore::Demo;
+
+namespace {
+
+QAction *labItem(TStepperMotorForm &form)
+{
+    return form.findChild<QAction *>(QStringLiteral("MotorLab1"));
+}
+
+void chooseDemo(TStepperMotorForm &form, Demo demo)
+{
+    const QList<QAction *> items = {in(form).Switches1, in(form).SwitchesBiPol1, in(form).Translator1,
+                                    in(form).Oscillator1, in(form).Indexer1};
+    items[int(demo)]->trigger();
+}
+
+MotorLabWindow *openLab(TStepperMotorForm &form)
+{
+    labItem(form)->trigger();
+    MotorLabWindow *lab = form.motorLabWindow();
+    if (lab)
+        lab->engine().setPaused(true); // the tests move simulated time themselves
+    return lab;
+}
+
+// "1".."4" clicks that coil switch, "p" is one pulse.
+void runScript(TStepperMotorForm &form, const QString &script)
+{
+    platform::ImageControl *const switches[] = {in(form).SwitchBox1, in(form).SwitchBox2, in(form).SwitchBox3,
+                                                in(form).SwitchBox4};
+    for (const QString &token : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (token == QLatin1String("p"))
+            form.Timer2Timer(in(form).Timer1);
+        else
+            QTest::mouseClick(switches[token.toInt() - 1], Qt::LeftButton, {}, QPoint(5, 5));
+    }
+}
+
+QImage picture(QWidget *w)
+{
+    return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(stepcore::Demo)
+
+class TestLabWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void menuItemOpensAndCloses();
+    void neverOpenedNeverMade();
+    void mainWindowLooksTheSame_data();
+    void mainWindowLooksTheSame();
+    void demonstrationReachesLab_data();
+    void demonstrationReachesLab();
+    void demonstrationChangeResetsLab();
+    void fieldRefusesBadValues_data();
+    void fieldRefusesBadValues();
+    void typedValueReachesModel();
+    void runButtonSaysWhatItDoes();
+    void accessibleNames();
+    void settingsKept();
+    void exportsReadBack_data();
+    void exportsReadBack();
+    void copyAsCommand();
+    void cursorReadsEveryTrace();
+    void pullOutCurve();
+    void pullOutCancel();
+    void helpContext();
+    void framesOnlyWhileShown();
+
+private:
+    std::unique_ptr<FormFixture> m_fixture;
+    std::unique_ptr<TStepperMotorForm> m_form;
+};
+
+void TestLabWindow::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setOrganizationName(QStringLiteral("Halvorn"));
+    QCoreApplication::setApplicationName(QStringLiteral("stepmotor-lab-test"));
+}
+
+void TestLabWindow::init()
+{
+    QSettings().clear();
+    m_fixture = std::make_unique<FormFixture>();
+    m_form = m_fixture->shown();
+}
+
+void TestLabWindow::cleanup()
+{
+    m_form.reset();
+    m_fixture.reset();
+    platform::setSavePictureHandler({});
+    platform::setHelpHandler({});
+}
+
+void TestLabWindow::menuItemOpensAndCloses()
+{
+    QAction *item = labItem(*m_form);
+    QVERIFY(item);
+    const QList<QAction *> actions = in(*m_form).N1->actions();
+    const int at = actions.indexOf(item);
+    QVERIFY(at > 0);
+    QCOMPARE(actions[at - 1], in(*m_form).CoilSignals1);
+    QCOMPARE(item->text(), QStringLiteral("Motor &lab"));
+    QVERIFY(item->isCheckable());
+    QCOMPARE(item->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));
+    QCOMPARE(platform::helpContextOf(item), MotorLabHelpContext);
+
+    item->trigger();
+    MotorLabWindow *lab = m_form->motorLabWindow();
+    QVERIFY(lab);
+    QVERIFY(lab->isVisible());
+    QVERIFY(!lab->isModal());
+    QCOMPARE(lab->windowTitle(), QStringLiteral("Motor Lab"));
+
+    item->trigger();
+    QVERIFY(!lab->isVisible());
+    item->trigger();
+    QVERIFY(lab->isVisible());
+    lab->close();
+    QVERIFY(!item->isChecked());
+
+    // Ctrl+L in the lab's own window closes it too.
+    item->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(lab));
+    QApplication::setActiveWindow(lab);
+    QTRY_COMPARE(QApplication::activeWindow(), lab);
+    QTest::keyClick(lab, Qt::Key_L, Qt::ControlModifier);
+    QVERIFY(!lab->isVisible());
+    QVERIFY(!item->isChecked());
+}
+
+void TestLabWindow::neverOpenedNeverMade()
+{
+    chooseDemo(*m_form, Demo::Oscillator);
+    runScript(*m_form, QStringLiteral("p p p"));
+    chooseDemo(*m_form, Demo::SwitchesU);
+    runScript(*m_form, QStringLiteral("1 2"));
+    QVERIFY(!m_form->motorLabWindow());
+    QVERIFY(!m_form->findChild<MotorLabWindow *>());
+}
+
+void TestLabWindow::mainWindowLooksTheSame_data()
+{
+    QTest::addColumn<Demo>("demo");
+    QTest::addColumn<QString>("script");
+
+    QTest::newRow("oscillator pulses") << Demo::Oscillator << QStringLiteral("p p p");
+    QTest::newRow("unipolar switches") << Demo::SwitchesU << QStringLiteral("1 4");
+    QTest::newRow("bipolar switches") << Demo::SwitchesB << QStringLiteral("1 3");
+    QTest::newRow("indexer") << Demo::Indexer << QStringLiteral("p p");
+}
+
+void TestLabWindow::mainWindowLooksTheSame()
+{
+    QFETCH(Demo, demo);
+    QFETCH(QString, script);
+
+    auto alone = m_fixture->shown();
+    chooseDemo(*alone, demo);
+    runScript(*alone, script);
+    const QImage expected = picture(alone.get());
+
+    MotorLabWindow *lab = openLab(*m_form);
+    QVERIFY(lab);
+    chooseDemo(*m_form, demo);
+    runScript(*m_form, script);
+    lab->engine().step();
+    lab->refresh();
+    QCOMPARE(picture(m_form.get()), expected);
+    lab->close();
+    QCOMPARE(picture(m_form.get()), expected);
+}
+
+void TestLabWindow::demonstrationReachesLab_data()
+{
+    QTest::addColumn<Demo>("demo");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("steps");
+
+    QTest::newRow("oscillator") << Demo::Oscillator << QStringLiteral("p p p") << 3;
+    QTest::newRow("translator backward") << Demo::Translator << QStringLiteral("1 p p") << -2;
+    QTest::newRow("indexer") << Demo::Indexer << QStringLiteral("p") << 1;
+}
+
+void TestLabWindow::demonstrationReachesLab()
+{
+    QFETCH(Demo, demo);
+    QFETCH(QString, script);
+    QFETCH(int, steps);
+
+    chooseDemo(*m_form, demo);
+    MotorLabWindow *lab = openLab(*m_form);
+    QCOMPARE(lab->engine().commandedSteps(), 0);
+    runScript(*m_form, script);
+    while (lab->engine().waitingPulses() > 0)
+        lab->engine().step();
+    QCOMPARE(lab->engine().commandedSteps(), steps);
+    lab->refresh();
+    QCOMPARE(lab->findChild<QLineEdit *>(QStringLiteral("CommandedSteps"))->text(), QString::number(steps));
+}
+
+void TestLabWindow::demonstrationChangeResetsLab()
+{
+    chooseDemo(*m_form, Demo::Oscillator);
+    MotorLabWindow *lab = openLab(*m_form);
+    runScript(*m_form, QStringLiteral("p p"));
+    for (int i = 0; i < 100; ++i)
+        lab->engine().step();
+    QVERIFY(lab->engine().time() > 0);
+    QCOMPARE(lab->engine().commandedSteps(), 2);
+
+    chooseDemo(*m_form, Demo::Translator);
+    QCOMPARE(lab->engine().time(), 0.0);
+    QCOMPARE(lab->engine().commandedSteps(), 0);
+    QCOMPARE(lab->engine().latest().speedRpm, 0.0);
+    QCOMPARE(lab->engine().latest().rotorDeg, 45.0 * in(*m_form).RotorIndex);
+}
+
+void TestLabWindow::fieldRefusesBadValues_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("step rate too high") << QStringLiteral("StepRate") << QStringLiteral("50000");
+    QTest::newRow("step rate zero") << QStringLiteral("StepRate") << QStringLiteral("0");
+    QTest::newRow("step rate not a number") << QStringLiteral("StepRate") << QStringLiteral("fast");
+    QTest::newRow("ramp negative") << QStringLiteral("Ramp") << QStringLiteral("-10");
+    QTest::newRow("supply negative") << QStringLiteral("SupplyVoltage") << QStringLiteral("-5");
+    QTest::newRow("current infinite") << QStringLiteral("CurrentSetting") << QStringLiteral("inf");
+    QTest::newRow("load negative") << QStringLiteral("LoadTorque") << QStringLiteral("-1");
+    QTest::newRow("resistance zero") << QStringLiteral("Parameter_R") << QStringLiteral("0");
+    QTest::newRow("pulses fractional") << QStringLiteral("PulseCount") << QStringLiteral("2.5");
+}
+
+void TestLabWindow::fieldRefusesBadValues()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+
+    MotorLabWindow *lab = openLab(*m_form);
+    auto *f = lab->findChild<LabField *>(field);
+    QVERIFY(f);
+    const double before = f->value();
+    const QString rate = QString::number(lab->engine().train().rate);
+    const QString supply = QString::number(lab->engine().drive().supply);
+    const QString r = QString::number(lab->engine().params().R);
+    f->offer(text);
+    QVERIFY(!f->noteText().isEmpty());
+    QVERIFY(f->note()->isVisible());
+    QCOMPARE(f->value(), before);
+    QCOMPARE(f->edit()->text(), QString::number(before, 'g', 6));
+    QCOMPARE(QString::number(lab->engine().train().rate), rate);
+    QCOMPARE(QString::number(lab->engine().drive().supply), supply);
+    QCOMPARE(QString::number(lab->engine().params().R), r);
+
+    // A good value afterwards takes away the note.
+    f->offer(QString::number(before * 2 > 0 ? before * 2 : 1));
+    QVERIFY(f->noteText().isEmpty());
+}
+
+void TestLabWindow::typedValueReachesModel()
+{
+    MotorLabWindow *lab = openLab(*m_form);
+    QVERIFY(QTest::qWaitForWindowExposed(lab));
+    QApplication::setActiveWindow(lab);
+    QTRY_COMPARE(QApplication::activeWindow(), lab);
+    auto *own = lab->findChild<QCheckBox *>(QStringLiteral("OwnPulses"));
+    QTest::keyClick(lab, Qt::Key_O, Qt::AltModifier);
+    QVERIFY(own->hasFocus());
+    QTRY_COMPARE(lab->engine().source(), lab::Source::OwnPulses);
+
+    QTest::keyClick(lab, Qt::Key_R, Qt::AltModifier);
+    auto *rate = lab->findChild<LabField *>(QStringLiteral("StepRate"));
+    QVERIFY(rate->edit()->hasFocus());
+    rate->edit()->selectAll();
+    QTest::keyClicks(rate->edit(), QStringLiteral("1234"));
+    QTest::keyClick(rate->edit(), Qt::Key_Return);
+    QCOMPARE(lab->engine().train().rate, 1234.0);
+
+    auto *load = lab->findChild<LabField *>(QStringLiteral("LoadTorque"));
+    load->offer(QStringLiteral("0.001"));
+    QCOMPARE(lab->engine().load(), 0.001);
+}
+
+void TestLabWindow::runButtonSaysWhatItDoes()
+{
+    MotorLabWindow *lab = openLab(*m_form);
+    lab->findChild<QCheckBox *>(QStringLiteral("OwnPulses"))->setChecked(true);
+    auto *run = lab->findChild<QPushButton *>(QStringLiteral("Run"));
+    QVERIFY(run->isEnabled());
+    QCOMPARE(run->text(), QStringLiteral("R&un"));
+    QTest::mouseClick(run, Qt::LeftButton);
+    QVERIFY(lab->engine().running());
+    QVERIFY(run->isChecked());
+    QCOMPARE(run->text(), QStringLiteral("&Stop"));
+    QTest::mouseClick(run, Qt::LeftButton);
+    QVERIFY(!lab->engine().running());
+    QVERIFY(!run->isChecked());
+    QCOMPARE(run->text(), QStringLiteral("R&un"));
+    // A train of counted pulses that ends gives the button back too.
+    lab->findChild<QCheckBox *>(QStringLiteral("Continuous"))->setChecked(false);
+    lab->findChild<LabField *>(QStringLiteral("PulseCount"))->offer(QStringLiteral("3"));
+    QTest::mouseClick(run, Qt::LeftButton);
+    QCOMPARE(run->text(), QStringLiteral("&Stop"));
+    for (int i = 0; i < 3; ++i)
+        lab->engine().step();
+    lab->refresh();
+    QVERIFY(!lab->engine().running());
+    QCOMPARE(run->text(), QStringLiteral("R&un"));
+    QVERIFY(!run->isChecked());
+}
+
+void TestLabWindow::accessibleNames()
+{
+    MotorLabWindow *lab = openLab(*m_form);
+    const QStringList names = {QStringLiteral("Step rate"),
+                               QStringLiteral("Supply voltage"),
+                               QStringLiteral("Drive"),
+                               QStringLiteral("Microsteps"),
+                               QStringLiteral("Load torque"),
+                               QStringLiteral("Own pulses"),
+                               QStringLiteral("Run"),
+                               QStringLiteral("Missed steps"),
+                               QStringLiteral("Commanded steps"),
+                               QStringLiteral("Rotor position"),
+                               QStringLiteral("Speed"),
+                               QStringLiteral("Peak current")};
+    const QList<QWidget *> widgets = lab->findChildren<QWidget *>();
+    for (const QString &name : names) {
+        int found = 0;
+        for (QWidget *w : widgets)
+            found += w->accessibleName() == name;
+        QVERIFY2(found == 1, qPrintable(name));
+    }
+    auto *missed = lab->findChild<QLineEdit *>(QStringLiteral("MissedSteps"));
+    QCOMPARE(missed->accessibleName(), QStringLiteral("Missed steps"));
+    QCOMPARE(missed->text(), QStringLiteral("0"));
+    lab->refresh();
+    QTRY_VERIFY(lab->dial()->accessibleDescription().contains(QStringLiteral("no missed steps")));
+    QVERIFY(lab->plots()->accessibleDescription().startsWith(QStringLiteral("Rotor at ")));
+}
+
+void TestLabWindow::settingsKept()
+{
+    {
+        MotorLabWindow *lab = openLab(*m_form);
+        lab->findChild<LabField *>(QStringLiteral("StepRate"))->offer(QStringLiteral("500"));
+        lab->findChild<LabField *>(QStringLiteral("Ramp"))->offer(QStringLiteral("2500"));
+        lab->findChild<QCheckBox *>(QStringLiteral("OwnPulses"))->setChecked(true);
+        lab->close();
+    }
+    m_form.reset();
+    m_form = m_fixture->shown();
+    MotorLabWindow *lab = openLab(*m_form);
+    QCOMPARE(lab->engine().train().rate, 500.0);
+    QCOMPARE(lab->engine().train().ramp, 2500.0);
+    QCOMPARE(lab->engine().source(), lab::Source::OwnPulses);
+    QCOMPARE(lab->findChild<LabField *>(QStringLiteral("StepRate"))->edit()->text(), QStringLiteral("500"));
+    QVERIFY(QSettings().contains(QStringLiteral("Lab/Geometry")));
+}
+
+void TestLabWindow::exportsReadBack_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("type");
+
+    QTest::newRow("csv") << QStringLiteral("LabExportCsv") << QStringLiteral("run.csv") << 0;
+    QTest::newRow("png") << QStringLiteral("LabSavePlots") << QStringLiteral("plots.png") << 0;
+    QTest::newRow("svg") << QStringLiteral("LabSavePlots") << QStringLiteral("plots.svg") << 1;
+}
+
+void TestLabWindow::exportsReadBack()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, name);
+    QFETCH(int, type);
+
+    QTemporaryDir dir;
+    MotorLabWindow *lab = openLab(*m_form);
+    lab->findChild<QCheckBox *>(QStringLiteral("OwnPulses"))->setChecked(true);
+    lab->engine().run();
+    for (int i = 0; i < 50; ++i)
+        lab->engine().step();
+    lab->refresh();
+    platform::setSavePictureHandler([&](const platform::SavePictureRequest &) {
+        return platform::SavePictureAnswer{true, dir.filePath(name), type};
+    });
+    lab->findChild<QAction *>(action)->trigger();
+    QVERIFY(m_fixture->messages.isEmpty());
+    QFile file(dir.filePath(name));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray data = file.readAll();
+    if (name.endsWith(QLatin1String(".csv"))) {
+        const QList<QByteArray> lines = data.trimmed().split('\n');
+        QCOMPARE(lines.first(),
+                 QByteArray("t_s,pulses,commanded_deg,rotor_deg,speed_rpm,ia_A,ib_A,torque_Nm"));
+        QCOMPARE(lines.size() - 1, static_cast<int>(lab->engine().trace().size()));
+        QCOMPARE(lines.last().split(',').at(1).toLongLong(), lab->engine().trace().back().pulses);
+    } else if (name.endsWith(QLatin1String(".png"))) {
+        const QImage image = QImage::fromData(data, "PNG");
+        QCOMPARE(image.size(), lab->plots()->plotArea()->size());
+        QCOMPARE(image.convertToFormat(QImage::Format_RGB32), lab->plotsPicture());
+    } else {
+        QVERIFY(data.contains("<svg"));
+        QVERIFY(data.contains("</svg>"));
+    }
+}
+
+void TestLabWindow::copyAsCommand()
+{
+    MotorLabWindow *lab = openLab(*m_form);
+    lab->findChild<QCheckBox *>(QStringLiteral("OwnPulses"))->setChecked(true);
+    lab->findChild<LabField *>(QStringLiteral("StepRate"))->offer(QStringLiteral("750"));
+    lab->findChild<QAction *>(QStringLiteral("LabCopyCommand"))->trigger();
+    const QString text = QGuiApplication::clipboard()->text();
+    QVERIFY2(text.startsWith(QLatin1String("stepmotor-sim --motor demo ")), qPrintable(text));
+    QVERIFY2(text.contains(QLatin1String(" --rate 750 ")), qPrintable(text));
+}
+
+// The cursor, moved by the keyboard, reads every trace at one time.
+void TestLabWindow::cursorReadsEveryTrace()
+{
+    MotorLabWindow *lab = openLab(*m_form);
+    lab->findChild<QCheckBox *>(QStringLiteral("OwnPulses"))->setChecked(true);
+    lab->engine().run();
+    for (int i = 0; i < 20; ++i)
+        lab->engine().step();
+    lab->refresh();
+    LabPlots *plots = lab->plots();
+    QVERIFY(plots->cursorText().isEmpty());
+    QTest::keyClick(plots, Qt::Key_Left);
+    QVERIFY(plots->cursorFraction() > 0.9 && plots->cursorFraction() < 1.0);
+    const physics::Sample &last = lab->engine().trace().back();
+    const QString text = plots->cursorText();
+    for (const char *part : {"i_A ", "i_B ", "commanded ", "rotor ", "speed ", "torque "})
+        QVERIFY2(text.contains(QLatin1String(part)), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("commanded %1°").arg(last.commandedDeg, 0, 'f', 2)),
+             qPrintable(text));
+    QCOMPARE(lab->findChild<QLabel *>(QStringLiteral("CursorReading"))->text(), text);
+    QTest::keyClick(plots, Qt::Key_Escape);
+    QVERIFY(plots->cursorText().isEmpty());
+}
+
+// The pull-out torque falls as the step rate rises; the curve comes from a worker thread.
+void TestLabWindow::pullOutCurve()
+{
+    MotorLabWindow *lab = openLab(*m_form);
+    PullOutChart *chart = lab->pullOut();
+    QSignalSpy finished(chart, &PullOutChart::finished);
+    chart->compute();
+    QVERIFY(chart->computing());
+    QVERIFY(chart->cancelButton()->isEnabled());
+    QVERIFY(finished.wait(60000));
+    const QList<QPointF> curve = chart->curve();
+    QCOMPARE(chart->progress()->value(), chart->progress()->maximum());
+    QCOMPARE(curve.size(), chart->progress()->maximum());
+    QVERIFY(!chart->cancelButton()->isEnabled());
+    for (int i = 1; i < curve.size(); ++i)
+        QVERIFY(curve[i].x() > curve[i - 1].x());
+    const double holding = physics::holdingTorque(
+        lab->engine().params(), physics::driveCurrent(lab->engine().params(), lab->engine().drive()));
+    QVERIFY(curve.first().y() > 0 && curve.first().y() <= holding * 1.01);
+    QVERIFY(curve.last().y() < curve.first().y());
+}
+
+void TestLabWindow::pullOutCancel()
+{
+    MotorLabWindow *lab = openLab(*m_form);
+    PullOutChart *chart = lab->pullOut();
+    QSignalSpy finished(chart, &PullOutChart::finished);
+    chart->compute();
+    QTest::mouseClick(chart->cancelButton(), Qt::LeftButton);
+    QVERIFY(finished.wait(60000));
+    QVERIFY(chart->curve().size() < chart->progress()->maximum());
+    QVERIFY(!chart->computing());
+    QVERIFY(!chart->cancelButton()->isEnabled());
+}
+
+void TestLabWindow::helpContext()
+{
+    QList<platform::HelpRequest> requests;
+    platform::setHelpHandler([&](const platform::HelpRequest &r) { requests.append(r); });
+    MotorLabWindow *lab = openLab(*m_form);
+    QVERIFY(QTest::qWaitForWindowExposed(lab));
+    QApplication::setActiveWindow(lab);
+    QTRY_COMPARE(QApplication::activeWindow(), lab);
+    QTest::keyClick(lab, Qt::Key_F1);
+    QCOMPARE(requests.size(), 1);
+    QCOMPARE(requests[0].command, platform::HELP_CONTEXT);
+    QCOMPARE(requests[0].data, quintptr(600));
+}
+
+void TestLabWindow::framesOnlyWhileShown()
+{
+    labItem(*m_form)->trigger();
+    MotorLabWindow *lab = m_form->motorLabWindow();
+    QVERIFY(lab->frameTimerActive());
+    lab->hide();
+    QVERIFY(!lab->frameTimerActive());
+    // Hidden, the demonstration's pulses only leave their mark for the next opening.
+    chooseDemo(*m_form, Demo::Oscillator);
+    const double before = lab->engine().time();
+    runScript(*m_form, QStringLiteral("p p"));
+    QCOMPARE(lab->engine().waitingPulses(), 0);
+    QCOMPARE(lab->engine().time(), before);
+    lab->show();
+    QCOMPARE(lab->engine().latest().commandedDeg, 45.0 * in(*m_form).RotorIndex);
+}
+
+STEPMOTOR_QTEST_MAIN(TestLabWindow)
+#include "tst_labwindow.moc"
