@@ -876,6 +876,11 @@ void MotorLabWindow::copyCommand()
 // ---------------------------------------------------------------------------------------
 // Showing and hiding.
 
+void MotorLabWindow::onClosed(std::function<void()> closed)
+{
+    connect(this, &MotorLabWindow::closed, this, std::move(closed));
+}
+
 void MotorLabWindow::open()
 {
     if (!m_placed) {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "lab/LabEngine.h"
-#include "lab/LabFeed.h"
+#include "lab/MotorLab.h"
 
 #include <QElapsedTimer>
 #include <QWidget>
@@ -20,14 +20,11 @@ class QSlider;
 class QTimer;
 class RotorDial;
 
-// The help context of the motor lab.
-constexpr int MotorLabHelpContext = 600;
-
 // The window "Motor Lab": a physical motor beside the ideal one of the demonstrations. It
 // follows the demonstration (its switches and pulses reach the model) or runs on its own
 // pulse generator, and shows the rotor, the currents and the torque on one time axis.
 // Shown, it runs a frame timer; hidden, it only keeps the demonstration's last state.
-class MotorLabWindow : public QWidget, public MotorLabFeed
+class MotorLabWindow : public QWidget, public MotorLab
 {
     Q_OBJECT
 public:
@@ -39,8 +36,10 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+    QWidget *widget() override { return this; }
     // Shows the window: beside the main window the first time, where it was left afterwards.
-    void open();
+    void open() override;
+    void onClosed(std::function<void()> closed) override;
 
     // The demonstration's news.
     void demonstrationSet(stepcore::Demo demo, int rotorIndex, int switchBits) override;

@@ -16,8 +16,8 @@
 #include <vector>
 
 class CoilSignalsWindow;
+class MotorLab;
 class MotorLabFeed;
-class MotorLabWindow;
 class QAction;
 class QFrame;
 class QLabel;
@@ -122,7 +122,8 @@ public:
 
     // The motor lab: opened and closed by its menu item, fed while it exists.
     void MotorLab1Click(QObject *Sender);
-    MotorLabWindow *motorLabWindow() const { return m_motorLab; }
+    // The lab's window once it has been opened, else nullptr.
+    QWidget *motorLabWindow() const;
 
     // Help and about.
     void Index1Click(QObject *Sender);
@@ -289,6 +290,6 @@ private:
     QPointer<QWidget> m_previewedKeyReceiver;
     stepcore::SignalHistory m_signals;
     CoilSignalsWindow *m_coilSignals = nullptr;
-    MotorLabWindow *m_motorLab = nullptr;
+    MotorLab *m_motorLab = nullptr;
     MotorLabFeed *m_labFeed = nullptr; // the lab, once it has been opened
 };

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The motor lab: the menu item that opens it, and what the demonstrations hand to it. The
-// main window knows the lab only through its feed.
+// main window knows the lab only through its interface; the lab's module is loaded the
+// first time it is opened.
 #include "mainwindow/StepMot01.h"
 
-#include "lab/MotorLabWindow.h"
+#include "lab/MotorLab.h"
+#include "platform/ErrorGuard.h"
 #include "platform/Help.h"
+#include "platform/ModuleLoader.h"
 
 #include <QAction>
 #include <QMenu>
@@ -21,13 +24,36 @@ void TStepperMotorForm::addMotorLabItem()
     connectGuarded(MotorLab1, &QAction::triggered, &TStepperMotorForm::MotorLab1Click);
 }
 
+namespace {
+
+// A new lab from its module; throws AppError saying why when the module cannot be loaded.
+MotorLab *createMotorLab(QWidget *mainWindow)
+{
+    QString whyNot;
+    const auto entry = reinterpret_cast<MotorLabEntry>(
+        platform::moduleEntry(MotorLabModuleName, MotorLabEntryPoint, &whyNot));
+    if (!entry)
+        throw platform::AppError(TStepperMotorForm::tr("The motor lab could not be loaded: %1").arg(whyNot));
+    return entry(mainWindow);
+}
+
+} // namespace
+
+QWidget *TStepperMotorForm::motorLabWindow() const
+{
+    return m_motorLab ? m_motorLab->widget() : nullptr;
+}
+
 void TStepperMotorForm::MotorLab1Click(QObject *)
 {
     if (!m_motorLab) {
-        m_motorLab = new MotorLabWindow(this);
+        // Unchecked again if the lab cannot be had.
+        MotorLab1->setChecked(false);
+        m_motorLab = createMotorLab(this);
+        MotorLab1->setChecked(true);
         // Ctrl+L closes it from its own window too.
-        m_motorLab->addAction(MotorLab1);
-        connect(m_motorLab, &MotorLabWindow::closed, this, [this] { MotorLab1->setChecked(false); });
+        m_motorLab->widget()->addAction(MotorLab1);
+        m_motorLab->onClosed([this] { MotorLab1->setChecked(false); });
         m_labFeed = m_motorLab;
         feedLabDemonstration();
     }
@@ -35,7 +61,7 @@ void TStepperMotorForm::MotorLab1Click(QObject *)
         feedLabDemonstration();
         m_motorLab->open();
     } else {
-        m_motorLab->hide();
+        m_motorLab->widget()->hide();
     }
 }
 

@@ -2,12 +2,9 @@
 #include "platform/OnDemand.h"
 
 #include "platform/ErrorGuard.h"
+#include "platform/ModuleLoader.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-
-#include <dlfcn.h>
 
 namespace platform {
 
@@ -20,7 +17,7 @@ using Entry = OnDemandServices *(*)();
 // The entry point of a module that the process links (the test suites), else nullptr.
 Entry linkedEntry()
 {
-    return reinterpret_cast<Entry>(dlsym(RTLD_DEFAULT, EntryPoint));
+    return reinterpret_cast<Entry>(linkedModuleEntry(EntryPoint));
 }
 
 // The reason the module was refused by the test seam; empty when it was not.
@@ -39,40 +36,17 @@ AppError cannotLoad(const QString &reason)
 
 Entry findEntry()
 {
-    if (const Entry entry = linkedEntry())
-        return entry;
-
-    QStringList reasons;
-    const QStringList paths = onDemandModulePaths(QCoreApplication::applicationDirPath());
-    for (const QString &path : paths) {
-        if (!QFileInfo::exists(path))
-            continue;
-        // Every symbol now: a module that does not fit the program fails here, not later.
-        void *module = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
-        if (!module) {
-            reasons << QString::fromLocal8Bit(dlerror());
-            continue;
-        }
-        if (void *entry = dlsym(module, EntryPoint))
-            return reinterpret_cast<Entry>(entry);
-        reasons << QCoreApplication::translate("platform", "%1 has no entry point").arg(path);
-        dlclose(module);
-    }
-    if (reasons.isEmpty())
-        reasons << QCoreApplication::translate("platform", "%1 was not found in %2")
-                       .arg(QLatin1String(OnDemandModuleName),
-                            QDir::toNativeSeparators(paths.join(QStringLiteral(", "))));
-    throw cannotLoad(reasons.join(QStringLiteral("; ")));
+    QString whyNot;
+    if (void *entry = moduleEntry(OnDemandModuleName, EntryPoint, &whyNot))
+        return reinterpret_cast<Entry>(entry);
+    throw cannotLoad(whyNot);
 }
 
 } // namespace
 
 QStringList onDemandModulePaths(const QString &programFolder)
 {
-    const QDir folder(programFolder);
-    return {QDir::cleanPath(folder.filePath(QStringLiteral(STEPMOTOR_MODULE_FROM_BIN "/") +
-                                            QLatin1String(OnDemandModuleName))),
-            QDir::cleanPath(folder.filePath(QLatin1String(OnDemandModuleName)))};
+    return modulePaths(programFolder, QLatin1String(OnDemandModuleName));
 }
 
 // Kept once found; a failed attempt is tried again at the next use.

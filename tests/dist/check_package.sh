@@ -47,6 +47,7 @@ dpkg-deb -c "$deb" | awk '{print $1, $2, $NF}' | tee "$work/contents" | grep -v 
 expected="./usr/bin/stepmotor
 ./usr/bin/stepmotor-sim
 ./usr/$moduledir/libstepondemand.so
+./usr/$moduledir/libsteplab.so
 ./usr/$moduledir/libstepplatform.so
 ./usr/share/applications/$id.desktop
 ./usr/share/doc/stepmotor/changelog.gz
@@ -86,7 +87,7 @@ step "contents"
 echo "-- libraries of the unpacked copy"
 # The program and its module find the platform layer's library in the private folder by
 # their run paths, wherever the copy lies; the module binds every symbol without the program.
-for file in usr/bin/stepmotor "usr/$moduledir/libstepondemand.so"; do
+for file in usr/bin/stepmotor "usr/$moduledir/libstepondemand.so" "usr/$moduledir/libsteplab.so"; do
   out="$(ldd -r "$root/$file" 2>&1)" || fail "ldd -r $file"
   grep -E 'not found|undefined symbol' <<<"$out" && fail "$file misses a library or a symbol"
   grep -F libstepplatform.so <<<"$out"

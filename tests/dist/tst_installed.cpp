@@ -129,7 +129,8 @@ void TestInstalled::installedProgramFindsItsHelp()
     // The viewer comes with the program's module, which lies in its private library folder
     // only, with the platform layer's library that both link: the program starts only when
     // it finds that library there, and F1 below finds the module there.
-    for (const QString &name : {QStringLiteral("libstepondemand.so"), QStringLiteral("libstepplatform.so")}) {
+    for (const QString &name : {QStringLiteral("libstepondemand.so"), QStringLiteral("libsteplab.so"),
+                                QStringLiteral("libstepplatform.so")}) {
         const QString library = root + QStringLiteral("/" STEPMOTOR_MODULEDIR "/") + name;
         QVERIFY2(QFileInfo(library).isFile(), qPrintable(library + QStringLiteral(" is not installed")));
         QVERIFY2(!QFile::exists(root + QStringLiteral("/bin/") + name),

@@ -46,7 +46,7 @@ void chooseDemo(TStepperMotorForm &form, Demo demo)
 MotorLabWindow *openLab(TStepperMotorForm &form)
 {
     labItem(form)->trigger();
-    MotorLabWindow *lab = form.motorLabWindow();
+    auto *lab = qobject_cast<MotorLabWindow *>(form.motorLabWindow());
     if (lab)
         lab->engine().setPaused(true); // the tests move simulated time themselves
     return lab;
@@ -145,7 +145,7 @@ void TestLabWindow::menuItemOpensAndCloses()
     QCOMPARE(platform::helpContextOf(item), MotorLabHelpContext);
 
     item->trigger();
-    MotorLabWindow *lab = m_form->motorLabWindow();
+    auto *lab = qobject_cast<MotorLabWindow *>(m_form->motorLabWindow());
     QVERIFY(lab);
     QVERIFY(lab->isVisible());
     QVERIFY(!lab->isModal());
@@ -533,7 +533,7 @@ void TestLabWindow::helpContext()
 void TestLabWindow::framesOnlyWhileShown()
 {
     labItem(*m_form)->trigger();
-    MotorLabWindow *lab = m_form->motorLabWindow();
+    auto *lab = qobject_cast<MotorLabWindow *>(m_form->motorLabWindow());
     QVERIFY(lab->frameTimerActive());
     lab->hide();
     QVERIFY(!lab->frameTimerActive());
