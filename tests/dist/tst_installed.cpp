@@ -141,6 +141,8 @@ void TestInstalled::installedProgramFindsItsHelp()
 
     if (!lang.isEmpty()) {
         QProcessEnvironment desktop = m_session->programEnvironment();
+        // The desktop's language alone: no LANGUAGE over it.
+        desktop.remove(QStringLiteral("LANGUAGE"));
         desktop.insert(QStringLiteral("LANG"), lang);
         m_session->setProgramEnvironment(desktop);
     }
@@ -155,10 +157,10 @@ void TestInstalled::installedProgramFindsItsHelp()
         viewer = viewerTitled(helpTitle);
     QVERIFY2(viewer, qPrintable(failure()));
 
-    // The topic, to the right of the contents and under the tool bar, is drawn and stays
-    // (two looks agree).
+    // The topic, under the tool bar (beside the contents, or alone in a viewer made narrow
+    // beside the main window), is drawn and stays (two looks agree).
     const QRect client = m_session->clientWindowGeometry(viewer);
-    QVERIFY2(client.width() > 400 && client.height() > 200, qPrintable(failure()));
+    QVERIFY2(client.width() > 150 && client.height() > 200, qPrintable(failure()));
     constexpr int ToolBar = 56;
     const QRect topic(client.left() + client.width() * 2 / 5, client.top() + ToolBar,
                       client.width() * 3 / 5 - 12, client.height() - ToolBar - 12);
