@@ -31,12 +31,15 @@ struct Outcome {
     QByteArray err;
 };
 
-// The desktop a run sees: the C locale with `language` as its language (LANGUAGE), and a
-// settings folder of its own, where the program's settings file holds the language
-// `setting` when one is given.
+// The desktop a run sees: the locale `lang` (LANG; from the folder `localePath` when one is
+// given) with `language` as its language (LANGUAGE, none when empty), and a settings folder
+// of its own, where the program's settings file holds the language `setting` when one is
+// given.
 struct Desktop {
     QString language = QStringLiteral("en");
     QString setting;
+    QString lang = QStringLiteral("C");
+    QString localePath;
 };
 
 Outcome runTool(const QStringList &args, const QString &folder, const Desktop &desktop = {})
@@ -51,8 +54,13 @@ Outcome runTool(const QStringList &args, const QString &folder, const Desktop &d
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"LC_ALL", "LC_MESSAGES", "LC_NUMERIC"})
         environment.remove(QString::fromLatin1(name));
-    environment.insert(QStringLiteral("LANG"), QStringLiteral("C"));
-    environment.insert(QStringLiteral("LANGUAGE"), desktop.language);
+    environment.insert(QStringLiteral("LANG"), desktop.lang);
+    if (desktop.language.isEmpty())
+        environment.remove(QStringLiteral("LANGUAGE"));
+    else
+        environment.insert(QStringLiteral("LANGUAGE"), desktop.language);
+    if (!desktop.localePath.isEmpty())
+        environment.insert(QStringLiteral("LOCPATH"), desktop.localePath);
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
     QProcess tool;
     tool.setProcessEnvironment(environment);
@@ -119,6 +127,8 @@ private slots:
     void messageInLanguage();
     void helpInLanguage_data();
     void helpInLanguage();
+    void numbersInEveryLocale_data();
+    void numbersInEveryLocale();
 };
 
 // The 42 mm motor under the chopper at 16 microsteps and 16,000 pulses/s: the rotor follows
@@ -472,6 +482,46 @@ void TestSimTool::helpInLanguage()
     }
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char(' '))));
     QVERIFY(help.contains(QString::fromLatin1(CsvHeader)));
+}
+
+void TestSimTool::numbersInEveryLocale_data()
+{
+    QTest::addColumn<QString>("locale"); // from the system's locale sources
+    QTest::addColumn<QString>("lang");
+    // Both write a decimal comma.
+    QTest::newRow("Dutch") << "nl_NL"
+                           << "nl_NL.UTF-8";
+    QTest::newRow("German") << "de_DE"
+                            << "de_DE.UTF-8";
+}
+
+// On a desktop whose locale writes a decimal comma, the tool reads "10.5" as ten and a half
+// and writes the CSV and the summary as in the C locale, byte for byte.
+void TestSimTool::numbersInEveryLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, lang);
+    QTemporaryDir locales;
+    QProcess localedef;
+    localedef.start(QStringLiteral("localedef"), {"-i", locale, "-f", "UTF-8", locales.filePath(lang)});
+    QVERIFY2(localedef.waitForFinished(FinishMs) && localedef.exitCode() == 0,
+             "localedef makes the locale (Debian's package locales, scripts/deps.sh)");
+    QTemporaryDir folder;
+    const QStringList args = {"--rate", "10.5",     "--pulses", "3",     "--load",
+                              "0.001",  "--sample", "0.05",     "--csv", "-"};
+    const Outcome plain = runTool(args, folder.path());
+    Desktop desktop;
+    desktop.language.clear();
+    desktop.lang = lang;
+    desktop.localePath = locales.path();
+    const Outcome local = runTool(args, folder.path(), desktop);
+    QVERIFY(plain.finished && local.finished);
+    QCOMPARE(plain.exitCode, 0);
+    QVERIFY2(plain.out.startsWith(CsvHeader + '\n'), plain.out.constData());
+    QVERIFY2(plain.err.contains("pulses=3\n"), plain.err.constData());
+    QCOMPARE(local.exitCode, 0);
+    QCOMPARE(local.out, plain.out);
+    QCOMPARE(local.err, plain.err);
 }
 
 STEPMOTOR_QTEST_GUILESS_MAIN(TestSimTool)
