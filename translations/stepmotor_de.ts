@@ -615,7 +615,7 @@ Demonstrationsprogramm</translation>
     </message>
     <message>
         <source>Contents pane</source>
-        <translation>Navigationsbereich</translation>
+        <translation>Seitenleiste</translation>
     </message>
 </context>
 <context>
