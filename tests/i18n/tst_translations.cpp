@@ -6,11 +6,14 @@
 #include "FormFixture.h"
 #include "SuiteMain.h"
 
+#include "lab/MotorLabWindow.h"
 #include "mainwindow/CoilSignalsWindow.h"
 #include "platform/Language.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -141,6 +144,36 @@ QStringList letterClashes(const QString &menuName, const QList<QAction *> &actio
     return clashes;
 }
 
+// Access letters that two controls of one window share: the titles of its menu bar, its
+// labels, buttons and group boxes answer Alt and their letter alike.
+QStringList windowLetterClashes(const QString &windowName, QWidget *window)
+{
+    QStringList clashes;
+    QMap<QChar, QString> taken;
+    const auto take = [&](const QString &caption) {
+        const QChar letter = accessLetter(caption);
+        if (letter.isNull())
+            return;
+        if (taken.contains(letter))
+            clashes << QStringLiteral("%1: \"%2\" and \"%3\" share %4")
+                           .arg(windowName, taken[letter], caption, letter);
+        taken.insert(letter, caption);
+    };
+    for (QMenuBar *bar : window->findChildren<QMenuBar *>()) {
+        for (QAction *a : bar->actions())
+            take(a->text());
+    }
+    for (QLabel *label : window->findChildren<QLabel *>()) {
+        if (label->buddy())
+            take(label->text());
+    }
+    for (QAbstractButton *button : window->findChildren<QAbstractButton *>())
+        take(button->text());
+    for (QGroupBox *group : window->findChildren<QGroupBox *>())
+        take(group->title());
+    return clashes;
+}
+
 } // namespace
 
 class TestTranslations : public QObject
@@ -230,7 +263,7 @@ void TestTranslations::accessLetters_data()
 }
 
 // Within each menu, and along each menu bar, no two items share an access letter and none
-// has lost its own.
+// has lost its own; in the motor lab, no two of its controls and menus share one.
 void TestTranslations::accessLetters()
 {
     QFETCH(QLocale::Language, language);
@@ -252,6 +285,18 @@ void TestTranslations::accessLetters()
     for (QMenuBar *bar : diagram->findChildren<QMenuBar *>())
         checkBar(bar, QStringLiteral("coil signals"));
     diagram->close();
+    form->findChild<QAction *>(QStringLiteral("MotorLab1"))->trigger();
+    MotorLabWindow *lab = form->motorLabWindow();
+    QVERIFY(lab);
+    for (QMenuBar *bar : lab->findChildren<QMenuBar *>())
+        checkBar(bar, QStringLiteral("motor lab"));
+    clashes << windowLetterClashes(QStringLiteral("motor lab"), lab);
+    // Its buttons' other captions, running and paused.
+    lab->findChild<QCheckBox *>(QStringLiteral("OwnPulses"))->setChecked(true);
+    lab->findChild<QPushButton *>(QStringLiteral("Run"))->click();
+    lab->findChild<QPushButton *>(QStringLiteral("Pause"))->click();
+    clashes << windowLetterClashes(QStringLiteral("motor lab, running and paused"), lab);
+    lab->close();
     QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QLatin1Char('\n'))));
 }
 
