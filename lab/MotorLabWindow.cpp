@@ -104,7 +104,7 @@ QString parameterUnit(const std::string &name)
         return QStringLiteral("N·m·s/rad");
     if (name == "Tf" || name == "Td")
         return QStringLiteral("N·m");
-    return QStringLiteral("teeth");
+    return QCoreApplication::translate("MotorLabWindow", "teeth");
 }
 
 double parameterValue(const physics::MotorParams &p, const std::string &name)
