@@ -31,7 +31,8 @@ struct Message {
     QString context;
     QString source;
     QString translation;
-    QString type; // "unfinished", "vanished", "obsolete" or empty
+    QString type;    // "unfinished", "vanished", "obsolete" or empty
+    int plural = -1; // of a text with plural forms, the form's index (0 is the one for 1)
 };
 
 // The text of the element the reader is at: Linguist writes a character XML cannot hold
@@ -78,8 +79,28 @@ QList<Message> readMessages(const QString &path, QString *error)
             current.source = elementText(xml);
         } else if (xml.name() == QLatin1String("translation")) {
             current.type = xml.attributes().value(QLatin1String("type")).toString();
-            current.translation = elementText(xml);
-            messages << current;
+            // A text with plural forms has a translation for each form.
+            QString text;
+            int forms = 0;
+            while (!xml.atEnd()) {
+                xml.readNext();
+                if (xml.isEndElement() && xml.name() == QLatin1String("translation"))
+                    break;
+                if (xml.isStartElement() && xml.name() == QLatin1String("numerusform")) {
+                    Message form = current;
+                    form.plural = forms++;
+                    form.translation = elementText(xml);
+                    messages << form;
+                } else if (xml.isStartElement() && xml.name() == QLatin1String("byte")) {
+                    text += QChar(xml.attributes().value(QLatin1String("value")).mid(1).toUInt(nullptr, 16));
+                } else if (xml.isCharacters()) {
+                    text += xml.text();
+                }
+            }
+            if (forms == 0) {
+                current.translation = text;
+                messages << current;
+            }
         }
     }
     if (xml.hasError())
@@ -249,8 +270,18 @@ void TestTranslations::embedded()
     QVERIFY(platform::useLanguage(language));
     QString error;
     for (const Message &m : readMessages(TranslationFolder + QLatin1Char('/') + file, &error)) {
-        QCOMPARE(QCoreApplication::translate(m.context.toUtf8().constData(), m.source.toUtf8().constData()),
-                 m.translation);
+        if (m.plural < 0) {
+            QCOMPARE(
+                QCoreApplication::translate(m.context.toUtf8().constData(), m.source.toUtf8().constData()),
+                m.translation);
+            continue;
+        }
+        // The first form is the one for 1, the second the one for 2 (Dutch, German: for
+        // every number but 1).
+        const int n = m.plural + 1;
+        QCOMPARE(QCoreApplication::translate(m.context.toUtf8().constData(), m.source.toUtf8().constData(),
+                                             nullptr, n),
+                 QString(m.translation).replace(QStringLiteral("%n"), QString::number(n)));
     }
 }
 
