@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every text fits its place in every language: the captions, titles, labels, buttons and
 // tabs of the five demonstrations, the about box, the coil signals window, the motor lab
-// and the help viewer, measured with the font at the screen's pixel ratio (this suite runs again at
+// (with its chart's titles) and the help viewer, measured with the font at the screen's pixel ratio (this suite runs again at
 // twice the size) against the box it is drawn in; no text runs out of its box, out of a
 // box around it or over another text, and no menu of a menu bar or button of a tool bar
 // is pushed out of sight.
@@ -17,6 +17,8 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QChart>
+#include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -60,11 +62,20 @@ QFont deviceFont(const QWidget *widget)
 }
 
 // The size a text takes in the widget's own pixels: the widest line's advance; the ink of
-// a single line, or the line spacing of several.
-QSizeF textSize(const QWidget *widget, const QString &text)
+// a single line, or the line spacing of several. In the widget's font, or in `font` where
+// the widget draws in another (a chart's titles).
+QSizeF textSize(const QWidget *widget, const QString &text, const QFont *font = nullptr)
 {
     const qreal ratio = widget->devicePixelRatioF();
-    const QFontMetricsF metrics(deviceFont(widget), widget);
+    QFont drawn = deviceFont(widget);
+    if (font) {
+        drawn = *font;
+        if (drawn.pixelSize() > 0)
+            drawn.setPixelSize(qRound(drawn.pixelSize() * ratio));
+        else
+            drawn.setPointSizeF(drawn.pointSizeF() * ratio);
+    }
+    const QFontMetricsF metrics(drawn, widget);
     const QStringList lines = text.split(QLatin1Char('\n'));
     qreal width = 0;
     for (const QString &line : lines)
@@ -194,6 +205,48 @@ QList<DrawnText> drawnTexts(QWidget *window, QList<DrawnText> *otherChoices = nu
                 texts << DrawnText{nameOf(combo), text, rect, box};
             else
                 choices << DrawnText{nameOf(combo) + QStringLiteral(" choice"), text, rect, box};
+        }
+    }
+    for (QChartView *view : window->findChildren<QChartView *>()) {
+        // A chart shortens a title that does not fit: its own along its top, an axis's
+        // along the axis.
+        if (!view->isVisibleTo(window) || !view->chart())
+            continue;
+        QChart *chart = view->chart();
+        QWidget *port = view->viewport();
+        const auto onWindow = [&](const QRectF &scene) {
+            const QRect r = view->mapFromScene(scene).boundingRect();
+            return QRectF(port->mapTo(window, r.topLeft()), QSizeF(r.size()));
+        };
+        const QRectF whole = onWindow(chart->geometry());
+        const QRectF plot = onWindow(chart->plotArea());
+        if (!chart->title().isEmpty()) {
+            const QFont font = chart->titleFont();
+            const QSizeF size = textSize(view, chart->title(), &font);
+            texts << DrawnText{
+                nameOf(view) + QStringLiteral(" title"), chart->title(),
+                QRectF(whole.center().x() - size.width() / 2, whole.top(), size.width(), size.height()),
+                whole};
+        }
+        for (QAbstractAxis *axis : chart->axes()) {
+            if (axis->titleText().isEmpty() || !axis->isTitleVisible())
+                continue;
+            const QFont font = axis->titleFont();
+            const QSizeF size = textSize(view, axis->titleText(), &font);
+            if (axis->orientation() == Qt::Horizontal) {
+                const QRectF box(plot.left(), whole.bottom() - size.height(), plot.width(), size.height());
+                texts << DrawnText{
+                    nameOf(view) + QStringLiteral(" axis title"), axis->titleText(),
+                    QRectF(plot.center().x() - size.width() / 2, box.top(), size.width(), size.height()),
+                    box};
+            } else {
+                // Turned upright: its width runs along the axis.
+                const QRectF box(whole.left(), plot.top(), size.height(), plot.height());
+                texts << DrawnText{
+                    nameOf(view) + QStringLiteral(" axis title"), axis->titleText(),
+                    QRectF(box.left(), plot.center().y() - size.width() / 2, size.height(), size.width()),
+                    box};
+            }
         }
     }
     for (QTabBar *bar : window->findChildren<QTabBar *>()) {
