@@ -74,19 +74,40 @@ std::string number(double value)
     return text;
 }
 
-std::string checkRange(const Range &range, double value)
+ParameterCheck check(const Range &range, double value)
 {
     if (!std::isfinite(value))
-        return std::string(range.name) + " must be a finite number";
+        return {ParameterCheck::NotFinite};
     if (value == 0 && range.zeroAllowed)
         return {};
     if (value <= 0)
-        return std::string(range.name) + " must be " + (range.zeroAllowed ? "zero or more" : "above zero");
+        return {range.zeroAllowed ? ParameterCheck::Negative : ParameterCheck::NotAboveZero};
     if (value < range.low || value > range.high)
-        return std::string(range.name) + " must lie between " + number(range.low) + " and " +
-               number(range.high);
+        return {ParameterCheck::OutOfRange, range.low, range.high};
     if (!range.field && value != std::floor(value))
-        return std::string(range.name) + " must be a whole number";
+        return {ParameterCheck::NotWhole};
+    return {};
+}
+
+std::string checkRange(const Range &range, double value)
+{
+    const ParameterCheck result = check(range, value);
+    const std::string name = range.name;
+    switch (result.fault) {
+    case ParameterCheck::None:
+    case ParameterCheck::Unknown:
+        break;
+    case ParameterCheck::NotFinite:
+        return name + " must be a finite number";
+    case ParameterCheck::NotAboveZero:
+        return name + " must be above zero";
+    case ParameterCheck::Negative:
+        return name + " must be zero or more";
+    case ParameterCheck::OutOfRange:
+        return name + " must lie between " + number(result.low) + " and " + number(result.high);
+    case ParameterCheck::NotWhole:
+        return name + " must be a whole number";
+    }
     return {};
 }
 
@@ -149,6 +170,15 @@ std::string setParameter(MotorParams &params, std::string_view name, double valu
         return {};
     }
     return "unknown parameter '" + std::string(name) + "'";
+}
+
+ParameterCheck checkParameter(std::string_view name, double value)
+{
+    for (const Range &range : ParameterRanges) {
+        if (name == range.name)
+            return check(range, value);
+    }
+    return {ParameterCheck::Unknown};
 }
 
 std::string validate(const MotorParams &params)

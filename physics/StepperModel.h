@@ -42,6 +42,15 @@ const std::vector<std::string> &parameterNames();
 // Sets one parameter by name; returns an empty string on success, else why the value is
 // refused (unknown name, not finite, out of its range).
 std::string setParameter(MotorParams &params, std::string_view name, double value);
+// Why a value of a parameter is refused, for a caller that words the reason itself (the
+// tool, in the user's language): the fault and the range of the parameter.
+struct ParameterCheck {
+    enum Fault { None, Unknown, NotFinite, NotAboveZero, Negative, OutOfRange, NotWhole };
+    Fault fault = None;
+    double low = 0; // the range, for OutOfRange
+    double high = 0;
+};
+ParameterCheck checkParameter(std::string_view name, double value);
 // Empty when every constant is usable, else the first reason it is not.
 std::string validate(const MotorParams &params);
 // Holding torque with both phases at the given current (full step): √2·Kt·I.

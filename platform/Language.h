@@ -11,14 +11,11 @@ class QSettings;
 // translation of. Chosen once at start-up, before the first window.
 namespace platform {
 
-// The setting that overrides the system's languages ("nl", "de", "en", …): Language in
-// the section [General] of the settings file, which QSettings reads as the key "Language"
-// (and writes as that key too). The key "General/Language", which QSettings keeps in a
-// section of its own ([%General]), is read when the first is not set.
-inline constexpr char LanguageSettingKey[] = "Language";
-inline constexpr char LanguageGroupSettingKey[] = "General/Language";
+// The choice itself is the core's (core/LanguageChoice.h), shared with stepmotor-sim,
+// which links no widgets; these give it to the windows.
 
-// The value of the language setting in `settings`, or an empty text.
+// The value of the language setting ("nl", "de", "en", …: Language in the section
+// [General] of the settings file) in `settings`, or an empty text.
 QString languageSetting(const QSettings &settings);
 
 // The languages the program carries translations of, besides English.

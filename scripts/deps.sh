@@ -13,6 +13,7 @@ packages=(
   xvfb xauth openbox xdotool x11-utils imagemagick
   dbus at-spi2-core python3-pyatspi
   dpkg-dev desktop-file-utils appstream lintian man-db
+  locales
 )
 
 missing=()

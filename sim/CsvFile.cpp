@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sim/CsvFile.h"
 
+#include <QCoreApplication>
+#include <QString>
+
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -36,6 +39,14 @@ std::string reason(int error)
     return std::strerror(error);
 }
 
+// "cannot write 'path': why", in the user's language.
+std::string cannotWrite(const std::string &path, const QString &why)
+{
+    return QCoreApplication::translate("stepmotor-sim", "cannot write '%1': %2")
+        .arg(QString::fromStdString(path), why)
+        .toStdString();
+}
+
 } // namespace
 
 CsvFile::~CsvFile()
@@ -53,16 +64,16 @@ std::string CsvFile::open(const std::string &path)
     }
     struct stat info {};
     if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
-        return "cannot write '" + path + "': not a regular file";
+        return cannotWrite(path, QCoreApplication::translate("stepmotor-sim", "not a regular file"));
     const auto slash = path.rfind('/');
     const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
     const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
     std::string pattern = folder + "." + name + ".XXXXXX";
     if (pattern.size() >= MaxPathBytes)
-        return "cannot write '" + path + "': the name is too long";
+        return cannotWrite(path, QCoreApplication::translate("stepmotor-sim", "the name is too long"));
     const int fd = ::mkstemp(pattern.data());
     if (fd < 0)
-        return "cannot write '" + path + "': " + reason(errno);
+        return cannotWrite(path, QString::fromLocal8Bit(reason(errno)));
     // The finished file gets the modes a new file of the user gets.
     const mode_t mask = ::umask(0);
     ::umask(mask);
@@ -76,7 +87,7 @@ std::string CsvFile::open(const std::string &path)
         const int error = errno;
         ::close(fd);
         discard();
-        return "cannot write '" + path + "': " + reason(error);
+        return cannotWrite(path, QString::fromLocal8Bit(reason(error)));
     }
     return {};
 }
@@ -85,11 +96,14 @@ std::string CsvFile::commit()
 {
     if (m_toStdout) {
         if (std::fflush(stdout) != 0 || std::ferror(stdout))
-            return "cannot write to standard output";
+            return QCoreApplication::translate("stepmotor-sim", "cannot write to standard output")
+                .toStdString();
         return {};
     }
     if (!m_stream)
-        return "cannot write '" + m_path + "'";
+        return QCoreApplication::translate("stepmotor-sim", "cannot write '%1'")
+            .arg(QString::fromStdString(m_path))
+            .toStdString();
     bool written = std::fflush(m_stream) == 0 && !std::ferror(m_stream);
     int error = errno;
     if (std::fclose(m_stream) != 0 && written) {
@@ -103,7 +117,7 @@ std::string CsvFile::commit()
     }
     if (!written) {
         discard();
-        return "cannot write '" + m_path + "': " + reason(error);
+        return cannotWrite(m_path, QString::fromLocal8Bit(reason(error)));
     }
     pendingSet = 0;
     m_temporary.clear();

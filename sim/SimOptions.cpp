@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sim/SimOptions.h"
 
+#include <QCoreApplication>
+#include <QString>
+
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -50,29 +53,38 @@ std::string plain(double value)
     return text;
 }
 
-// A message naming the option.
+// A message naming the option, in UTF-8.
 struct Fault {
     std::string text;
 };
 
-Fault fault(const std::string &option, const std::string &why)
+Fault fault(const std::string &option, const QString &why)
 {
-    return {option + ": " + why};
+    return {option + ": " + why.toStdString()};
+}
+
+// A user's text, or a number as the tool writes it, for QString::arg.
+QString q(const std::string &text)
+{
+    return QString::fromStdString(text);
 }
 
 double number(const std::string &option, const std::string &text)
 {
     if (text.empty())
-        throw fault(option, "needs a number");
+        throw fault(option, QCoreApplication::translate("stepmotor-sim", "needs a number"));
     errno = 0;
     char *end = nullptr;
     const double value = std::strtod(text.c_str(), &end);
     if (end != text.c_str() + text.size() || text.find_first_of(" \t\n") != std::string::npos)
-        throw fault(option, "'" + text + "' is not a number");
+        throw fault(option,
+                    QCoreApplication::translate("stepmotor-sim", "'%1' is not a number").arg(q(text)));
     if (std::isnan(value))
-        throw fault(option, "'" + text + "' is not a number");
+        throw fault(option,
+                    QCoreApplication::translate("stepmotor-sim", "'%1' is not a number").arg(q(text)));
     if (!std::isfinite(value))
-        throw fault(option, "'" + text + "' is not a finite number");
+        throw fault(option,
+                    QCoreApplication::translate("stepmotor-sim", "'%1' is not a finite number").arg(q(text)));
     return value;
 }
 
@@ -80,9 +92,11 @@ double positive(const std::string &option, const std::string &text, double most)
 {
     const double value = number(option, text);
     if (value <= 0)
-        throw fault(option, "must be above zero, not " + text);
+        throw fault(option,
+                    QCoreApplication::translate("stepmotor-sim", "must be above zero, not %1").arg(q(text)));
     if (value > most)
-        throw fault(option, "must be at most " + plain(most) + ", not " + text);
+        throw fault(option, QCoreApplication::translate("stepmotor-sim", "must be at most %1, not %2")
+                                .arg(q(plain(most)), q(text)));
     return value;
 }
 
@@ -90,9 +104,12 @@ double notNegative(const std::string &option, const std::string &text, double mo
 {
     const double value = number(option, text);
     if (value < 0)
-        throw fault(option, "must not be negative, not " + text);
+        throw fault(
+            option,
+            QCoreApplication::translate("stepmotor-sim", "must not be negative, not %1").arg(q(text)));
     if (value > most)
-        throw fault(option, "must be at most " + plain(most) + ", not " + text);
+        throw fault(option, QCoreApplication::translate("stepmotor-sim", "must be at most %1, not %2")
+                                .arg(q(plain(most)), q(text)));
     return value;
 }
 
@@ -100,11 +117,14 @@ std::int64_t wholeNumber(const std::string &option, const std::string &text)
 {
     const double value = number(option, text);
     if (value != std::floor(value))
-        throw fault(option, "'" + text + "' is not a whole number");
+        throw fault(option,
+                    QCoreApplication::translate("stepmotor-sim", "'%1' is not a whole number").arg(q(text)));
     if (value < 0)
-        throw fault(option, "must not be negative, not " + text);
+        throw fault(
+            option,
+            QCoreApplication::translate("stepmotor-sim", "must not be negative, not %1").arg(q(text)));
     if (value > 1e15)
-        throw fault(option, "'" + text + "' is too large");
+        throw fault(option, QCoreApplication::translate("stepmotor-sim", "'%1' is too large").arg(q(text)));
     return std::int64_t(value);
 }
 
@@ -127,6 +147,33 @@ std::string joined(const std::vector<std::string> &names)
     for (const std::string &name : names)
         text += (text.empty() ? "" : ", ") + name;
     return text;
+}
+
+// Why `text`, the value given to the parameter `name`, is refused.
+QString refusal(const std::string &name, const physics::ParameterCheck &check, const std::string &text)
+{
+    using physics::ParameterCheck;
+    switch (check.fault) {
+    case ParameterCheck::None:
+    case ParameterCheck::Unknown:
+        break;
+    case ParameterCheck::NotFinite:
+        return QCoreApplication::translate("stepmotor-sim", "%1 must be a finite number, not %2")
+            .arg(q(name), q(text));
+    case ParameterCheck::NotAboveZero:
+        return QCoreApplication::translate("stepmotor-sim", "%1 must be above zero, not %2")
+            .arg(q(name), q(text));
+    case ParameterCheck::Negative:
+        return QCoreApplication::translate("stepmotor-sim", "%1 must be zero or more, not %2")
+            .arg(q(name), q(text));
+    case ParameterCheck::OutOfRange:
+        return QCoreApplication::translate("stepmotor-sim", "%1 must lie between %2 and %3, not %4")
+            .arg(q(name), q(plain(check.low)), q(plain(check.high)), q(text));
+    case ParameterCheck::NotWhole:
+        return QCoreApplication::translate("stepmotor-sim", "%1 must be a whole number, not %2")
+            .arg(q(name), q(text));
+    }
+    return QCoreApplication::translate("stepmotor-sim", "unknown parameter '%1'").arg(q(name));
 }
 
 } // namespace
@@ -162,13 +209,17 @@ void parse(const std::vector<std::string> &args, SimOptions &options)
         }
         if (!takesValue(option)) {
             if (arg.rfind("-", 0) == 0)
-                throw Fault{"unknown option '" + option + "' (see --help)"};
-            throw Fault{"unexpected argument '" + arg + "' (see --help)"};
+                throw Fault{QCoreApplication::translate("stepmotor-sim", "unknown option '%1' (see --help)")
+                                .arg(q(option))
+                                .toStdString()};
+            throw Fault{QCoreApplication::translate("stepmotor-sim", "unexpected argument '%1' (see --help)")
+                            .arg(q(arg))
+                            .toStdString()};
         }
         if (!value) {
             // An option's value never starts with "--" (--csv=--name writes such a file).
             if (k + 1 >= args.size() || args[k + 1].rfind("--", 0) == 0)
-                throw fault(option, "needs a value");
+                throw fault(option, QCoreApplication::translate("stepmotor-sim", "needs a value"));
             value = args[++k];
         }
         if (option == "--set")
@@ -181,25 +232,31 @@ void parse(const std::vector<std::string> &args, SimOptions &options)
     if (has("--motor")) {
         const auto preset = physics::presetByName(given["--motor"]);
         if (!preset)
-            throw fault("--motor", "unknown motor '" + given["--motor"] + "' (demo, nema17)");
+            throw fault("--motor",
+                        QCoreApplication::translate("stepmotor-sim", "unknown motor '%1' (demo, nema17)")
+                            .arg(q(given["--motor"])));
         options.preset = *preset;
     }
     options.motor = physics::presetParams(options.preset);
     for (const std::string &assignment : sets) {
         const auto equals = assignment.find('=');
         if (equals == std::string::npos)
-            throw fault("--set", "'" + assignment + "' is not NAME=VALUE");
+            throw fault(
+                "--set",
+                QCoreApplication::translate("stepmotor-sim", "'%1' is not NAME=VALUE").arg(q(assignment)));
         const std::string name = assignment.substr(0, equals);
         bool known = false;
         for (const std::string &parameter : physics::parameterNames())
             known = known || parameter == name;
         if (!known)
-            throw fault("--set",
-                        "unknown parameter '" + name + "' (" + joined(physics::parameterNames()) + ")");
-        const double value = number("--set " + name, assignment.substr(equals + 1));
-        const std::string why = physics::setParameter(options.motor, name, value);
-        if (!why.empty())
-            throw fault("--set", why + ", not " + assignment.substr(equals + 1));
+            throw fault("--set", QCoreApplication::translate("stepmotor-sim", "unknown parameter '%1' (%2)")
+                                     .arg(q(name), q(joined(physics::parameterNames()))));
+        const std::string text = assignment.substr(equals + 1);
+        const double value = number("--set " + name, text);
+        const physics::ParameterCheck check = physics::checkParameter(name, value);
+        if (check.fault != physics::ParameterCheck::None)
+            throw fault("--set", refusal(name, check, text));
+        physics::setParameter(options.motor, name, value);
     }
 
     physics::DriveSettings &drive = options.drive;
@@ -210,7 +267,9 @@ void parse(const std::vector<std::string> &args, SimOptions &options)
         else if (kind == "chopper")
             drive.kind = DriveKind::Chopper;
         else
-            throw fault("--drive", "unknown drive '" + kind + "' (voltage, chopper)");
+            throw fault("--drive",
+                        QCoreApplication::translate("stepmotor-sim", "unknown drive '%1' (voltage, chopper)")
+                            .arg(q(kind)));
     }
     drive.supply = has("--supply") ? positive("--supply", given["--supply"], 1000)
                                    : physics::defaultSupply(options.motor, drive.kind);
@@ -222,15 +281,20 @@ void parse(const std::vector<std::string> &args, SimOptions &options)
         const bool listed =
             value == 1 || value == 2 || value == 4 || value == 8 || value == 16 || value == 32;
         if (!listed)
-            throw fault("--microsteps", "must be 1, 2, 4, 8, 16 or 32, not " + text);
+            throw fault("--microsteps",
+                        QCoreApplication::translate("stepmotor-sim", "must be 1, 2, 4, 8, 16 or 32, not %1")
+                            .arg(q(text)));
         drive.microsteps = int(value);
         if (drive.microsteps > 2 && drive.kind == DriveKind::Voltage)
-            throw fault("--microsteps",
-                        text + " needs --drive chopper (the voltage drive makes full and half steps)");
+            throw fault(
+                "--microsteps",
+                QCoreApplication::translate(
+                    "stepmotor-sim", "%1 needs --drive chopper (the voltage drive makes full and half steps)")
+                    .arg(q(text)));
     }
     const std::string driveWhy = physics::validate(drive);
     if (!driveWhy.empty())
-        throw fault("--drive", driveWhy);
+        throw fault("--drive", q(driveWhy));
 
     physics::PulseTrain &train = options.run.train;
     train.rate = has("--rate") ? notNegative("--rate", given["--rate"], MaxRatePps) : 0;
@@ -238,7 +302,7 @@ void parse(const std::vector<std::string> &args, SimOptions &options)
         has("--start-rate") ? notNegative("--start-rate", given["--start-rate"], MaxRatePps) : 0;
     train.ramp = has("--ramp") ? notNegative("--ramp", given["--ramp"], MaxRampPps2) : 0;
     if (train.ramp > 0 && train.rate <= 0 && !has("--pull-out"))
-        throw fault("--rate", "must be above zero with --ramp");
+        throw fault("--rate", QCoreApplication::translate("stepmotor-sim", "must be above zero with --ramp"));
     if (has("--pulses"))
         train.count = wholeNumber("--pulses", given["--pulses"]);
     if (has("--dir")) {
@@ -248,12 +312,16 @@ void parse(const std::vector<std::string> &args, SimOptions &options)
         else if (dir == "ccw")
             train.direction = -1;
         else
-            throw fault("--dir", "unknown direction '" + dir + "' (cw, ccw)");
+            throw fault(
+                "--dir",
+                QCoreApplication::translate("stepmotor-sim", "unknown direction '%1' (cw, ccw)").arg(q(dir)));
     }
     if (has("--load")) {
         options.run.load = number("--load", given["--load"]);
         if (std::abs(options.run.load) > MaxLoadNm)
-            throw fault("--load", "must lie between -1000 and 1000, not " + given["--load"]);
+            throw fault("--load", QCoreApplication::translate("stepmotor-sim",
+                                                              "must lie between -1000 and 1000, not %1")
+                                      .arg(q(given["--load"])));
     }
 
     if (has("--duration")) {
@@ -262,40 +330,54 @@ void parse(const std::vector<std::string> &args, SimOptions &options)
         const double last = train.count == 0 ? 0 : train.pulseTime(train.count - 1);
         options.run.duration = std::isfinite(last) ? last + SettleAfterLastPulseS : 1.0;
         if (options.run.duration > MaxDurationS)
-            throw fault("--pulses", "the pulses would take more than 3600 s; give --duration");
+            throw fault("--pulses",
+                        QCoreApplication::translate(
+                            "stepmotor-sim", "the pulses would take more than 3600 s; give --duration"));
     }
     if (has("--sample"))
         options.run.sampleEvery = positive("--sample", given["--sample"], MaxDurationS);
     if (options.run.duration / options.run.sampleEvery + 1 > MaxSamples)
-        throw fault("--sample", "the run would have more than 10^8 samples");
+        throw fault("--sample", QCoreApplication::translate("stepmotor-sim",
+                                                            "the run would have more than 10^8 samples"));
 
     if (has("--csv")) {
         options.csvPath = given["--csv"];
         if (options.csvPath.empty())
-            throw fault("--csv", "needs a file name or -");
+            throw fault("--csv", QCoreApplication::translate("stepmotor-sim", "needs a file name or -"));
     }
     const double step = physics::StepperModel(options.motor, drive).internalStep();
     if (step < MinStepS)
-        throw fault("--set", "these constants make the motor too stiff to simulate (an internal step under " +
-                                 plain(MinStepS * 1e6) + " µs)");
+        throw fault("--set", QCoreApplication::translate(
+                                 "stepmotor-sim", "these constants make the motor too stiff to simulate "
+                                                  "(an internal step under %1 µs)")
+                                 .arg(q(plain(MinStepS * 1e6))));
     if (has("--pull-out")) {
         for (const std::string &part : splitCommas(given["--pull-out"])) {
             const double rate = positive("--pull-out", part, MaxRatePps);
             const double seconds = rate / pullOutRamp(options, rate) + 1;
             if (seconds > MaxDurationS)
-                throw fault("--ramp", "reaching " + part + " pulses/s would take more than 3600 s");
+                throw fault("--ramp", QCoreApplication::translate(
+                                          "stepmotor-sim", "reaching %1 pulses/s would take more than 3600 s")
+                                          .arg(q(part)));
             if (seconds / step > MaxWork)
-                throw fault("--set", "this motor needs too fine a time step for a pull-out run at " + part +
-                                         " pulses/s");
+                throw fault("--set",
+                            QCoreApplication::translate(
+                                "stepmotor-sim",
+                                "this motor needs too fine a time step for a pull-out run at %1 pulses/s")
+                                .arg(q(part)));
             options.pullOutRates.push_back(rate);
         }
         return;
     }
     if (options.run.duration / step > MaxWork)
-        throw fault("--duration", "this motor needs too fine a time step for " + plain(options.run.duration) +
-                                      " s; give a shorter duration");
+        throw fault(
+            "--duration",
+            QCoreApplication::translate(
+                "stepmotor-sim", "this motor needs too fine a time step for %1 s; give a shorter duration")
+                .arg(q(plain(options.run.duration))));
     if (train.rate * options.run.duration > MaxWork)
-        throw fault("--rate", "more than 10^9 pulses in the run");
+        throw fault("--rate",
+                    QCoreApplication::translate("stepmotor-sim", "more than 10^9 pulses in the run"));
 }
 
 } // namespace
@@ -316,52 +398,85 @@ namespace sim {
 
 std::string usageText()
 {
-    return R"(Usage: stepmotor-sim [OPTION]...
-Simulates a two-phase stepping motor and its driver under a train of step pulses, and
-writes what the motor does as CSV, or the pull-out torque at given step rates.
-
-  --motor demo|nema17        the motor (demo)
-  --set NAME=VALUE           change one of the motor's constants (may be repeated):
-                               R (ohm), L (H), Kt (N·m/A), J (kg·m²), B (N·m·s/rad),
-                               Tf (N·m), Td (N·m), Nr (rotor teeth)
-  --drive voltage|chopper    switch the supply onto the phases, or regulate their
-                             current with a chopper (voltage)
-  --supply VOLTS             the supply (the motor's rated voltage for the voltage drive,
-                             its chopper supply for the chopper)
-  --current AMPS             the chopper's phase current (the rated current)
-  --microsteps 1|2|4|8|16|32 steps per full step: 1 full steps, 2 half steps, above 2
-                             sine/cosine microsteps (chopper only) (1)
-  --rate PULSES_PER_S        the step rate; 0 holds step 0 (0)
-  --start-rate PULSES_PER_S  the rate a ramp starts from (0)
-  --ramp PULSES_PER_S2       accelerate linearly to --rate (no ramp)
-  --pulses N                 send N pulses (no limit)
-  --dir cw|ccw               the direction (cw)
-  --load NM                  a constant load torque pulling towards ccw (0)
-  --duration S               the simulated time (1 s, or until 0.2 s after the last of
-                             --pulses); at most 3600 s
-  --sample S                 the sampling interval (1e-4 s); at most 10^8 samples
-  --csv FILE|-               write one row per sample to FILE or to standard output:
-                             t_s,pulses,commanded_deg,rotor_deg,speed_rpm,ia_A,ib_A,torque_Nm
-  --pull-out RATE[,RATE]...  instead of a run, print rate_pps,pull_out_torque_Nm: the largest
-                             load at which the motor, brought to each rate by the ramp
-                             (--ramp, or one of half a second), keeps step for one second
-  --help, --version
-
-Angles are mechanical and unwrapped, clockwise positive. After the run the summary
-(pulses, commanded_deg, rotor_deg, missed_steps, max_speed_rpm, peak_current_A) goes to
-standard output, or to standard error when the CSV does. Bad input gives a message and
-exit status 2.
-
-The motors: demo is the motor of the demonstrations (full steps of 90°), a small 5 V
-motor whose values are chosen so that it settles with a visible overshoot between
-pulses 75 ms apart. nema17 is a 42 mm hybrid motor of 1.8° per step with the values of
-a typical datasheet: 1.7 A rated, 1.5 ohm, 2.8 mH, 0.40 N·m holding torque, 54 g·cm²
-rotor inertia, 2 N·cm detent torque; its friction is an estimate; it is driven from
-24 V by the chopper.
-
-Example:
-  stepmotor-sim --motor nema17 --drive chopper --microsteps 16 --rate 16000 --csv run.csv
-)";
+    // Each option with its description is a text of its own, as is each paragraph, so that a
+    // translation lays out one option at a time; the option names stay as they are.
+    const QString options[] = {
+        QCoreApplication::translate("stepmotor-sim", "  --motor demo|nema17        the motor (demo)"),
+        QCoreApplication::translate(
+            "stepmotor-sim",
+            "  --set NAME=VALUE           change one of the motor's constants (may be repeated):\n"
+            "                               R (ohm), L (H), Kt (N·m/A), J (kg·m²), B (N·m·s/rad),\n"
+            "                               Tf (N·m), Td (N·m), Nr (rotor teeth)"),
+        QCoreApplication::translate(
+            "stepmotor-sim",
+            "  --drive voltage|chopper    switch the supply onto the phases, or regulate their\n"
+            "                             current with a chopper (voltage)"),
+        QCoreApplication::translate(
+            "stepmotor-sim",
+            "  --supply VOLTS             the supply (the motor's rated voltage for the voltage drive,\n"
+            "                             its chopper supply for the chopper)"),
+        QCoreApplication::translate(
+            "stepmotor-sim", "  --current AMPS             the chopper's phase current (the rated current)"),
+        QCoreApplication::translate(
+            "stepmotor-sim",
+            "  --microsteps 1|2|4|8|16|32 steps per full step: 1 full steps, 2 half steps, above 2\n"
+            "                             sine/cosine microsteps (chopper only) (1)"),
+        QCoreApplication::translate("stepmotor-sim",
+                                    "  --rate PULSES_PER_S        the step rate; 0 holds step 0 (0)"),
+        QCoreApplication::translate("stepmotor-sim",
+                                    "  --start-rate PULSES_PER_S  the rate a ramp starts from (0)"),
+        QCoreApplication::translate("stepmotor-sim",
+                                    "  --ramp PULSES_PER_S2       accelerate linearly to --rate (no ramp)"),
+        QCoreApplication::translate("stepmotor-sim", "  --pulses N                 send N pulses (no limit)"),
+        QCoreApplication::translate("stepmotor-sim", "  --dir cw|ccw               the direction (cw)"),
+        QCoreApplication::translate(
+            "stepmotor-sim", "  --load NM                  a constant load torque pulling towards ccw (0)"),
+        QCoreApplication::translate(
+            "stepmotor-sim",
+            "  --duration S               the simulated time (1 s, or until 0.2 s after the last of\n"
+            "                             --pulses); at most 3600 s"),
+        QCoreApplication::translate(
+            "stepmotor-sim",
+            "  --sample S                 the sampling interval (1e-4 s); at most 10^8 samples"),
+        QCoreApplication::translate(
+            "stepmotor-sim",
+            "  --csv FILE|-               write one row per sample to FILE or to standard output:\n"
+            "                             t_s,pulses,commanded_deg,rotor_deg,speed_rpm,ia_A,ib_A,torque_Nm"),
+        QCoreApplication::translate(
+            "stepmotor-sim",
+            "  --pull-out RATE[,RATE]...  instead of a run, print rate_pps,pull_out_torque_Nm: the largest\n"
+            "                             load at which the motor, brought to each rate by the ramp\n"
+            "                             (--ramp, or one of half a second), keeps step for one second"),
+    };
+    QString text = QCoreApplication::translate(
+        "stepmotor-sim",
+        "Usage: stepmotor-sim [OPTION]...\n"
+        "Simulates a two-phase stepping motor and its driver under a train of step pulses, and\n"
+        "writes what the motor does as CSV, or the pull-out torque at given step rates.");
+    text += QLatin1String("\n\n");
+    for (const QString &option : options)
+        text += option + QLatin1Char('\n');
+    text += QLatin1String("  --help, --version\n\n");
+    text += QCoreApplication::translate(
+        "stepmotor-sim",
+        "Angles are mechanical and unwrapped, clockwise positive. After the run the summary\n"
+        "(pulses, commanded_deg, rotor_deg, missed_steps, max_speed_rpm, peak_current_A) goes to\n"
+        "standard output, or to standard error when the CSV does. Bad input gives a message and\n"
+        "exit status 2.");
+    text += QLatin1String("\n\n");
+    text += QCoreApplication::translate(
+        "stepmotor-sim",
+        "The motors: demo is the motor of the demonstrations (full steps of 90°), a small 5 V\n"
+        "motor whose values are chosen so that it settles with a visible overshoot between\n"
+        "pulses 75 ms apart. nema17 is a 42 mm hybrid motor of 1.8° per step with the values of\n"
+        "a typical datasheet: 1.7 A rated, 1.5 ohm, 2.8 mH, 0.40 N·m holding torque, 54 g·cm²\n"
+        "rotor inertia, 2 N·cm detent torque; its friction is an estimate; it is driven from\n"
+        "24 V by the chopper.");
+    text += QLatin1String("\n\n");
+    text += QCoreApplication::translate("stepmotor-sim", "Example:");
+    text += QLatin1String(
+        "\n  stepmotor-sim --motor nema17 --drive chopper --microsteps 16 --rate 16000 --csv run.csv\n");
+    return text.toStdString();
 }
 
 } // namespace sim

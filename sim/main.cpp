@@ -1,11 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // stepmotor-sim: the physical motor model on the command line, for worksheets, notebooks
 // and scripted checks. Exit status 0, or 2 for bad input or a CSV that cannot be written.
+// Its messages and --help speak the language the program speaks; the CSV, the summary's
+// keys and the numbers stay as they are in every language.
+#include "core/LanguageChoice.h"
 #include "physics/StepperModel.h"
 #include "sim/CsvFile.h"
 #include "sim/SimOptions.h"
 
+#include <QCoreApplication>
+#include <QTranslator>
+
 #include <algorithm>
+#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -61,11 +68,26 @@ int simulate(const sim::SimOptions &options, sim::CsvFile &csv)
     return 0;
 }
 
+// Speaks the language the program speaks: the system's, or that of the program's setting.
+void speakTheProgramsLanguage()
+{
+    // The program's names, so that the tool reads the program's settings.
+    QCoreApplication::setApplicationName(QStringLiteral("stepmotor"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Halvorn"));
+    if (QTranslator *own = stepcore::loadOwnTranslation(stepcore::startLanguage()))
+        QCoreApplication::installTranslator(own);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     const std::vector<std::string> args(argv + 1, argv + argc);
+    // The application object takes the system's locale for everything; the numbers the tool
+    // reads and writes keep the decimal point whatever the language.
+    QCoreApplication application(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    speakTheProgramsLanguage();
     sim::SimOptions options;
     const std::string why = sim::parseOptions(args, options);
     if (!why.empty())

@@ -613,5 +613,286 @@ Demonstrationsprogramm</translation>
         <source>No index entry contains “%1”. Try the Search tab to look through the text of every topic.</source>
         <translation>Kein Indexeintrag enthält „%1“. Mit der Registerkarte Volltextsuche durchsuchen Sie den Text aller Themen.</translation>
     </message>
+    <message>
+        <source>Contents pane</source>
+        <translation>Seitenleiste</translation>
+    </message>
+</context>
+<context>
+    <name>stepmotor-sim</name>
+    <message>
+        <source>cannot write &apos;%1&apos;: %2</source>
+        <translation>&apos;%1&apos; kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>der Name ist zu lang</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output</source>
+        <translation>kann nicht auf die Standardausgabe schreiben</translation>
+    </message>
+    <message>
+        <source>cannot write &apos;%1&apos;</source>
+        <translation>&apos;%1&apos; kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>needs a number</source>
+        <translation>erwartet eine Zahl</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number</source>
+        <translation>&apos;%1&apos; ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a finite number</source>
+        <translation>&apos;%1&apos; ist keine endliche Zahl</translation>
+    </message>
+    <message>
+        <source>must be above zero, not %1</source>
+        <translation>muss größer als null sein, nicht %1</translation>
+    </message>
+    <message>
+        <source>must be at most %1, not %2</source>
+        <translation>darf höchstens %1 sein, nicht %2</translation>
+    </message>
+    <message>
+        <source>must not be negative, not %1</source>
+        <translation>darf nicht negativ sein, nicht %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a whole number</source>
+        <translation>&apos;%1&apos; ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is too large</source>
+        <translation>&apos;%1&apos; ist zu groß</translation>
+    </message>
+    <message>
+        <source>%1 must be a finite number, not %2</source>
+        <translation>%1 muss eine endliche Zahl sein, nicht %2</translation>
+    </message>
+    <message>
+        <source>%1 must be above zero, not %2</source>
+        <translation>%1 muss größer als null sein, nicht %2</translation>
+    </message>
+    <message>
+        <source>%1 must be zero or more, not %2</source>
+        <translation>%1 muss null oder mehr sein, nicht %2</translation>
+    </message>
+    <message>
+        <source>%1 must lie between %2 and %3, not %4</source>
+        <translation>%1 muss zwischen %2 und %3 liegen, nicht %4</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number, not %2</source>
+        <translation>%1 muss eine ganze Zahl sein, nicht %2</translation>
+    </message>
+    <message>
+        <source>unknown parameter &apos;%1&apos;</source>
+        <translation>unbekannter Parameter &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; (see --help)</source>
+        <translation>unbekannte Option &apos;%1&apos; (siehe --help)</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos; (see --help)</source>
+        <translation>unerwartetes Argument &apos;%1&apos; (siehe --help)</translation>
+    </message>
+    <message>
+        <source>needs a value</source>
+        <translation>erwartet einen Wert</translation>
+    </message>
+    <message>
+        <source>unknown motor &apos;%1&apos; (demo, nema17)</source>
+        <translation>unbekannter Motor &apos;%1&apos; (demo, nema17)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not NAME=VALUE</source>
+        <translation>&apos;%1&apos; hat nicht die Form NAME=WERT</translation>
+    </message>
+    <message>
+        <source>unknown parameter &apos;%1&apos; (%2)</source>
+        <translation>unbekannter Parameter &apos;%1&apos; (%2)</translation>
+    </message>
+    <message>
+        <source>unknown drive &apos;%1&apos; (voltage, chopper)</source>
+        <translation>unbekannte Ansteuerung &apos;%1&apos; (voltage, chopper)</translation>
+    </message>
+    <message>
+        <source>must be 1, 2, 4, 8, 16 or 32, not %1</source>
+        <translation>muss 1, 2, 4, 8, 16 oder 32 sein, nicht %1</translation>
+    </message>
+    <message>
+        <source>%1 needs --drive chopper (the voltage drive makes full and half steps)</source>
+        <translation>%1 erfordert --drive chopper (die Spannungsansteuerung macht nur Voll- und Halbschritte)</translation>
+    </message>
+    <message>
+        <source>must be above zero with --ramp</source>
+        <translation>muss mit --ramp größer als null sein</translation>
+    </message>
+    <message>
+        <source>unknown direction &apos;%1&apos; (cw, ccw)</source>
+        <translation>unbekannte Richtung &apos;%1&apos; (cw, ccw)</translation>
+    </message>
+    <message>
+        <source>must lie between -1000 and 1000, not %1</source>
+        <translation>muss zwischen -1000 und 1000 liegen, nicht %1</translation>
+    </message>
+    <message>
+        <source>the pulses would take more than 3600 s; give --duration</source>
+        <translation>die Impulse würden länger als 3600 s dauern; geben Sie --duration an</translation>
+    </message>
+    <message>
+        <source>the run would have more than 10^8 samples</source>
+        <translation>die Simulation ergäbe mehr als 10^8 Abtastwerte</translation>
+    </message>
+    <message>
+        <source>needs a file name or -</source>
+        <translation>erwartet einen Dateinamen oder -</translation>
+    </message>
+    <message>
+        <source>these constants make the motor too stiff to simulate (an internal step under %1 µs)</source>
+        <translation>mit diesen Konstanten ist der Motor zu steif für die Simulation (ein interner Zeitschritt unter %1 µs)</translation>
+    </message>
+    <message>
+        <source>reaching %1 pulses/s would take more than 3600 s</source>
+        <translation>%1 Impulse/s zu erreichen würde länger als 3600 s dauern</translation>
+    </message>
+    <message>
+        <source>this motor needs too fine a time step for a pull-out run at %1 pulses/s</source>
+        <translation>dieser Motor braucht einen zu feinen Zeitschritt, um das Außertrittfallmoment bei %1 Impulsen/s zu bestimmen</translation>
+    </message>
+    <message>
+        <source>this motor needs too fine a time step for %1 s; give a shorter duration</source>
+        <translation>dieser Motor braucht einen zu feinen Zeitschritt für %1 s; geben Sie eine kürzere Dauer an</translation>
+    </message>
+    <message>
+        <source>more than 10^9 pulses in the run</source>
+        <translation>mehr als 10^9 Impulse in der Simulation</translation>
+    </message>
+    <message>
+        <source>  --motor demo|nema17        the motor (demo)</source>
+        <translation>  --motor demo|nema17        der Motor (demo)</translation>
+    </message>
+    <message>
+        <source>  --set NAME=VALUE           change one of the motor&apos;s constants (may be repeated):
+                               R (ohm), L (H), Kt (N·m/A), J (kg·m²), B (N·m·s/rad),
+                               Tf (N·m), Td (N·m), Nr (rotor teeth)</source>
+        <translation>  --set NAME=WERT            eine der Konstanten des Motors ändern (auch mehrmals):
+                               R (Ohm), L (H), Kt (N·m/A), J (kg·m²), B (N·m·s/rad),
+                               Tf (N·m), Td (N·m), Nr (Zahl der Rotorzähne)</translation>
+    </message>
+    <message>
+        <source>  --drive voltage|chopper    switch the supply onto the phases, or regulate their
+                             current with a chopper (voltage)</source>
+        <translation>  --drive voltage|chopper    die Versorgungsspannung direkt auf die Phasen schalten oder
+                             den Phasenstrom mit einem Chopper regeln (voltage)</translation>
+    </message>
+    <message>
+        <source>  --supply VOLTS             the supply (the motor&apos;s rated voltage for the voltage drive,
+                             its chopper supply for the chopper)</source>
+        <translation>  --supply VOLT              die Versorgungsspannung (bei voltage die Nennspannung des Motors,
+                             beim Chopper dessen Versorgungsspannung)</translation>
+    </message>
+    <message>
+        <source>  --current AMPS             the chopper&apos;s phase current (the rated current)</source>
+        <translation>  --current AMPERE           der Phasenstrom, auf den der Chopper regelt (der Nennstrom)</translation>
+    </message>
+    <message>
+        <source>  --microsteps 1|2|4|8|16|32 steps per full step: 1 full steps, 2 half steps, above 2
+                             sine/cosine microsteps (chopper only) (1)</source>
+        <translation>  --microsteps 1|2|4|8|16|32 Schritte je Vollschritt: 1 Vollschritte, 2 Halbschritte, über 2
+                             Mikroschritte nach Sinus und Kosinus (nur mit dem Chopper) (1)</translation>
+    </message>
+    <message>
+        <source>  --rate PULSES_PER_S        the step rate; 0 holds step 0 (0)</source>
+        <translation>  --rate IMPULSE_PRO_S       die Schrittfrequenz; bei 0 bleibt der Motor auf Schritt 0 (0)</translation>
+    </message>
+    <message>
+        <source>  --start-rate PULSES_PER_S  the rate a ramp starts from (0)</source>
+        <translation>  --start-rate IMPULSE_PRO_S die Frequenz, mit der die Rampe beginnt (0)</translation>
+    </message>
+    <message>
+        <source>  --ramp PULSES_PER_S2       accelerate linearly to --rate (no ramp)</source>
+        <translation>  --ramp IMPULSE_PRO_S2      linear auf --rate beschleunigen (keine Rampe)</translation>
+    </message>
+    <message>
+        <source>  --pulses N                 send N pulses (no limit)</source>
+        <translation>  --pulses N                 N Impulse senden (unbegrenzt)</translation>
+    </message>
+    <message>
+        <source>  --dir cw|ccw               the direction (cw)</source>
+        <translation>  --dir cw|ccw               die Richtung: cw im, ccw gegen den Uhrzeigersinn (cw)</translation>
+    </message>
+    <message>
+        <source>  --load NM                  a constant load torque pulling towards ccw (0)</source>
+        <translation>  --load NM                  ein konstantes Lastmoment gegen den Uhrzeigersinn (ccw) (0)</translation>
+    </message>
+    <message>
+        <source>  --duration S               the simulated time (1 s, or until 0.2 s after the last of
+                             --pulses); at most 3600 s</source>
+        <translation>  --duration S               die simulierte Zeit (1 s, oder bis 0,2 s nach dem letzten Impuls
+                             von --pulses); höchstens 3600 s</translation>
+    </message>
+    <message>
+        <source>  --sample S                 the sampling interval (1e-4 s); at most 10^8 samples</source>
+        <translation>  --sample S                 das Abtastintervall (1e-4 s); höchstens 10^8 Abtastwerte</translation>
+    </message>
+    <message>
+        <source>  --csv FILE|-               write one row per sample to FILE or to standard output:
+                             t_s,pulses,commanded_deg,rotor_deg,speed_rpm,ia_A,ib_A,torque_Nm</source>
+        <translation>  --csv DATEI|-              je Abtastwert eine Zeile in DATEI oder auf die Standardausgabe:
+                             t_s,pulses,commanded_deg,rotor_deg,speed_rpm,ia_A,ib_A,torque_Nm</translation>
+    </message>
+    <message>
+        <source>  --pull-out RATE[,RATE]...  instead of a run, print rate_pps,pull_out_torque_Nm: the largest
+                             load at which the motor, brought to each rate by the ramp
+                             (--ramp, or one of half a second), keeps step for one second</source>
+        <translation>  --pull-out FREQ[,FREQ]...  statt einer Simulation rate_pps,pull_out_torque_Nm ausgeben:
+                             das größte Lastmoment, bei dem der Motor 1 s lang im Tritt bleibt,
+                             nach der Rampe (--ramp, sonst eine halbe Sekunde) auf die Frequenz</translation>
+    </message>
+    <message>
+        <source>Usage: stepmotor-sim [OPTION]...
+Simulates a two-phase stepping motor and its driver under a train of step pulses, and
+writes what the motor does as CSV, or the pull-out torque at given step rates.</source>
+        <translation>Aufruf: stepmotor-sim [OPTION]...
+Simuliert einen zweiphasigen Schrittmotor mit seinem Treiber unter einer Folge von Impulsen
+und schreibt als CSV, was der Motor tut, oder das Außertrittfallmoment bei Schrittfrequenzen.</translation>
+    </message>
+    <message>
+        <source>Angles are mechanical and unwrapped, clockwise positive. After the run the summary
+(pulses, commanded_deg, rotor_deg, missed_steps, max_speed_rpm, peak_current_A) goes to
+standard output, or to standard error when the CSV does. Bad input gives a message and
+exit status 2.</source>
+        <translation>Winkel sind mechanisch, fortlaufend gezählt und im Uhrzeigersinn positiv. Danach geht die
+Zusammenfassung (pulses, commanded_deg, rotor_deg, missed_steps, max_speed_rpm, peak_current_A)
+auf die Standardausgabe, oder auf die Standardfehlerausgabe, wenn die CSV dorthin geht.
+Ungültige Eingaben ergeben eine Meldung und den Exit-Status 2.</translation>
+    </message>
+    <message>
+        <source>The motors: demo is the motor of the demonstrations (full steps of 90°), a small 5 V
+motor whose values are chosen so that it settles with a visible overshoot between
+pulses 75 ms apart. nema17 is a 42 mm hybrid motor of 1.8° per step with the values of
+a typical datasheet: 1.7 A rated, 1.5 ohm, 2.8 mH, 0.40 N·m holding torque, 54 g·cm²
+rotor inertia, 2 N·cm detent torque; its friction is an estimate; it is driven from
+24 V by the chopper.</source>
+        <translation>Die Motoren: demo ist der Motor der Demonstrationen (Vollschritte von 90°), ein kleiner
+5-V-Motor, dessen Werte so gewählt sind, dass er zwischen Impulsen im Abstand von 75 ms
+sichtbar überschwingt und dann zur Ruhe kommt. nema17 ist ein 42-mm-Hybridmotor mit 1,8° je
+Schritt und den Werten eines typischen Datenblatts: 1,7 A Nennstrom, 1,5 Ohm, 2,8 mH, 0,40 N·m
+Haltemoment, 54 g·cm² Trägheitsmoment des Rotors, 2 N·cm Rastmoment; die Reibung ist geschätzt;
+der Chopper betreibt ihn an 24 V.</translation>
+    </message>
+    <message>
+        <source>Example:</source>
+        <translation>Beispiel:</translation>
+    </message>
 </context>
 </TS>

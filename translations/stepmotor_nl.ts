@@ -613,5 +613,286 @@ Demonstratieprogramma</translation>
         <source>No index entry contains “%1”. Try the Search tab to look through the text of every topic.</source>
         <translation>Geen indexterm bevat “%1”. Probeer het tabblad Doorzoeken om in de tekst van alle onderwerpen te zoeken.</translation>
     </message>
+    <message>
+        <source>Contents pane</source>
+        <translation>Inhoudspaneel</translation>
+    </message>
+</context>
+<context>
+    <name>stepmotor-sim</name>
+    <message>
+        <source>cannot write &apos;%1&apos;: %2</source>
+        <translation>kan &apos;%1&apos; niet schrijven: %2</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>de naam is te lang</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output</source>
+        <translation>kan niet naar de standaarduitvoer schrijven</translation>
+    </message>
+    <message>
+        <source>cannot write &apos;%1&apos;</source>
+        <translation>kan &apos;%1&apos; niet schrijven</translation>
+    </message>
+    <message>
+        <source>needs a number</source>
+        <translation>verwacht een getal</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number</source>
+        <translation>&apos;%1&apos; is geen getal</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a finite number</source>
+        <translation>&apos;%1&apos; is geen eindig getal</translation>
+    </message>
+    <message>
+        <source>must be above zero, not %1</source>
+        <translation>moet groter dan nul zijn, niet %1</translation>
+    </message>
+    <message>
+        <source>must be at most %1, not %2</source>
+        <translation>mag hoogstens %1 zijn, niet %2</translation>
+    </message>
+    <message>
+        <source>must not be negative, not %1</source>
+        <translation>mag niet negatief zijn, niet %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a whole number</source>
+        <translation>&apos;%1&apos; is geen geheel getal</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is too large</source>
+        <translation>&apos;%1&apos; is te groot</translation>
+    </message>
+    <message>
+        <source>%1 must be a finite number, not %2</source>
+        <translation>%1 moet een eindig getal zijn, niet %2</translation>
+    </message>
+    <message>
+        <source>%1 must be above zero, not %2</source>
+        <translation>%1 moet groter dan nul zijn, niet %2</translation>
+    </message>
+    <message>
+        <source>%1 must be zero or more, not %2</source>
+        <translation>%1 moet nul of meer zijn, niet %2</translation>
+    </message>
+    <message>
+        <source>%1 must lie between %2 and %3, not %4</source>
+        <translation>%1 moet tussen %2 en %3 liggen, niet %4</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number, not %2</source>
+        <translation>%1 moet een geheel getal zijn, niet %2</translation>
+    </message>
+    <message>
+        <source>unknown parameter &apos;%1&apos;</source>
+        <translation>onbekende parameter &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; (see --help)</source>
+        <translation>onbekende optie &apos;%1&apos; (zie --help)</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos; (see --help)</source>
+        <translation>onverwacht argument &apos;%1&apos; (zie --help)</translation>
+    </message>
+    <message>
+        <source>needs a value</source>
+        <translation>verwacht een waarde</translation>
+    </message>
+    <message>
+        <source>unknown motor &apos;%1&apos; (demo, nema17)</source>
+        <translation>onbekende motor &apos;%1&apos; (demo, nema17)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not NAME=VALUE</source>
+        <translation>&apos;%1&apos; heeft niet de vorm NAAM=WAARDE</translation>
+    </message>
+    <message>
+        <source>unknown parameter &apos;%1&apos; (%2)</source>
+        <translation>onbekende parameter &apos;%1&apos; (%2)</translation>
+    </message>
+    <message>
+        <source>unknown drive &apos;%1&apos; (voltage, chopper)</source>
+        <translation>onbekende aansturing &apos;%1&apos; (voltage, chopper)</translation>
+    </message>
+    <message>
+        <source>must be 1, 2, 4, 8, 16 or 32, not %1</source>
+        <translation>moet 1, 2, 4, 8, 16 of 32 zijn, niet %1</translation>
+    </message>
+    <message>
+        <source>%1 needs --drive chopper (the voltage drive makes full and half steps)</source>
+        <translation>%1 vraagt om --drive chopper (de spanningssturing maakt alleen hele en halve stappen)</translation>
+    </message>
+    <message>
+        <source>must be above zero with --ramp</source>
+        <translation>moet met --ramp groter dan nul zijn</translation>
+    </message>
+    <message>
+        <source>unknown direction &apos;%1&apos; (cw, ccw)</source>
+        <translation>onbekende richting &apos;%1&apos; (cw, ccw)</translation>
+    </message>
+    <message>
+        <source>must lie between -1000 and 1000, not %1</source>
+        <translation>moet tussen -1000 en 1000 liggen, niet %1</translation>
+    </message>
+    <message>
+        <source>the pulses would take more than 3600 s; give --duration</source>
+        <translation>de pulsen zouden langer dan 3600 s duren; geef --duration op</translation>
+    </message>
+    <message>
+        <source>the run would have more than 10^8 samples</source>
+        <translation>de simulatie zou meer dan 10^8 meetpunten opleveren</translation>
+    </message>
+    <message>
+        <source>needs a file name or -</source>
+        <translation>verwacht een bestandsnaam of -</translation>
+    </message>
+    <message>
+        <source>these constants make the motor too stiff to simulate (an internal step under %1 µs)</source>
+        <translation>met deze constanten is de motor te stijf om te simuleren (een interne tijdstap onder %1 µs)</translation>
+    </message>
+    <message>
+        <source>reaching %1 pulses/s would take more than 3600 s</source>
+        <translation>het zou langer dan 3600 s duren om %1 pulsen/s te bereiken</translation>
+    </message>
+    <message>
+        <source>this motor needs too fine a time step for a pull-out run at %1 pulses/s</source>
+        <translation>deze motor vraagt een te fijne tijdstap om het uitvalkoppel bij %1 pulsen/s te bepalen</translation>
+    </message>
+    <message>
+        <source>this motor needs too fine a time step for %1 s; give a shorter duration</source>
+        <translation>deze motor vraagt een te fijne tijdstap voor %1 s; geef een kortere duur op</translation>
+    </message>
+    <message>
+        <source>more than 10^9 pulses in the run</source>
+        <translation>meer dan 10^9 pulsen in de simulatie</translation>
+    </message>
+    <message>
+        <source>  --motor demo|nema17        the motor (demo)</source>
+        <translation>  --motor demo|nema17        de motor (demo)</translation>
+    </message>
+    <message>
+        <source>  --set NAME=VALUE           change one of the motor&apos;s constants (may be repeated):
+                               R (ohm), L (H), Kt (N·m/A), J (kg·m²), B (N·m·s/rad),
+                               Tf (N·m), Td (N·m), Nr (rotor teeth)</source>
+        <translation>  --set NAAM=WAARDE          wijzig een van de constanten van de motor (mag herhaald worden):
+                               R (ohm), L (H), Kt (N·m/A), J (kg·m²), B (N·m·s/rad),
+                               Tf (N·m), Td (N·m), Nr (aantal rotortanden)</translation>
+    </message>
+    <message>
+        <source>  --drive voltage|chopper    switch the supply onto the phases, or regulate their
+                             current with a chopper (voltage)</source>
+        <translation>  --drive voltage|chopper    schakel de voedingsspanning direct op de fasen, of regel de
+                             fasestroom met een chopper (voltage)</translation>
+    </message>
+    <message>
+        <source>  --supply VOLTS             the supply (the motor&apos;s rated voltage for the voltage drive,
+                             its chopper supply for the chopper)</source>
+        <translation>  --supply VOLT              de voedingsspanning (bij voltage de nominale spanning van de motor,
+                             bij de chopper de chopperspanning)</translation>
+    </message>
+    <message>
+        <source>  --current AMPS             the chopper&apos;s phase current (the rated current)</source>
+        <translation>  --current AMPÈRE           de fasestroom die de chopper regelt (de nominale stroom)</translation>
+    </message>
+    <message>
+        <source>  --microsteps 1|2|4|8|16|32 steps per full step: 1 full steps, 2 half steps, above 2
+                             sine/cosine microsteps (chopper only) (1)</source>
+        <translation>  --microsteps 1|2|4|8|16|32 stappen per hele stap: 1 hele stappen, 2 halve stappen, boven 2
+                             microstappen naar sinus en cosinus (alleen met de chopper) (1)</translation>
+    </message>
+    <message>
+        <source>  --rate PULSES_PER_S        the step rate; 0 holds step 0 (0)</source>
+        <translation>  --rate PULSEN_PER_S        de stapfrequentie; bij 0 blijft de motor op stap 0 staan (0)</translation>
+    </message>
+    <message>
+        <source>  --start-rate PULSES_PER_S  the rate a ramp starts from (0)</source>
+        <translation>  --start-rate PULSEN_PER_S  de frequentie waarmee de aanloop begint (0)</translation>
+    </message>
+    <message>
+        <source>  --ramp PULSES_PER_S2       accelerate linearly to --rate (no ramp)</source>
+        <translation>  --ramp PULSEN_PER_S2       versnel lineair tot --rate (geen aanloop)</translation>
+    </message>
+    <message>
+        <source>  --pulses N                 send N pulses (no limit)</source>
+        <translation>  --pulses N                 stuur N pulsen (geen grens)</translation>
+    </message>
+    <message>
+        <source>  --dir cw|ccw               the direction (cw)</source>
+        <translation>  --dir cw|ccw               de richting: cw rechtsom, ccw linksom (cw)</translation>
+    </message>
+    <message>
+        <source>  --load NM                  a constant load torque pulling towards ccw (0)</source>
+        <translation>  --load NM                  een constant lastkoppel dat linksom (ccw) trekt (0)</translation>
+    </message>
+    <message>
+        <source>  --duration S               the simulated time (1 s, or until 0.2 s after the last of
+                             --pulses); at most 3600 s</source>
+        <translation>  --duration S               de gesimuleerde tijd (1 s, of tot 0,2 s na de laatste puls van
+                             --pulses); hoogstens 3600 s</translation>
+    </message>
+    <message>
+        <source>  --sample S                 the sampling interval (1e-4 s); at most 10^8 samples</source>
+        <translation>  --sample S                 het bemonsteringsinterval (1e-4 s); hoogstens 10^8 meetpunten</translation>
+    </message>
+    <message>
+        <source>  --csv FILE|-               write one row per sample to FILE or to standard output:
+                             t_s,pulses,commanded_deg,rotor_deg,speed_rpm,ia_A,ib_A,torque_Nm</source>
+        <translation>  --csv BESTAND|-            één regel per meetpunt naar BESTAND of naar de standaarduitvoer:
+                             t_s,pulses,commanded_deg,rotor_deg,speed_rpm,ia_A,ib_A,torque_Nm</translation>
+    </message>
+    <message>
+        <source>  --pull-out RATE[,RATE]...  instead of a run, print rate_pps,pull_out_torque_Nm: the largest
+                             load at which the motor, brought to each rate by the ramp
+                             (--ramp, or one of half a second), keeps step for one second</source>
+        <translation>  --pull-out FREQ[,FREQ]...  schrijf rate_pps,pull_out_torque_Nm in plaats van een simulatie:
+                             de grootste last waarbij de motor 1 s lang in de pas blijft,
+                             na aanloop tot de frequentie (--ramp, anders in een halve seconde)</translation>
+    </message>
+    <message>
+        <source>Usage: stepmotor-sim [OPTION]...
+Simulates a two-phase stepping motor and its driver under a train of step pulses, and
+writes what the motor does as CSV, or the pull-out torque at given step rates.</source>
+        <translation>Gebruik: stepmotor-sim [OPTIE]...
+Simuleert een tweefasige stappenmotor met zijn driver onder een reeks stappulsen, en
+schrijft als CSV wat de motor doet, of het uitvalkoppel bij gegeven stapfrequenties.</translation>
+    </message>
+    <message>
+        <source>Angles are mechanical and unwrapped, clockwise positive. After the run the summary
+(pulses, commanded_deg, rotor_deg, missed_steps, max_speed_rpm, peak_current_A) goes to
+standard output, or to standard error when the CSV does. Bad input gives a message and
+exit status 2.</source>
+        <translation>Hoeken zijn mechanisch en doorlopend geteld, rechtsom positief. Na afloop gaat de samenvatting
+(pulses, commanded_deg, rotor_deg, missed_steps, max_speed_rpm, peak_current_A) naar de
+standaarduitvoer, of naar de standaardfoutuitvoer als de CSV naar de standaarduitvoer gaat.
+Ongeldige invoer geeft een melding en afsluitstatus 2.</translation>
+    </message>
+    <message>
+        <source>The motors: demo is the motor of the demonstrations (full steps of 90°), a small 5 V
+motor whose values are chosen so that it settles with a visible overshoot between
+pulses 75 ms apart. nema17 is a 42 mm hybrid motor of 1.8° per step with the values of
+a typical datasheet: 1.7 A rated, 1.5 ohm, 2.8 mH, 0.40 N·m holding torque, 54 g·cm²
+rotor inertia, 2 N·cm detent torque; its friction is an estimate; it is driven from
+24 V by the chopper.</source>
+        <translation>De motoren: demo is de motor van de demonstraties (hele stappen van 90°), een kleine motor
+van 5 V met waarden die zo gekozen zijn dat hij tussen pulsen met 75 ms ertussen zichtbaar
+doorschiet en dan tot rust komt. nema17 is een hybride motor van 42 mm met 1,8° per stap en
+de waarden uit een typisch datablad: 1,7 A nominaal, 1,5 ohm, 2,8 mH, 0,40 N·m houdkoppel,
+54 g·cm² traagheidsmoment van de rotor, 2 N·cm rastkoppel; de wrijving is geschat; de
+chopper stuurt hem vanuit 24 V.</translation>
+    </message>
+    <message>
+        <source>Example:</source>
+        <translation>Voorbeeld:</translation>
+    </message>
 </context>
 </TS>

@@ -61,8 +61,10 @@ expected="./usr/bin/stepmotor
 ./usr/share/man/man1/stepmotor-sim.1.gz
 ./usr/share/icons/hicolor/scalable/apps/$id.svg
 ./usr/share/man/de/man1/stepmotor.1.gz
+./usr/share/man/de/man1/stepmotor-sim.1.gz
 ./usr/share/man/man1/stepmotor.1.gz
 ./usr/share/man/nl/man1/stepmotor.1.gz
+./usr/share/man/nl/man1/stepmotor-sim.1.gz
 ./usr/share/metainfo/$id.metainfo.xml
 ./usr/share/stepmotor/RUDEVUREVUR.HLP
 ./usr/share/stepmotor/RUDEVUREVUR_de.HLP
@@ -94,11 +96,18 @@ for file in usr/bin/stepmotor "usr/$moduledir/libstepondemand.so"; do
 done
 
 echo "-- stepmotor-sim of the unpacked copy"
-# It needs no library of the package and no Qt: it runs from the copy as it is.
+# It needs no library of the package and, of Qt, Qt Core only: it runs from the copy as it is.
 sim_out="$("$root/usr/bin/stepmotor-sim" --rate 10 --pulses 3 2>&1)" || fail "stepmotor-sim does not run"
 echo "$sim_out"
 grep -qx 'missed_steps=0' <<<"$sim_out" || fail "stepmotor-sim's summary has no missed_steps=0"
-ldd "$root/usr/bin/stepmotor-sim" | grep -i qt && fail "stepmotor-sim links Qt"
+ldd "$root/usr/bin/stepmotor-sim" | grep -iE 'libQt6(Gui|Widgets)|libstep' && fail "stepmotor-sim links Qt Gui, Qt Widgets or a library of the package"
+# It speaks the desktop's language: a bad option in Dutch and in German.
+for language_words in "nl:onbekende optie" "de:unbekannte Option"; do
+  IFS=: read -r language words <<<"$language_words"
+  out="$(LANGUAGE=$language XDG_CONFIG_HOME="$work" "$root/usr/bin/stepmotor-sim" --speed 2>&1)"; rc=$?
+  echo "$out"
+  { [ $rc -eq 2 ] && grep -q "$words" <<<"$out"; } || fail "stepmotor-sim does not refuse in $language"
+done
 
 echo "-- desktop-file-validate"
 out="$(desktop-file-validate "$root/usr/share/applications/$id.desktop" 2>&1)"; rc=$?
@@ -149,6 +158,17 @@ warnings="$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >"$work/ma
 head -n 3 "$work/man-sim.txt"
 for word in --pull-out --microsteps t_s,pulses,commanded_deg missed_steps nema17 "$version"; do
   grep -q -- "$word" "$work/man-sim.txt" || fail "stepmotor-sim's manual page does not mention $word"
+done
+# stepmotor-sim's pages in Dutch and German: clean, in their language, naming the options.
+for page_words in "nl:BESCHRIJVING:uitvalkoppel" "de:BESCHREIBUNG:Außertrittfallmoment"; do
+  IFS=: read -r language heading word <<<"$page_words"
+  page="$root/usr/share/man/$language/man1/stepmotor-sim.1.gz"
+  warnings="$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >"$work/man-sim-$language.txt")"
+  [ -z "$warnings" ] || { echo "$warnings"; fail "man reports problems in stepmotor-sim's $language manual page"; }
+  head -n 3 "$work/man-sim-$language.txt"
+  for expected in "$heading" "$word" --pull-out --microsteps t_s,pulses,commanded_deg missed_steps nema17 stepmotor.conf "$version"; do
+    grep -q -- "$expected" "$work/man-sim-$language.txt" || fail "stepmotor-sim's $language manual page does not mention $expected"
+  done
 done
 # The pages in Dutch and German: clean, and in their language.
 for page_words in "nl:BESCHRIJVING:spoelschakelaars" "de:BESCHREIBUNG:Spulenschalter"; do

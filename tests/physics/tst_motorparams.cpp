@@ -12,6 +12,7 @@
 using namespace physics;
 
 Q_DECLARE_METATYPE(physics::DriveKind)
+Q_DECLARE_METATYPE(physics::ParameterCheck::Fault)
 
 class TestMotorParams : public QObject
 {
@@ -31,34 +32,45 @@ void TestMotorParams::setByName_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<double>("value");
     QTest::addColumn<bool>("accepted");
+    QTest::addColumn<ParameterCheck::Fault>("fault"); // what the check reports
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
-    QTest::newRow("R") << "R" << 4.7 << true;
-    QTest::newRow("R zero") << "R" << 0.0 << false;
-    QTest::newRow("R negative") << "R" << -1.0 << false;
-    QTest::newRow("L") << "L" << 0.01 << true;
-    QTest::newRow("L NaN") << "L" << nan << false;
-    QTest::newRow("Kt infinite") << "Kt" << inf << false;
-    QTest::newRow("J") << "J" << 1e-6 << true;
-    QTest::newRow("J zero") << "J" << 0.0 << false;
-    QTest::newRow("B zero") << "B" << 0.0 << true;
-    QTest::newRow("B negative") << "B" << -1e-4 << false;
-    QTest::newRow("Tf zero") << "Tf" << 0.0 << true;
-    QTest::newRow("Td zero") << "Td" << 0.0 << true;
-    QTest::newRow("Nr 50") << "Nr" << 50.0 << true;
-    QTest::newRow("Nr zero") << "Nr" << 0.0 << false;
-    QTest::newRow("Nr not whole") << "Nr" << 2.5 << false;
-    QTest::newRow("unknown name") << "Rs" << 1.0 << false;
-    QTest::newRow("name in another case") << "r" << 1.0 << false;
+    QTest::newRow("R") << "R" << 4.7 << true << ParameterCheck::None;
+    QTest::newRow("R zero") << "R" << 0.0 << false << ParameterCheck::NotAboveZero;
+    QTest::newRow("R negative") << "R" << -1.0 << false << ParameterCheck::NotAboveZero;
+    QTest::newRow("L") << "L" << 0.01 << true << ParameterCheck::None;
+    QTest::newRow("L NaN") << "L" << nan << false << ParameterCheck::NotFinite;
+    QTest::newRow("Kt infinite") << "Kt" << inf << false << ParameterCheck::NotFinite;
+    QTest::newRow("J") << "J" << 1e-6 << true << ParameterCheck::None;
+    QTest::newRow("J zero") << "J" << 0.0 << false << ParameterCheck::NotAboveZero;
+    QTest::newRow("B zero") << "B" << 0.0 << true << ParameterCheck::None;
+    QTest::newRow("B negative") << "B" << -1e-4 << false << ParameterCheck::Negative;
+    QTest::newRow("Tf zero") << "Tf" << 0.0 << true << ParameterCheck::None;
+    QTest::newRow("Td zero") << "Td" << 0.0 << true << ParameterCheck::None;
+    QTest::newRow("Nr 50") << "Nr" << 50.0 << true << ParameterCheck::None;
+    QTest::newRow("Nr zero") << "Nr" << 0.0 << false << ParameterCheck::NotAboveZero;
+    QTest::newRow("Nr not whole") << "Nr" << 2.5 << false << ParameterCheck::NotWhole;
+    QTest::newRow("unknown name") << "Rs" << 1.0 << false << ParameterCheck::Unknown;
+    QTest::newRow("name in another case") << "r" << 1.0 << false << ParameterCheck::Unknown;
+    QTest::newRow("R above its range") << "R" << 2e4 << false << ParameterCheck::OutOfRange;
+    QTest::newRow("L below its range") << "L" << 1e-7 << false << ParameterCheck::OutOfRange;
+    QTest::newRow("Nr above its range") << "Nr" << 1001.0 << false << ParameterCheck::OutOfRange;
 }
 
 // A constant is set by its name when its value is usable; otherwise the constants stay as
-// they were and the reason names the constant.
+// they were, the reason names the constant, and the check reports the fault (with the
+// range the value lies outside).
 void TestMotorParams::setByName()
 {
     QFETCH(QString, name);
     QFETCH(double, value);
     QFETCH(bool, accepted);
+    QFETCH(ParameterCheck::Fault, fault);
+    const ParameterCheck check = checkParameter(name.toStdString(), value);
+    QCOMPARE(check.fault, fault);
+    if (fault == ParameterCheck::OutOfRange)
+        QVERIFY2(check.low < check.high && (value < check.low || value > check.high),
+                 qPrintable(QStringLiteral("%1 .. %2").arg(check.low).arg(check.high)));
     MotorParams params = presetParams(Preset::Demo);
     const MotorParams before = params;
     const std::string why = setParameter(params, name.toStdString(), value);

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // stepmotor-sim run as a process: what it writes, its summary, the lesson of start versus
-// ramp, the pull-out table, and bad input refused with a message, status 2 and no file.
+// ramp, the pull-out table, bad input refused with a message, status 2 and no file, and its
+// messages and help in the language the program speaks.
 #include "SuiteMain.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -28,9 +31,39 @@ struct Outcome {
     QByteArray err;
 };
 
-Outcome runTool(const QStringList &args, const QString &folder)
+// The desktop a run sees: the locale `lang` (LANG; from the folder `localePath` when one is
+// given) with `language` as its language (LANGUAGE, none when empty), and a settings folder
+// of its own, where the program's settings file holds the language `setting` when one is
+// given.
+struct Desktop {
+    QString language = QStringLiteral("en");
+    QString setting;
+    QString lang = QStringLiteral("C");
+    QString localePath;
+};
+
+Outcome runTool(const QStringList &args, const QString &folder, const Desktop &desktop = {})
 {
+    QTemporaryDir config;
+    if (!desktop.setting.isEmpty()) {
+        QDir(config.path()).mkpath(QStringLiteral("Halvorn"));
+        QFile settings(config.filePath(QStringLiteral("Halvorn/stepmotor.conf")));
+        if (settings.open(QIODevice::WriteOnly))
+            settings.write("[General]\nLanguage=" + desktop.setting.toUtf8() + '\n');
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"LC_ALL", "LC_MESSAGES", "LC_NUMERIC"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("LANG"), desktop.lang);
+    if (desktop.language.isEmpty())
+        environment.remove(QStringLiteral("LANGUAGE"));
+    else
+        environment.insert(QStringLiteral("LANGUAGE"), desktop.language);
+    if (!desktop.localePath.isEmpty())
+        environment.insert(QStringLiteral("LOCPATH"), desktop.localePath);
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
     QProcess tool;
+    tool.setProcessEnvironment(environment);
     tool.setWorkingDirectory(folder);
     tool.start(QStringLiteral(STEPMOTOR_SIM), args);
     Outcome outcome;
@@ -90,6 +123,12 @@ private slots:
     void stoppedRunLeavesNoFile();
     void badInput_data();
     void badInput();
+    void messageInLanguage_data();
+    void messageInLanguage();
+    void helpInLanguage_data();
+    void helpInLanguage();
+    void numbersInEveryLocale_data();
+    void numbersInEveryLocale();
 };
 
 // The 42 mm motor under the chopper at 16 microsteps and 16,000 pulses/s: the rotor follows
@@ -352,6 +391,137 @@ void TestSimTool::badInput()
     QVERIFY2(message.startsWith("stepmotor-sim: "), message.constData());
     QVERIFY2(QString::fromUtf8(message).contains(named), message.constData());
     QCOMPARE(filesIn(folder.path()), QStringList());
+}
+
+void TestSimTool::messageInLanguage_data()
+{
+    QTest::addColumn<QString>("language"); // the desktop's
+    QTest::addColumn<QString>("setting");  // the program's setting General/Language
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("message");
+    const auto row = [](const char *name, const char *language, const char *setting, const QStringList &args,
+                        const QByteArray &message) {
+        QTest::newRow(name) << QString::fromLatin1(language) << QString::fromLatin1(setting) << args
+                            << message;
+    };
+    row("English", "en", "", {"--speed", "10"}, "unknown option '--speed' (see --help)");
+    row("Dutch, unknown option", "nl", "", {"--speed", "10"}, "onbekende optie '--speed' (zie --help)");
+    row("German, unknown option", "de", "", {"--speed", "10"}, "unbekannte Option '--speed' (siehe --help)");
+    row("Dutch, stray argument", "nl", "", {"10"}, "onverwacht argument '10' (zie --help)");
+    row("German, stray argument", "de", "", {"10"}, "unerwartetes Argument '10' (siehe --help)");
+    row("Dutch, rate not a number", "nl", "", {"--rate", "fast"}, "--rate: 'fast' is geen getal");
+    row("German, rate not a number", "de", "", {"--rate", "fast"}, "--rate: 'fast' ist keine Zahl");
+    row("Dutch, resistance zero", "nl", "", {"--set", "R=0"}, "--set: R moet groter dan nul zijn, niet 0");
+    row("German, resistance zero", "de", "", {"--set", "R=0"}, "--set: R muss größer als null sein, nicht 0");
+    row("Dutch, friction negative", "nl", "", {"--set", "Tf=-1"}, "--set: Tf moet nul of meer zijn, niet -1");
+    row("German, resistance too large", "de", "", {"--set", "R=1e5"},
+        "--set: R muss zwischen 0.001 und 10000 liegen, nicht 1e5");
+    row("Dutch, rotor teeth not whole", "nl", "", {"--set", "Nr=2.5"},
+        "--set: Nr moet een geheel getal zijn, niet 2.5");
+    row("German, duration over an hour", "de", "", {"--duration", "3601"},
+        "--duration: darf höchstens 3600 sein, nicht 3601");
+    row("Dutch, CSV onto a folder", "nl", "", {"--csv", "."},
+        "--csv: kan '.' niet schrijven: geen gewoon bestand");
+    row("German, CSV onto a folder", "de", "", {"--csv", "."},
+        "--csv: '.' kann nicht geschrieben werden: keine gewöhnliche Datei");
+    row("Dutch with a territory", "nl_BE", "", {"--dir", "up"}, "--dir: onbekende richting 'up' (cw, ccw)");
+    row("first language spoken wins", "fr:de:nl", "", {"--dir", "up"},
+        "--dir: unbekannte Richtung 'up' (cw, ccw)");
+    row("language not spoken", "fr", "", {"--dir", "up"}, "--dir: unknown direction 'up' (cw, ccw)");
+    row("setting over the desktop", "nl", "de", {"--dir", "up"}, "--dir: unbekannte Richtung 'up' (cw, ccw)");
+    row("setting English over Dutch", "nl", "en", {"--dir", "up"}, "--dir: unknown direction 'up' (cw, ccw)");
+}
+
+// A refusal in the language the program would speak: one line, status 2, the option's
+// name as typed.
+void TestSimTool::messageInLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, setting);
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, message);
+    QTemporaryDir folder;
+    const Outcome run = runTool(args, folder.path(), {language, setting});
+    QVERIFY(run.finished);
+    QCOMPARE(run.exitStatus, QProcess::NormalExit);
+    QCOMPARE(run.exitCode, BadInputStatus);
+    QVERIFY2(run.out.isEmpty(), run.out.constData());
+    QCOMPARE(run.err, "stepmotor-sim: " + message + '\n');
+}
+
+void TestSimTool::helpInLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("firstWord");
+    QTest::newRow("Dutch") << "nl"
+                           << "Gebruik:";
+    QTest::newRow("German") << "de"
+                            << "Aufruf:";
+}
+
+// --help in Dutch and German: in that language, with every option named as in English and
+// the CSV's columns as the CSV has them.
+void TestSimTool::helpInLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, firstWord);
+    QTemporaryDir folder;
+    const Outcome english = runTool({"--help"}, folder.path());
+    const Outcome translated = runTool({"--help"}, folder.path(), {language, {}});
+    QVERIFY(english.finished && translated.finished);
+    QCOMPARE(translated.exitCode, 0);
+    QVERIFY2(english.out.startsWith("Usage: stepmotor-sim"), english.out.constData());
+    const QString help = QString::fromUtf8(translated.out);
+    QVERIFY2(help.startsWith(firstWord + QStringLiteral(" stepmotor-sim")), qPrintable(help));
+    static const QRegularExpression Option(QStringLiteral("--[a-z-]+"));
+    QStringList missing;
+    for (auto it = Option.globalMatch(QString::fromUtf8(english.out)); it.hasNext();) {
+        const QString option = it.next().captured();
+        if (!help.contains(option) && !missing.contains(option))
+            missing << option;
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char(' '))));
+    QVERIFY(help.contains(QString::fromLatin1(CsvHeader)));
+}
+
+void TestSimTool::numbersInEveryLocale_data()
+{
+    QTest::addColumn<QString>("locale"); // from the system's locale sources
+    QTest::addColumn<QString>("lang");
+    // Both write a decimal comma.
+    QTest::newRow("Dutch") << "nl_NL"
+                           << "nl_NL.UTF-8";
+    QTest::newRow("German") << "de_DE"
+                            << "de_DE.UTF-8";
+}
+
+// On a desktop whose locale writes a decimal comma, the tool reads "10.5" as ten and a half
+// and writes the CSV and the summary as in the C locale, byte for byte.
+void TestSimTool::numbersInEveryLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, lang);
+    QTemporaryDir locales;
+    QProcess localedef;
+    localedef.start(QStringLiteral("localedef"), {"-i", locale, "-f", "UTF-8", locales.filePath(lang)});
+    QVERIFY2(localedef.waitForFinished(FinishMs) && localedef.exitCode() == 0,
+             "localedef makes the locale (Debian's package locales, scripts/deps.sh)");
+    QTemporaryDir folder;
+    const QStringList args = {"--rate", "10.5",     "--pulses", "3",     "--load",
+                              "0.001",  "--sample", "0.05",     "--csv", "-"};
+    const Outcome plain = runTool(args, folder.path());
+    Desktop desktop;
+    desktop.language.clear();
+    desktop.lang = lang;
+    desktop.localePath = locales.path();
+    const Outcome local = runTool(args, folder.path(), desktop);
+    QVERIFY(plain.finished && local.finished);
+    QCOMPARE(plain.exitCode, 0);
+    QVERIFY2(plain.out.startsWith(CsvHeader + '\n'), plain.out.constData());
+    QVERIFY2(plain.err.contains("pulses=3\n"), plain.err.constData());
+    QCOMPARE(local.exitCode, 0);
+    QCOMPARE(local.out, plain.out);
+    QCOMPARE(local.err, plain.err);
 }
 
 STEPMOTOR_QTEST_GUILESS_MAIN(TestSimTool)
