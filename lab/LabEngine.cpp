@@ -2,6 +2,7 @@
 #include "lab/LabEngine.h"
 
 #include "core/MotorRules.h"
+#include "lab/ModelReason.h"
 
 #include <QCoreApplication>
 
@@ -28,7 +29,7 @@ QString tr(const char *text)
 
 QString fromModel(const std::string &reason)
 {
-    return QString::fromStdString(reason);
+    return modelReason(reason);
 }
 
 bool inRange(double value, double low, double high)

@@ -104,7 +104,7 @@ QString parameterUnit(const std::string &name)
         return QStringLiteral("N·m·s/rad");
     if (name == "Tf" || name == "Td")
         return QStringLiteral("N·m");
-    return QStringLiteral("teeth");
+    return QCoreApplication::translate("MotorLabWindow", "teeth");
 }
 
 double parameterValue(const physics::MotorParams &p, const std::string &name)
@@ -382,7 +382,7 @@ QWidget *MotorLabWindow::buildGenerator()
     form->addRow(tr("St&art rate:"), m_startRate);
     form->addRow(tr("Ra&mp:"), m_ramp);
     form->addRow(tr("&Direction:"), m_direction);
-    form->addRow(tr("&Number of pulses:"), m_count);
+    form->addRow(tr("Num&ber of pulses:"), m_count);
     form->addRow(QString(), m_continuous);
     form->addRow(QString(), m_run);
     return box;
@@ -492,7 +492,7 @@ QWidget *MotorLabWindow::buildMotor()
     m_load->setObjectName(QStringLiteral("LoadTorque"));
     form->addRow(tr("Dri&ve:"), m_drive);
     form->addRow(tr("Suppl&y voltage:"), m_supply);
-    form->addRow(tr("Current sett&ing:"), m_current);
+    form->addRow(tr("Current settin&g:"), m_current);
     form->addRow(tr("Mi&crosteps:"), m_microsteps);
     form->addRow(QString(), m_driveNote);
     form->addRow(tr("Load tor&que:"), m_load);
@@ -535,7 +535,7 @@ QWidget *MotorLabWindow::buildTime()
     buttons->addWidget(m_pause);
     buttons->addWidget(m_step);
     form->addRow(buttons);
-    form->addRow(tr("Time sca&le:"), m_timeScale);
+    form->addRow(tr("T&ime scale:"), m_timeScale);
     return box;
 }
 

@@ -78,7 +78,7 @@ PullOutChart::PullOutChart(QWidget *parent) : QWidget(parent)
     m_progress->setAccessibleName(tr("Pull-out curve progress"));
     m_progress->setRange(0, CurveRates);
     m_progress->setValue(0);
-    m_cancel = new QPushButton(tr("&Cancel curve"), this);
+    m_cancel = new QPushButton(tr("Ca&ncel curve"), this);
     m_cancel->setObjectName(QStringLiteral("PullOutCancel"));
     m_cancel->setAccessibleName(tr("Cancel curve"));
     m_cancel->setEnabled(false);

@@ -167,6 +167,425 @@
     </message>
 </context>
 <context>
+    <name>LabField</name>
+    <message>
+        <source>%1 note</source>
+        <translation>Hinweis zu %1</translation>
+    </message>
+    <message>
+        <source>“%1” is not a number</source>
+        <translation>„%1“ ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>%1 refused: %2</source>
+        <translation>%1 abgelehnt: %2</translation>
+    </message>
+</context>
+<context>
+    <name>LabPlots</name>
+    <message>
+        <source>Phase currents: i_A (red), i_B (blue), targets dashed</source>
+        <translation>Phasenströme: i_A (rot), i_B (blau), Sollwerte gestrichelt</translation>
+    </message>
+    <message>
+        <source>Angle: rotor (red), commanded (grey, dashed)</source>
+        <translation>Winkel: Rotor (rot), vorgegeben (grau, gestrichelt)</translation>
+    </message>
+    <message>
+        <source>Speed (green, left) and torque (purple, right)</source>
+        <translation>Drehzahl (grün, links) und Drehmoment (violett, rechts)</translation>
+    </message>
+    <message>
+        <source>Cursor</source>
+        <translation>Cursor</translation>
+    </message>
+    <message>
+        <source>Point at a plot to read every trace at one time.</source>
+        <translation>Zeigen Sie auf ein Diagramm, um alle Verläufe zu einem Zeitpunkt abzulesen.</translation>
+    </message>
+    <message>
+        <source>Plots</source>
+        <translation>Diagramme</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>t = %1 ms: i_A %2 A (target %3), i_B %4 A (target %5), commanded %6°, rotor %7°, speed %8 rpm, torque %9 N·m</source>
+        <translation>t = %1 ms: i_A %2 A (Soll %3), i_B %4 A (Soll %5), vorgegeben %6°, Rotor %7°, Drehzahl %8 U/min, Moment %9 N·m</translation>
+    </message>
+</context>
+<context>
+    <name>MotorLabWindow</name>
+    <message>
+        <source>teeth</source>
+        <translation>Zähne</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>SVG-Zeichnung (*.svg)</translation>
+    </message>
+    <message>
+        <source>Motor Lab</source>
+        <translation>Motorlabor</translation>
+    </message>
+    <message>
+        <source>Rotor dial</source>
+        <translation>Rotorscheibe</translation>
+    </message>
+    <message>
+        <source>&amp;Lab</source>
+        <translation>&amp;Labor</translation>
+    </message>
+    <message>
+        <source>Export traces as &amp;CSV...</source>
+        <translation>Verläufe als &amp;CSV exportieren...</translation>
+    </message>
+    <message>
+        <source>Save &amp;plots...</source>
+        <translation>&amp;Diagramme speichern...</translation>
+    </message>
+    <message>
+        <source>Copy as c&amp;ommand</source>
+        <translation>Als &amp;Befehl kopieren</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Own pulses</source>
+        <translation>&amp;Eigene Impulse</translation>
+    </message>
+    <message>
+        <source>Own pulses</source>
+        <translation>Eigene Impulse</translation>
+    </message>
+    <message>
+        <source>Off: the lab follows the demonstration. On: its own pulse generator drives the motor.</source>
+        <translation>Aus: Das Labor folgt der Demonstration. Ein: Sein eigener Impulsgeber treibt den Motor an.</translation>
+    </message>
+    <message>
+        <source>Pulse generator</source>
+        <translation>Impulsgeber</translation>
+    </message>
+    <message>
+        <source>Step rate</source>
+        <translation>Schrittfrequenz</translation>
+    </message>
+    <message>
+        <source>pulses/s</source>
+        <translation>Impulse/s</translation>
+    </message>
+    <message>
+        <source>Step rate, logarithmic</source>
+        <translation>Schrittfrequenz, logarithmisch</translation>
+    </message>
+    <message>
+        <source>Start rate</source>
+        <translation>Startfrequenz</translation>
+    </message>
+    <message>
+        <source>Ramp</source>
+        <translation>Rampe</translation>
+    </message>
+    <message>
+        <source>pulses/s²</source>
+        <translation>Impulse/s²</translation>
+    </message>
+    <message>
+        <source>0: the generator starts at the step rate at once</source>
+        <translation>0: Der Impulsgeber beginnt sofort mit der Schrittfrequenz</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Drehrichtung</translation>
+    </message>
+    <message>
+        <source>clockwise</source>
+        <translation>im Uhrzeigersinn</translation>
+    </message>
+    <message>
+        <source>counter-clockwise</source>
+        <translation>gegen den Uhrzeigersinn</translation>
+    </message>
+    <message>
+        <source>Number of pulses</source>
+        <translation>Anzahl Impulse</translation>
+    </message>
+    <message>
+        <source>pulses</source>
+        <translation>Impulse</translation>
+    </message>
+    <message>
+        <source>The number of pulses must be a whole number from 1 to 100,000,000</source>
+        <translation>Die Anzahl Impulse muss eine ganze Zahl von 1 bis 100.000.000 sein</translation>
+    </message>
+    <message>
+        <source>Con&amp;tinuous</source>
+        <translation>Da&amp;uerlauf</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Dauerlauf</translation>
+    </message>
+    <message>
+        <source>R&amp;un</source>
+        <translation>&amp;Starten</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>Step &amp;rate:</source>
+        <translation>Schritt&amp;frequenz:</translation>
+    </message>
+    <message>
+        <source>St&amp;art rate:</source>
+        <translation>St&amp;artfrequenz:</translation>
+    </message>
+    <message>
+        <source>Ra&amp;mp:</source>
+        <translation>&amp;Rampe:</translation>
+    </message>
+    <message>
+        <source>&amp;Direction:</source>
+        <translation>&amp;Drehrichtung:</translation>
+    </message>
+    <message>
+        <source>Num&amp;ber of pulses:</source>
+        <translation>A&amp;nzahl Impulse:</translation>
+    </message>
+    <message>
+        <source>Motor and drive</source>
+        <translation>Motor und Ansteuerung</translation>
+    </message>
+    <message>
+        <source>Motor</source>
+        <translation>Motor</translation>
+    </message>
+    <message>
+        <source>Motor &amp;kind:</source>
+        <translation>Motort&amp;yp:</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Ansteuerung</translation>
+    </message>
+    <message>
+        <source>voltage</source>
+        <translation>Spannung</translation>
+    </message>
+    <message>
+        <source>chopper</source>
+        <translation>Chopper</translation>
+    </message>
+    <message>
+        <source>Supply voltage</source>
+        <translation>Versorgungsspannung</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Current setting</source>
+        <translation>Stromsollwert</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Microsteps</source>
+        <translation>Mikroschritte</translation>
+    </message>
+    <message>
+        <source>Load torque</source>
+        <translation>Lastmoment</translation>
+    </message>
+    <message>
+        <source>N·m</source>
+        <translation>N·m</translation>
+    </message>
+    <message>
+        <source>Dri&amp;ve:</source>
+        <translation>Ansteuerun&amp;g:</translation>
+    </message>
+    <message>
+        <source>Suppl&amp;y voltage:</source>
+        <translation>&amp;Versorgungsspannung:</translation>
+    </message>
+    <message>
+        <source>Current settin&amp;g:</source>
+        <translation>S&amp;tromsollwert:</translation>
+    </message>
+    <message>
+        <source>Mi&amp;crosteps:</source>
+        <translation>&amp;Mikroschritte:</translation>
+    </message>
+    <message>
+        <source>Load tor&amp;que:</source>
+        <translation>Lastm&amp;oment:</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Single st&amp;ep</source>
+        <translation>Ein&amp;zelschritt</translation>
+    </message>
+    <message>
+        <source>Single step</source>
+        <translation>Einzelschritt</translation>
+    </message>
+    <message>
+        <source>One pulse, or one millisecond when no pulse waits</source>
+        <translation>Ein Impuls oder eine Millisekunde, wenn kein Impuls wartet</translation>
+    </message>
+    <message>
+        <source>Time scale</source>
+        <translation>Zeitmaßstab</translation>
+    </message>
+    <message>
+        <source>1/1 (real time)</source>
+        <translation>1/1 (Echtzeit)</translation>
+    </message>
+    <message>
+        <source>T&amp;ime scale:</source>
+        <translation>Zeitmaßsta&amp;b:</translation>
+    </message>
+    <message>
+        <source>Readouts</source>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <source>Commanded steps</source>
+        <translation>Vorgegebene Schritte</translation>
+    </message>
+    <message>
+        <source>Rotor position</source>
+        <translation>Rotorposition</translation>
+    </message>
+    <message>
+        <source>Missed steps</source>
+        <translation>Verlorene Schritte</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Drehzahl</translation>
+    </message>
+    <message>
+        <source>Peak current</source>
+        <translation>Spitzenstrom</translation>
+    </message>
+    <message>
+        <source>Commanded steps:</source>
+        <translation>Vorgegebene Schritte:</translation>
+    </message>
+    <message>
+        <source>Rotor position (steps):</source>
+        <translation>Rotorposition (Schritte):</translation>
+    </message>
+    <message>
+        <source>Missed steps:</source>
+        <translation>Verlorene Schritte:</translation>
+    </message>
+    <message>
+        <source>Speed (rpm):</source>
+        <translation>Drehzahl (U/min):</translation>
+    </message>
+    <message>
+        <source>Peak current (A):</source>
+        <translation>Spitzenstrom (A):</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Weiter</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>An&amp;halten</translation>
+    </message>
+    <message>
+        <source>no missed steps</source>
+        <translation>keine verlorenen Schritte</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n missed steps</source>
+        <translation>
+            <numerusform>%n verlorener Schritt</numerusform>
+            <numerusform>%n verlorene Schritte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Rotor at %1 degrees, commanded %2 degrees, %3</source>
+        <translation>Rotor bei %1 Grad, vorgegeben %2 Grad, %3</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>CSV-Tabelle (*.csv)</translation>
+    </message>
+    <message>
+        <source>Motor Lab plots</source>
+        <translation>Diagramme des Motorlabors</translation>
+    </message>
+</context>
+<context>
+    <name>PullOutChart</name>
+    <message>
+        <source>Pull-out torque</source>
+        <translation>Betriebsgrenzmoment</translation>
+    </message>
+    <message>
+        <source>pull-out torque</source>
+        <translation>Betriebsgrenzmoment</translation>
+    </message>
+    <message>
+        <source>operating point</source>
+        <translation>Arbeitspunkt</translation>
+    </message>
+    <message>
+        <source>step rate (pulses/s)</source>
+        <translation>Schrittfrequenz (Impulse/s)</translation>
+    </message>
+    <message>
+        <source>N·m</source>
+        <translation>N·m</translation>
+    </message>
+    <message>
+        <source>Torque-speed chart</source>
+        <translation>Drehmoment-Drehzahl-Diagramm</translation>
+    </message>
+    <message>
+        <source>Pull-out curve progress</source>
+        <translation>Fortschritt der Betriebsgrenzkennlinie</translation>
+    </message>
+    <message>
+        <source>Ca&amp;ncel curve</source>
+        <translation>&amp;Kennlinie abbrechen</translation>
+    </message>
+    <message>
+        <source>Cancel curve</source>
+        <translation>Kennlinie abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>Scenes</name>
     <message>
         <source>Switches (&amp;Uni Polair)</source>
@@ -450,6 +869,112 @@ Demonstrationsprogramm</translation>
     <message>
         <source>Coil &amp;signals</source>
         <translation>Spulen&amp;signale</translation>
+    </message>
+    <message>
+        <source>Motor &amp;lab</source>
+        <translation>Motor&amp;labor</translation>
+    </message>
+</context>
+<context>
+    <name>lab::LabEngine</name>
+    <message>
+        <source>Microsteps above 2 need the chopper drive</source>
+        <translation>Mehr als 2 Mikroschritte erfordern den Chopper</translation>
+    </message>
+    <message>
+        <source>The supply voltage must be above 0 V</source>
+        <translation>Die Versorgungsspannung muss über 0 V liegen</translation>
+    </message>
+    <message>
+        <source>The current setting must be above 0 A</source>
+        <translation>Der Stromsollwert muss über 0 A liegen</translation>
+    </message>
+    <message>
+        <source>Microsteps must be 1, 2, 4, 8, 16 or 32</source>
+        <translation>Die Mikroschritte müssen 1, 2, 4, 8, 16 oder 32 sein</translation>
+    </message>
+    <message>
+        <source>The load torque must be between 0 and %1 N·m</source>
+        <translation>Das Lastmoment muss zwischen 0 und %1 N·m liegen</translation>
+    </message>
+    <message>
+        <source>The step rate must be between 1 and 20,000 pulses/s</source>
+        <translation>Die Schrittfrequenz muss zwischen 1 und 20.000 Impulsen/s liegen</translation>
+    </message>
+    <message>
+        <source>The start rate must be between 1 and 20,000 pulses/s</source>
+        <translation>Die Startfrequenz muss zwischen 1 und 20.000 Impulsen/s liegen</translation>
+    </message>
+    <message>
+        <source>The ramp must be between 0 and 10,000,000 pulses/s²</source>
+        <translation>Die Rampe muss zwischen 0 und 10.000.000 Impulsen/s² liegen</translation>
+    </message>
+    <message>
+        <source>The number of pulses must be between 1 and 100,000,000</source>
+        <translation>Die Anzahl Impulse muss zwischen 1 und 100.000.000 liegen</translation>
+    </message>
+</context>
+<context>
+    <name>lab::ModelReason</name>
+    <message>
+        <source>%1 must be a finite number</source>
+        <translation>%1 muss eine endliche Zahl sein</translation>
+    </message>
+    <message>
+        <source>%1 must be above zero</source>
+        <translation>%1 muss größer als null sein</translation>
+    </message>
+    <message>
+        <source>%1 must be zero or more</source>
+        <translation>%1 muss null oder größer sein</translation>
+    </message>
+    <message>
+        <source>%1 must lie between %2 and %3</source>
+        <translation>%1 muss zwischen %2 und %3 liegen</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number</source>
+        <translation>%1 muss eine ganze Zahl sein</translation>
+    </message>
+    <message>
+        <source>unknown parameter &apos;%1&apos;</source>
+        <translation>unbekannter Parameter „%1“</translation>
+    </message>
+    <message>
+        <source>the supply must lie above 0 V and at most %1 V</source>
+        <translation>die Versorgung muss über 0 V und höchstens %1 V betragen</translation>
+    </message>
+    <message>
+        <source>the microsteps must be 1, 2, 4, 8, 16 or 32</source>
+        <translation>die Mikroschritte müssen 1, 2, 4, 8, 16 oder 32 sein</translation>
+    </message>
+    <message>
+        <source>the current must lie above 0 A and at most %1 A</source>
+        <translation>der Strom muss über 0 A und höchstens %1 A betragen</translation>
+    </message>
+    <message>
+        <source>microsteps above 2 need the chopper drive</source>
+        <translation>mehr als 2 Mikroschritte erfordern den Chopper</translation>
+    </message>
+    <message>
+        <source>the rate must be zero or more</source>
+        <translation>die Frequenz muss null oder größer sein</translation>
+    </message>
+    <message>
+        <source>the start rate must be zero or more</source>
+        <translation>die Startfrequenz muss null oder größer sein</translation>
+    </message>
+    <message>
+        <source>the ramp must be zero or more</source>
+        <translation>die Rampe muss null oder größer sein</translation>
+    </message>
+    <message>
+        <source>a ramp needs a rate above zero</source>
+        <translation>eine Rampe braucht eine Frequenz über null</translation>
+    </message>
+    <message>
+        <source>the direction must be +1 or -1</source>
+        <translation>die Drehrichtung muss +1 oder -1 sein</translation>
     </message>
 </context>
 <context>

@@ -167,6 +167,425 @@
     </message>
 </context>
 <context>
+    <name>LabField</name>
+    <message>
+        <source>%1 note</source>
+        <translation>Melding bij %1</translation>
+    </message>
+    <message>
+        <source>“%1” is not a number</source>
+        <translation>“%1” is geen getal</translation>
+    </message>
+    <message>
+        <source>%1 refused: %2</source>
+        <translation>%1 geweigerd: %2</translation>
+    </message>
+</context>
+<context>
+    <name>LabPlots</name>
+    <message>
+        <source>Phase currents: i_A (red), i_B (blue), targets dashed</source>
+        <translation>Fasestromen: i_A (rood), i_B (blauw), streefwaarden gestippeld</translation>
+    </message>
+    <message>
+        <source>Angle: rotor (red), commanded (grey, dashed)</source>
+        <translation>Hoek: rotor (rood), opgedragen (grijs, gestippeld)</translation>
+    </message>
+    <message>
+        <source>Speed (green, left) and torque (purple, right)</source>
+        <translation>Toerental (groen, links) en koppel (paars, rechts)</translation>
+    </message>
+    <message>
+        <source>Cursor</source>
+        <translation>Cursor</translation>
+    </message>
+    <message>
+        <source>Point at a plot to read every trace at one time.</source>
+        <translation>Wijs een grafiek aan om alle signalen op één moment te lezen.</translation>
+    </message>
+    <message>
+        <source>Plots</source>
+        <translation>Grafieken</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>t = %1 ms: i_A %2 A (target %3), i_B %4 A (target %5), commanded %6°, rotor %7°, speed %8 rpm, torque %9 N·m</source>
+        <translation>t = %1 ms: i_A %2 A (streef %3), i_B %4 A (streef %5), opgedragen %6°, rotor %7°, toerental %8 omw/min, koppel %9 N·m</translation>
+    </message>
+</context>
+<context>
+    <name>MotorLabWindow</name>
+    <message>
+        <source>teeth</source>
+        <translation>tanden</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>PNG-afbeelding (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>SVG-tekening (*.svg)</translation>
+    </message>
+    <message>
+        <source>Motor Lab</source>
+        <translation>Motorlab</translation>
+    </message>
+    <message>
+        <source>Rotor dial</source>
+        <translation>Rotorwijzer</translation>
+    </message>
+    <message>
+        <source>&amp;Lab</source>
+        <translation>&amp;Lab</translation>
+    </message>
+    <message>
+        <source>Export traces as &amp;CSV...</source>
+        <translation>Signalen als &amp;CSV exporteren...</translation>
+    </message>
+    <message>
+        <source>Save &amp;plots...</source>
+        <translation>&amp;Grafieken opslaan...</translation>
+    </message>
+    <message>
+        <source>Copy as c&amp;ommand</source>
+        <translation>Kopiëren als &amp;opdracht</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Sluiten</translation>
+    </message>
+    <message>
+        <source>&amp;Own pulses</source>
+        <translation>&amp;Eigen pulsen</translation>
+    </message>
+    <message>
+        <source>Own pulses</source>
+        <translation>Eigen pulsen</translation>
+    </message>
+    <message>
+        <source>Off: the lab follows the demonstration. On: its own pulse generator drives the motor.</source>
+        <translation>Uit: het lab volgt de demonstratie. Aan: zijn eigen pulsgenerator drijft de motor aan.</translation>
+    </message>
+    <message>
+        <source>Pulse generator</source>
+        <translation>Pulsgenerator</translation>
+    </message>
+    <message>
+        <source>Step rate</source>
+        <translation>Stapfrequentie</translation>
+    </message>
+    <message>
+        <source>pulses/s</source>
+        <translation>pulsen/s</translation>
+    </message>
+    <message>
+        <source>Step rate, logarithmic</source>
+        <translation>Stapfrequentie, logaritmisch</translation>
+    </message>
+    <message>
+        <source>Start rate</source>
+        <translation>Startfrequentie</translation>
+    </message>
+    <message>
+        <source>Ramp</source>
+        <translation>Helling</translation>
+    </message>
+    <message>
+        <source>pulses/s²</source>
+        <translation>pulsen/s²</translation>
+    </message>
+    <message>
+        <source>0: the generator starts at the step rate at once</source>
+        <translation>0: de generator begint meteen op de stapfrequentie</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Draairichting</translation>
+    </message>
+    <message>
+        <source>clockwise</source>
+        <translation>rechtsom</translation>
+    </message>
+    <message>
+        <source>counter-clockwise</source>
+        <translation>linksom</translation>
+    </message>
+    <message>
+        <source>Number of pulses</source>
+        <translation>Aantal pulsen</translation>
+    </message>
+    <message>
+        <source>pulses</source>
+        <translation>pulsen</translation>
+    </message>
+    <message>
+        <source>The number of pulses must be a whole number from 1 to 100,000,000</source>
+        <translation>Het aantal pulsen moet een geheel getal van 1 tot 100.000.000 zijn</translation>
+    </message>
+    <message>
+        <source>Con&amp;tinuous</source>
+        <translation>&amp;Doorlopend</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Doorlopend</translation>
+    </message>
+    <message>
+        <source>R&amp;un</source>
+        <translation>Star&amp;ten</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>Step &amp;rate:</source>
+        <translation>Stap&amp;frequentie:</translation>
+    </message>
+    <message>
+        <source>St&amp;art rate:</source>
+        <translation>St&amp;artfrequentie:</translation>
+    </message>
+    <message>
+        <source>Ra&amp;mp:</source>
+        <translation>&amp;Helling:</translation>
+    </message>
+    <message>
+        <source>&amp;Direction:</source>
+        <translation>Draai&amp;richting:</translation>
+    </message>
+    <message>
+        <source>Num&amp;ber of pulses:</source>
+        <translation>Aa&amp;ntal pulsen:</translation>
+    </message>
+    <message>
+        <source>Motor and drive</source>
+        <translation>Motor en aansturing</translation>
+    </message>
+    <message>
+        <source>Motor</source>
+        <translation>Motor</translation>
+    </message>
+    <message>
+        <source>Motor &amp;kind:</source>
+        <translation>Motort&amp;ype:</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Aansturing</translation>
+    </message>
+    <message>
+        <source>voltage</source>
+        <translation>spanning</translation>
+    </message>
+    <message>
+        <source>chopper</source>
+        <translation>chopper</translation>
+    </message>
+    <message>
+        <source>Supply voltage</source>
+        <translation>Voedingsspanning</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Current setting</source>
+        <translation>Stroominstelling</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Microsteps</source>
+        <translation>Microstappen</translation>
+    </message>
+    <message>
+        <source>Load torque</source>
+        <translation>Lastkoppel</translation>
+    </message>
+    <message>
+        <source>N·m</source>
+        <translation>N·m</translation>
+    </message>
+    <message>
+        <source>Dri&amp;ve:</source>
+        <translation>Aanst&amp;uring:</translation>
+    </message>
+    <message>
+        <source>Suppl&amp;y voltage:</source>
+        <translation>&amp;Voedingsspanning:</translation>
+    </message>
+    <message>
+        <source>Current settin&amp;g:</source>
+        <translation>Stroom&amp;instelling:</translation>
+    </message>
+    <message>
+        <source>Mi&amp;crosteps:</source>
+        <translation>&amp;Microstappen:</translation>
+    </message>
+    <message>
+        <source>Load tor&amp;que:</source>
+        <translation>Last&amp;koppel:</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tijd</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pauze</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pauze</translation>
+    </message>
+    <message>
+        <source>Single st&amp;ep</source>
+        <translation>V&amp;olgende stap</translation>
+    </message>
+    <message>
+        <source>Single step</source>
+        <translation>Volgende stap</translation>
+    </message>
+    <message>
+        <source>One pulse, or one millisecond when no pulse waits</source>
+        <translation>Eén puls, of één milliseconde als er geen puls wacht</translation>
+    </message>
+    <message>
+        <source>Time scale</source>
+        <translation>Tijdschaal</translation>
+    </message>
+    <message>
+        <source>1/1 (real time)</source>
+        <translation>1/1 (echte tijd)</translation>
+    </message>
+    <message>
+        <source>T&amp;ime scale:</source>
+        <translation>Ti&amp;jdschaal:</translation>
+    </message>
+    <message>
+        <source>Readouts</source>
+        <translation>Uitlezing</translation>
+    </message>
+    <message>
+        <source>Commanded steps</source>
+        <translation>Opgedragen stappen</translation>
+    </message>
+    <message>
+        <source>Rotor position</source>
+        <translation>Rotorpositie</translation>
+    </message>
+    <message>
+        <source>Missed steps</source>
+        <translation>Gemiste stappen</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Toerental</translation>
+    </message>
+    <message>
+        <source>Peak current</source>
+        <translation>Piekstroom</translation>
+    </message>
+    <message>
+        <source>Commanded steps:</source>
+        <translation>Opgedragen stappen:</translation>
+    </message>
+    <message>
+        <source>Rotor position (steps):</source>
+        <translation>Rotorpositie (stappen):</translation>
+    </message>
+    <message>
+        <source>Missed steps:</source>
+        <translation>Gemiste stappen:</translation>
+    </message>
+    <message>
+        <source>Speed (rpm):</source>
+        <translation>Toerental (omw/min):</translation>
+    </message>
+    <message>
+        <source>Peak current (A):</source>
+        <translation>Piekstroom (A):</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>Door&amp;gaan</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Stoppen</translation>
+    </message>
+    <message>
+        <source>no missed steps</source>
+        <translation>geen gemiste stappen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n missed steps</source>
+        <translation>
+            <numerusform>%n gemiste stap</numerusform>
+            <numerusform>%n gemiste stappen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Rotor at %1 degrees, commanded %2 degrees, %3</source>
+        <translation>Rotor op %1 graden, opgedragen %2 graden, %3</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>CSV-tabel (*.csv)</translation>
+    </message>
+    <message>
+        <source>Motor Lab plots</source>
+        <translation>Grafieken van het motorlab</translation>
+    </message>
+</context>
+<context>
+    <name>PullOutChart</name>
+    <message>
+        <source>Pull-out torque</source>
+        <translation>Kipkoppel</translation>
+    </message>
+    <message>
+        <source>pull-out torque</source>
+        <translation>kipkoppel</translation>
+    </message>
+    <message>
+        <source>operating point</source>
+        <translation>werkpunt</translation>
+    </message>
+    <message>
+        <source>step rate (pulses/s)</source>
+        <translation>stapfrequentie (pulsen/s)</translation>
+    </message>
+    <message>
+        <source>N·m</source>
+        <translation>N·m</translation>
+    </message>
+    <message>
+        <source>Torque-speed chart</source>
+        <translation>Koppel-toerentalgrafiek</translation>
+    </message>
+    <message>
+        <source>Pull-out curve progress</source>
+        <translation>Voortgang van de kipkoppelcurve</translation>
+    </message>
+    <message>
+        <source>Ca&amp;ncel curve</source>
+        <translation>&amp;Curve annuleren</translation>
+    </message>
+    <message>
+        <source>Cancel curve</source>
+        <translation>Curve annuleren</translation>
+    </message>
+</context>
+<context>
     <name>Scenes</name>
     <message>
         <source>Switches (&amp;Uni Polair)</source>
@@ -450,6 +869,112 @@ Demonstratieprogramma</translation>
     <message>
         <source>Coil &amp;signals</source>
         <translation>Spoel&amp;signalen</translation>
+    </message>
+    <message>
+        <source>Motor &amp;lab</source>
+        <translation>Motor&amp;lab</translation>
+    </message>
+</context>
+<context>
+    <name>lab::LabEngine</name>
+    <message>
+        <source>Microsteps above 2 need the chopper drive</source>
+        <translation>Meer dan 2 microstappen vraagt om de chopper</translation>
+    </message>
+    <message>
+        <source>The supply voltage must be above 0 V</source>
+        <translation>De voedingsspanning moet boven 0 V liggen</translation>
+    </message>
+    <message>
+        <source>The current setting must be above 0 A</source>
+        <translation>De stroominstelling moet boven 0 A liggen</translation>
+    </message>
+    <message>
+        <source>Microsteps must be 1, 2, 4, 8, 16 or 32</source>
+        <translation>Het aantal microstappen moet 1, 2, 4, 8, 16 of 32 zijn</translation>
+    </message>
+    <message>
+        <source>The load torque must be between 0 and %1 N·m</source>
+        <translation>Het lastkoppel moet tussen 0 en %1 N·m liggen</translation>
+    </message>
+    <message>
+        <source>The step rate must be between 1 and 20,000 pulses/s</source>
+        <translation>De stapfrequentie moet tussen 1 en 20.000 pulsen/s liggen</translation>
+    </message>
+    <message>
+        <source>The start rate must be between 1 and 20,000 pulses/s</source>
+        <translation>De startfrequentie moet tussen 1 en 20.000 pulsen/s liggen</translation>
+    </message>
+    <message>
+        <source>The ramp must be between 0 and 10,000,000 pulses/s²</source>
+        <translation>De helling moet tussen 0 en 10.000.000 pulsen/s² liggen</translation>
+    </message>
+    <message>
+        <source>The number of pulses must be between 1 and 100,000,000</source>
+        <translation>Het aantal pulsen moet tussen 1 en 100.000.000 liggen</translation>
+    </message>
+</context>
+<context>
+    <name>lab::ModelReason</name>
+    <message>
+        <source>%1 must be a finite number</source>
+        <translation>%1 moet een eindig getal zijn</translation>
+    </message>
+    <message>
+        <source>%1 must be above zero</source>
+        <translation>%1 moet groter dan nul zijn</translation>
+    </message>
+    <message>
+        <source>%1 must be zero or more</source>
+        <translation>%1 moet nul of meer zijn</translation>
+    </message>
+    <message>
+        <source>%1 must lie between %2 and %3</source>
+        <translation>%1 moet tussen %2 en %3 liggen</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number</source>
+        <translation>%1 moet een geheel getal zijn</translation>
+    </message>
+    <message>
+        <source>unknown parameter &apos;%1&apos;</source>
+        <translation>onbekende parameter ‘%1’</translation>
+    </message>
+    <message>
+        <source>the supply must lie above 0 V and at most %1 V</source>
+        <translation>de voeding moet boven 0 V en ten hoogste %1 V zijn</translation>
+    </message>
+    <message>
+        <source>the microsteps must be 1, 2, 4, 8, 16 or 32</source>
+        <translation>het aantal microstappen moet 1, 2, 4, 8, 16 of 32 zijn</translation>
+    </message>
+    <message>
+        <source>the current must lie above 0 A and at most %1 A</source>
+        <translation>de stroom moet boven 0 A en ten hoogste %1 A zijn</translation>
+    </message>
+    <message>
+        <source>microsteps above 2 need the chopper drive</source>
+        <translation>meer dan 2 microstappen vraagt om de chopper</translation>
+    </message>
+    <message>
+        <source>the rate must be zero or more</source>
+        <translation>de frequentie moet nul of meer zijn</translation>
+    </message>
+    <message>
+        <source>the start rate must be zero or more</source>
+        <translation>de startfrequentie moet nul of meer zijn</translation>
+    </message>
+    <message>
+        <source>the ramp must be zero or more</source>
+        <translation>de helling moet nul of meer zijn</translation>
+    </message>
+    <message>
+        <source>a ramp needs a rate above zero</source>
+        <translation>een helling vraagt een frequentie boven nul</translation>
+    </message>
+    <message>
+        <source>the direction must be +1 or -1</source>
+        <translation>de draairichting moet +1 of -1 zijn</translation>
     </message>
 </context>
 <context>

@@ -6,11 +6,14 @@
 #include "FormFixture.h"
 #include "SuiteMain.h"
 
+#include "lab/MotorLabWindow.h"
 #include "mainwindow/CoilSignalsWindow.h"
 #include "platform/Language.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -28,7 +31,8 @@ struct Message {
     QString context;
     QString source;
     QString translation;
-    QString type; // "unfinished", "vanished", "obsolete" or empty
+    QString type;    // "unfinished", "vanished", "obsolete" or empty
+    int plural = -1; // of a text with plural forms, the form's index (0 is the one for 1)
 };
 
 // The text of the element the reader is at: Linguist writes a character XML cannot hold
@@ -75,8 +79,28 @@ QList<Message> readMessages(const QString &path, QString *error)
             current.source = elementText(xml);
         } else if (xml.name() == QLatin1String("translation")) {
             current.type = xml.attributes().value(QLatin1String("type")).toString();
-            current.translation = elementText(xml);
-            messages << current;
+            // A text with plural forms has a translation for each form.
+            QString text;
+            int forms = 0;
+            while (!xml.atEnd()) {
+                xml.readNext();
+                if (xml.isEndElement() && xml.name() == QLatin1String("translation"))
+                    break;
+                if (xml.isStartElement() && xml.name() == QLatin1String("numerusform")) {
+                    Message form = current;
+                    form.plural = forms++;
+                    form.translation = elementText(xml);
+                    messages << form;
+                } else if (xml.isStartElement() && xml.name() == QLatin1String("byte")) {
+                    text += QChar(xml.attributes().value(QLatin1String("value")).mid(1).toUInt(nullptr, 16));
+                } else if (xml.isCharacters()) {
+                    text += xml.text();
+                }
+            }
+            if (forms == 0) {
+                current.translation = text;
+                messages << current;
+            }
         }
     }
     if (xml.hasError())
@@ -138,6 +162,36 @@ QStringList letterClashes(const QString &menuName, const QList<QAction *> &actio
                            .arg(menuName, taken[letter], a->text(), letter);
         taken.insert(letter, a->text());
     }
+    return clashes;
+}
+
+// Access letters that two controls of one window share: the titles of its menu bar, its
+// labels, buttons and group boxes answer Alt and their letter alike.
+QStringList windowLetterClashes(const QString &windowName, QWidget *window)
+{
+    QStringList clashes;
+    QMap<QChar, QString> taken;
+    const auto take = [&](const QString &caption) {
+        const QChar letter = accessLetter(caption);
+        if (letter.isNull())
+            return;
+        if (taken.contains(letter))
+            clashes << QStringLiteral("%1: \"%2\" and \"%3\" share %4")
+                           .arg(windowName, taken[letter], caption, letter);
+        taken.insert(letter, caption);
+    };
+    for (QMenuBar *bar : window->findChildren<QMenuBar *>()) {
+        for (QAction *a : bar->actions())
+            take(a->text());
+    }
+    for (QLabel *label : window->findChildren<QLabel *>()) {
+        if (label->buddy())
+            take(label->text());
+    }
+    for (QAbstractButton *button : window->findChildren<QAbstractButton *>())
+        take(button->text());
+    for (QGroupBox *group : window->findChildren<QGroupBox *>())
+        take(group->title());
     return clashes;
 }
 
@@ -216,8 +270,18 @@ void TestTranslations::embedded()
     QVERIFY(platform::useLanguage(language));
     QString error;
     for (const Message &m : readMessages(TranslationFolder + QLatin1Char('/') + file, &error)) {
-        QCOMPARE(QCoreApplication::translate(m.context.toUtf8().constData(), m.source.toUtf8().constData()),
-                 m.translation);
+        if (m.plural < 0) {
+            QCOMPARE(
+                QCoreApplication::translate(m.context.toUtf8().constData(), m.source.toUtf8().constData()),
+                m.translation);
+            continue;
+        }
+        // The first form is the one for 1, the second the one for 2 (Dutch, German: for
+        // every number but 1).
+        const int n = m.plural + 1;
+        QCOMPARE(QCoreApplication::translate(m.context.toUtf8().constData(), m.source.toUtf8().constData(),
+                                             nullptr, n),
+                 QString(m.translation).replace(QStringLiteral("%n"), QString::number(n)));
     }
 }
 
@@ -230,7 +294,7 @@ void TestTranslations::accessLetters_data()
 }
 
 // Within each menu, and along each menu bar, no two items share an access letter and none
-// has lost its own.
+// has lost its own; in the motor lab, no two of its controls and menus share one.
 void TestTranslations::accessLetters()
 {
     QFETCH(QLocale::Language, language);
@@ -252,6 +316,18 @@ void TestTranslations::accessLetters()
     for (QMenuBar *bar : diagram->findChildren<QMenuBar *>())
         checkBar(bar, QStringLiteral("coil signals"));
     diagram->close();
+    form->findChild<QAction *>(QStringLiteral("MotorLab1"))->trigger();
+    MotorLabWindow *lab = form->motorLabWindow();
+    QVERIFY(lab);
+    for (QMenuBar *bar : lab->findChildren<QMenuBar *>())
+        checkBar(bar, QStringLiteral("motor lab"));
+    clashes << windowLetterClashes(QStringLiteral("motor lab"), lab);
+    // Its buttons' other captions, running and paused.
+    lab->findChild<QCheckBox *>(QStringLiteral("OwnPulses"))->setChecked(true);
+    lab->findChild<QPushButton *>(QStringLiteral("Run"))->click();
+    lab->findChild<QPushButton *>(QStringLiteral("Pause"))->click();
+    clashes << windowLetterClashes(QStringLiteral("motor lab, running and paused"), lab);
+    lab->close();
     QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QLatin1Char('\n'))));
 }
 

@@ -11,6 +11,7 @@
 #include "lab/RotorDial.h"
 #include "platform/FileDialogs.h"
 #include "platform/Help.h"
+#include "platform/Language.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -91,6 +92,8 @@ private slots:
     void demonstrationChangeResetsLab();
     void fieldRefusesBadValues_data();
     void fieldRefusesBadValues();
+    void refusalInUsersLanguage_data();
+    void refusalInUsersLanguage();
     void typedValueReachesModel();
     void runButtonSaysWhatItDoes();
     void accessibleNames();
@@ -129,6 +132,7 @@ void TestLabWindow::cleanup()
     m_fixture.reset();
     platform::setSavePictureHandler({});
     platform::setHelpHandler({});
+    platform::useLanguage(QLocale::English);
 }
 
 void TestLabWindow::menuItemOpensAndCloses()
@@ -295,6 +299,51 @@ void TestLabWindow::fieldRefusesBadValues()
     // A good value afterwards takes away the note.
     f->offer(QString::number(before * 2 > 0 ? before * 2 : 1));
     QVERIFY(f->noteText().isEmpty());
+}
+
+Q_DECLARE_METATYPE(QLocale::Language)
+
+void TestLabWindow::refusalInUsersLanguage_data()
+{
+    QTest::addColumn<QLocale::Language>("language");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("note");
+
+    // The motor model's reasons, and the lab's own.
+    QTest::newRow("English, resistance too high")
+        << QLocale::English << QStringLiteral("Parameter_R") << QStringLiteral("20000")
+        << QStringLiteral("20000 refused: R must lie between 0.001 and 10,000");
+    QTest::newRow("Dutch, resistance too high")
+        << QLocale::Dutch << QStringLiteral("Parameter_R") << QStringLiteral("20000")
+        << QStringLiteral("20000 geweigerd: R moet tussen 0,001 en 10.000 liggen");
+    QTest::newRow("German, teeth not whole")
+        << QLocale::German << QStringLiteral("Parameter_Nr") << QStringLiteral("2.5")
+        << QStringLiteral("2.5 abgelehnt: Nr muss eine ganze Zahl sein");
+    QTest::newRow("Dutch, friction negative")
+        << QLocale::Dutch << QStringLiteral("Parameter_Tf") << QStringLiteral("-1")
+        << QStringLiteral("-1 geweigerd: Tf moet nul of meer zijn");
+    QTest::newRow("German, step rate too high")
+        << QLocale::German << QStringLiteral("StepRate") << QStringLiteral("50000")
+        << QStringLiteral(
+               "50000 abgelehnt: Die Schrittfrequenz muss zwischen 1 und 20.000 Impulsen/s liegen");
+}
+
+// A refused value's note reads in the user's language, whether the lab or the motor model
+// refuses it.
+void TestLabWindow::refusalInUsersLanguage()
+{
+    QFETCH(QLocale::Language, language);
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, note);
+
+    QVERIFY(platform::useLanguage(language));
+    MotorLabWindow *lab = openLab(*m_form);
+    auto *f = lab->findChild<LabField *>(field);
+    QVERIFY(f);
+    f->offer(text);
+    QCOMPARE(f->noteText(), note);
 }
 
 void TestLabWindow::typedValueReachesModel()
