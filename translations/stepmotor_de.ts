@@ -874,6 +874,10 @@ Demonstrationsprogramm</translation>
         <source>Motor &amp;lab</source>
         <translation>Motor&amp;labor</translation>
     </message>
+    <message>
+        <source>The motor lab could not be loaded: %1</source>
+        <translation>Das Motorlabor konnte nicht geladen werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>lab::LabEngine</name>

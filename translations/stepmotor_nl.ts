@@ -874,6 +874,10 @@ Demonstratieprogramma</translation>
         <source>Motor &amp;lab</source>
         <translation>Motor&amp;lab</translation>
     </message>
+    <message>
+        <source>The motor lab could not be loaded: %1</source>
+        <translation>Het motorlab kon niet worden geladen: %1</translation>
+    </message>
 </context>
 <context>
     <name>lab::LabEngine</name>

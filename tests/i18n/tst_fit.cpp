@@ -464,7 +464,7 @@ void TestFit::motorLab()
     FormFixture f;
     auto form = f.shown({"4"});
     form->findChild<QAction *>(QStringLiteral("MotorLab1"))->trigger();
-    MotorLabWindow *lab = form->motorLabWindow();
+    auto *lab = qobject_cast<MotorLabWindow *>(form->motorLabWindow());
     QVERIFY(lab);
     QVERIFY(QTest::qWaitForWindowExposed(lab));
     // Its default size, which the test's screen may be too small to give it at first.

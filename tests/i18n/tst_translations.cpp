@@ -317,7 +317,7 @@ void TestTranslations::accessLetters()
         checkBar(bar, QStringLiteral("coil signals"));
     diagram->close();
     form->findChild<QAction *>(QStringLiteral("MotorLab1"))->trigger();
-    MotorLabWindow *lab = form->motorLabWindow();
+    auto *lab = qobject_cast<MotorLabWindow *>(form->motorLabWindow());
     QVERIFY(lab);
     for (QMenuBar *bar : lab->findChildren<QMenuBar *>())
         checkBar(bar, QStringLiteral("motor lab"));
