@@ -768,23 +768,25 @@ void MotorLabWindow::refresh()
     const physics::MotorParams &p = m_engine.params();
     const physics::DriveSettings &d = m_engine.effectiveDrive();
     m_dial->show(s, p.Nr, physics::driveCurrent(p, d));
-    // The plots follow at a calmer rate while frames run; at once after a step or a change.
+    // The plots and the readouts follow at a calmer rate while frames run (numbers that
+    // change thirty times a second cannot be read); at once after a step or a change.
     if (!m_frame->isActive() || !m_plotClock.isValid() || m_plotClock.elapsed() >= PlotFrameMs) {
         m_plots->showTraces(m_engine.trace(), m_engine.time(), m_engine.traceSpan());
         m_plotClock.restart();
+        setReadout(m_commanded, QString::number(static_cast<qlonglong>(m_engine.commandedSteps())));
+        setReadout(m_position, QString::number(m_engine.rotorSteps(), 'f', 2));
+        const int missed = m_engine.missedSteps();
+        setReadout(m_missed, QString::number(missed));
+        if ((missed != 0) != m_missedShown) {
+            m_missedShown = missed != 0;
+            // Prominent while steps are missed.
+            m_missed->setStyleSheet(m_missedShown
+                                        ? QStringLiteral("color: #c00000; font-weight: bold; font-size: 150%")
+                                        : QString());
+        }
+        setReadout(m_speed, QString::number(s.speedRpm, 'f', 1));
+        setReadout(m_peak, QString::number(m_engine.peakCurrent(), 'f', 3));
     }
-    setReadout(m_commanded, QString::number(static_cast<qlonglong>(m_engine.commandedSteps())));
-    setReadout(m_position, QString::number(m_engine.rotorSteps(), 'f', 2));
-    const int missed = m_engine.missedSteps();
-    setReadout(m_missed, QString::number(missed));
-    if ((missed != 0) != m_missedShown) {
-        m_missedShown = missed != 0;
-        // Prominent while steps are missed.
-        m_missed->setStyleSheet(
-            m_missedShown ? QStringLiteral("color: #c00000; font-weight: bold; font-size: 150%") : QString());
-    }
-    setReadout(m_speed, QString::number(s.speedRpm, 'f', 1));
-    setReadout(m_peak, QString::number(m_engine.peakCurrent(), 'f', 3));
     // The button says what a press does; a click has already toggled its check.
     const QString runText = m_engine.running() ? tr("&Stop") : tr("R&un");
     if (m_run->text() != runText || m_run->isChecked() != m_engine.running()) {
