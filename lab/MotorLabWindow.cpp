@@ -700,6 +700,7 @@ void MotorLabWindow::pauseClicked()
 
 void MotorLabWindow::demonstrationSet(stepcore::Demo demo, int rotorIndex, int switchBits)
 {
+    updateFrameTimer(); // the news wakes resting frames
     m_demo = demo;
     m_demoRotor = rotorIndex;
     m_demoBits = switchBits;
@@ -709,6 +710,7 @@ void MotorLabWindow::demonstrationSet(stepcore::Demo demo, int rotorIndex, int s
 
 void MotorLabWindow::switchesSet(int switchBits, bool bipolar)
 {
+    updateFrameTimer(); // the news wakes resting frames
     m_demoBits = switchBits;
     if (isVisible())
         m_engine.switchesSet(switchBits, bipolar, clock());
@@ -716,6 +718,7 @@ void MotorLabWindow::switchesSet(int switchBits, bool bipolar)
 
 void MotorLabWindow::pulse(int switchBits, int rotorIndex)
 {
+    updateFrameTimer(); // the news wakes resting frames
     m_demoBits = switchBits;
     m_demoRotor = rotorIndex;
     if (isVisible())
@@ -741,13 +744,27 @@ void MotorLabWindow::updateFrameTimer()
         const double hz = s ? s->refreshRate() : 0;
         m_frame->start(hz > 1 ? std::max(MinimumFrameMs, static_cast<int>(std::ceil(MsPerS / hz)))
                               : MinimumFrameMs);
-        m_engine.setClock(clock());
+        // After a rest the time passed is the motor's at rest; else it starts from now.
+        if (m_resting)
+            m_engine.restUntil(clock());
+        else
+            m_engine.setClock(clock());
+        m_resting = false;
     }
 }
 
 void MotorLabWindow::frame()
 {
     m_engine.advanceClock(clock());
+    if (m_engine.quiet()) {
+        // Nothing moves and nothing is to come: the last state drawn in full, then no
+        // frames until the next news.
+        m_frame->stop();
+        m_resting = true;
+        m_plotClock.invalidate();
+        refresh();
+        return;
+    }
     if (m_engine.changed)
         refresh();
 }
@@ -910,6 +927,7 @@ void MotorLabWindow::showEvent(QShowEvent *event)
 void MotorLabWindow::hideEvent(QHideEvent *event)
 {
     m_frame->stop();
+    m_resting = false;
     m_engine.stop();
     m_pullOut->cancel();
     savePosition();
