@@ -103,6 +103,8 @@ private slots:
     void pullOutCancel();
     void helpContext();
     void framesOnlyWhileShown();
+    void framesRestWhileMotorRests_data();
+    void framesRestWhileMotorRests();
 
 private:
     std::unique_ptr<FormFixture> m_fixture;
@@ -545,6 +547,42 @@ void TestLabWindow::framesOnlyWhileShown()
     QCOMPARE(lab->engine().time(), before);
     lab->show();
     QCOMPARE(lab->engine().latest().commandedDeg, 45.0 * in(*m_form).RotorIndex);
+}
+
+void TestLabWindow::framesRestWhileMotorRests_data()
+{
+    QTest::addColumn<Demo>("demo");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("steps");
+
+    QTest::newRow("oscillator pulse") << Demo::Oscillator << QStringLiteral("p") << 1;
+    QTest::newRow("translator pulse backward") << Demo::Translator << QStringLiteral("1 p") << -1;
+}
+
+// A motor at rest with nothing to come costs no frames; the demonstration's next pulse
+// starts them again, and they stop once the rotor has settled at its new step.
+void TestLabWindow::framesRestWhileMotorRests()
+{
+    QFETCH(Demo, demo);
+    QFETCH(QString, script);
+    QFETCH(int, steps);
+
+    chooseDemo(*m_form, demo);
+    labItem(*m_form)->trigger();
+    auto *lab = qobject_cast<MotorLabWindow *>(m_form->motorLabWindow());
+    QVERIFY(lab);
+    QVERIFY(lab->frameTimerActive());
+    QTRY_VERIFY_WITH_TIMEOUT(!lab->frameTimerActive(), 20000);
+    const double restingAt = lab->engine().latest().rotorDeg;
+
+    runScript(*m_form, script);
+    QVERIFY(lab->frameTimerActive());
+    QTRY_VERIFY_WITH_TIMEOUT(!lab->frameTimerActive(), 20000);
+    QCOMPARE(lab->engine().waitingPulses(), 0);
+    QCOMPARE(lab->engine().commandedSteps(), steps);
+    QVERIFY(lab->engine().latest().rotorDeg != restingAt);
+    // The readouts show where the rotor came to rest.
+    QCOMPARE(lab->findChild<QLineEdit *>(QStringLiteral("CommandedSteps"))->text(), QString::number(steps));
 }
 
 STEPMOTOR_QTEST_MAIN(TestLabWindow)
