@@ -103,6 +103,8 @@ private slots:
     void pullOutCancel();
     void helpContext();
     void framesOnlyWhileShown();
+    void plotsOnScreenAsDrawnAfresh_data();
+    void plotsOnScreenAsDrawnAfresh();
     void framesRestWhileMotorRests_data();
     void framesRestWhileMotorRests();
 
@@ -547,6 +549,42 @@ void TestLabWindow::framesOnlyWhileShown()
     QCOMPARE(lab->engine().time(), before);
     lab->show();
     QCOMPARE(lab->engine().latest().commandedDeg, 45.0 * in(*m_form).RotorIndex);
+}
+
+void TestLabWindow::plotsOnScreenAsDrawnAfresh_data()
+{
+    QTest::addColumn<QSize>("resized"); // the plot area after its first drawing; empty: kept
+
+    QTest::newRow("as opened") << QSize();
+    QTest::newRow("wider") << QSize(900, 480);
+    QTest::newRow("narrower and lower") << QSize(400, 300);
+}
+
+// The plots keep what a frame does not change; the screen still shows what a drawing from
+// scratch gives, also after the area changed its size.
+void TestLabWindow::plotsOnScreenAsDrawnAfresh()
+{
+    QFETCH(QSize, resized);
+
+    chooseDemo(*m_form, Demo::Oscillator);
+    MotorLabWindow *lab = openLab(*m_form);
+    QVERIFY(QTest::qWaitForWindowExposed(lab));
+    runScript(*m_form, QStringLiteral("p p"));
+    for (int i = 0; i < 200; ++i)
+        lab->engine().step();
+    lab->refresh();
+    QWidget *area = lab->plots()->plotArea();
+    const QImage first = picture(area);
+    QCOMPARE(first, lab->plotsPicture());
+    if (resized.isValid())
+        area->resize(resized);
+    runScript(*m_form, QStringLiteral("p"));
+    for (int i = 0; i < 100; ++i)
+        lab->engine().step();
+    lab->refresh();
+    const QImage shown = picture(area);
+    QVERIFY(shown != first);
+    QCOMPARE(shown, lab->plotsPicture());
 }
 
 void TestLabWindow::framesRestWhileMotorRests_data()
