@@ -48,7 +48,8 @@ fi
 mkdir -p "$work"
 cmake -S "$root" -B "$work/app" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 if ((window_rows)); then
-  cmake --build "$work/app" -j2 --target stepmotor stepmotor-sim
+  # The lab is a module the program loads when it is first opened: built beside it.
+  cmake --build "$work/app" -j2 --target stepmotor steplab stepmotor-sim
   cmake -S "$root/bench" -B "$work/bench" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
   cmake --build "$work/bench" -j2
 else
