@@ -445,6 +445,38 @@ void LabEngine::advanceClock(double nowS)
         advanceTo(m_now + passed * m_scale);
 }
 
+bool LabEngine::quiet() const
+{
+    if (m_running || !m_waiting.empty())
+        return false;
+    const double current = physics::driveCurrent(m_params, m_model->drive());
+    const double settled = RestCurrentFraction * (current > 0 ? current : 1.0);
+    const auto still = [settled](const physics::Sample &s) {
+        return std::abs(s.speedRpm) < RestSpeedRpm && std::abs(s.ia - s.iaTarget) <= settled &&
+               std::abs(s.ib - s.ibTarget) <= settled;
+    };
+    // Still now and at the sample before: a rotor that turns back at the end of a swing is
+    // still for an instant, not for two samples.
+    const std::size_t n = m_trace.size();
+    if (n == 0 || !still(m_latest))
+        return false;
+    const physics::Sample &before =
+        m_trace.back().t >= m_latest.t && n >= 2 ? m_trace[n - 2] : m_trace.back();
+    return still(before);
+}
+
+void LabEngine::restUntil(double nowS)
+{
+    const double passed = m_paused ? 0.0 : std::max(0.0, nowS - m_wall) * m_scale;
+    m_wall = nowS;
+    if (!(passed > 0))
+        return;
+    m_now += passed;
+    m_nextSampleT = m_now;
+    takeSample();
+    changed = true;
+}
+
 void LabEngine::step()
 {
     const double next = nextEventTime();

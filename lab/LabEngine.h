@@ -37,6 +37,11 @@ constexpr double MaxRamp = 1e7;   // pulses/s²
 constexpr double MaxLoadNm = 100; // N·m
 constexpr std::int64_t MaxPulses = 100000000;
 
+// A motor slower than this, with its currents this close to their targets (a fraction of
+// the drive's current), is at rest.
+constexpr double RestSpeedRpm = 0.01;
+constexpr double RestCurrentFraction = 0.02;
+
 enum class Source { Demonstration, OwnPulses };
 
 class LabEngine
@@ -90,6 +95,14 @@ public:
     void advanceClock(double nowS);
     // The clock reads `nowS` without time passing (the window was hidden).
     void setClock(double nowS) { m_wall = nowS; }
+    // Nothing waits, no pulse train runs, and the motor is still: its speed under
+    // RestSpeedRpm and its phase currents at their targets (within RestCurrentFraction of
+    // the drive's current). The window's frames may stop then.
+    bool quiet() const;
+    // The clock reads `nowS` after a quiet stretch: simulated time moves on by all of it
+    // (no frame catch-up limit) with the motor as it was, nothing integrated, and the
+    // traces hold it at rest up to now. The demonstration's next pulse then comes on time.
+    void restUntil(double nowS);
     // One pulse when one waits, else one millisecond.
     void step();
     double time() const { return m_now; }

@@ -126,18 +126,74 @@ void LabPlots::showTraces(const std::deque<physics::Sample> &trace, double end, 
     readCursor();
 }
 
+namespace {
+// Where a plot of the stack goes: its cell (title, scale labels, axis) and the plot inside.
+struct PlotPlace {
+    QRect cell;
+    QRect plot;
+};
+
+std::vector<PlotPlace> plotPlaces(const QSize &size)
+{
+    std::vector<PlotPlace> places;
+    const int rowHeight = size.height() / PlotCount;
+    for (int row = 0; row < PlotCount; ++row) {
+        const QRect cell(0, row * rowHeight, size.width(), rowHeight);
+        places.push_back({cell, cell.adjusted(LeftMarginPx, TitleHeightPx, -RightMarginPx, -AxisHeightPx)});
+    }
+    return places;
+}
+
+bool drawable(const QRect &plot)
+{
+    return plot.width() >= 2 && plot.height() >= 2;
+}
+} // namespace
+
 void LabPlots::paintPlots(QPainter &p, const QSize &size) const
+{
+    paintBackground(p, size);
+    paintData(p, size);
+}
+
+void LabPlots::paintBackground(QPainter &p, const QSize &size) const
 {
     p.fillRect(QRect(QPoint(0, 0), size), Qt::white);
     const QFontMetrics fm = p.fontMetrics();
+    const std::vector<PlotPlace> places = plotPlaces(size);
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const PlotSpec &spec = plotSpecs()[i];
+        const QRect &cell = places[i].cell;
+        const QRect &plot = places[i].plot;
+        if (!drawable(plot))
+            continue;
+        p.setPen(Qt::black);
+        p.drawText(QRect(cell.left(), cell.top(), cell.width(), TitleHeightPx), Qt::AlignCenter,
+                   LabPlots::tr(spec.title));
+        p.setPen(GridColour);
+        p.drawLine(plot.left(), plot.center().y(), plot.right(), plot.center().y());
+        p.setPen(Qt::black);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(plot.adjusted(0, 0, -1, -1));
+        const int textWidth = LeftMarginPx - 4;
+        p.drawText(QRect(cell.left(), plot.center().y() - fm.height() / 2, textWidth, fm.height()),
+                   Qt::AlignRight | Qt::AlignVCenter, QString::fromUtf8(spec.leftUnit));
+        if (*spec.rightUnit)
+            p.drawText(QRect(plot.right() + 4, plot.center().y() - fm.height() / 2, textWidth, fm.height()),
+                       Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(spec.rightUnit));
+    }
+}
+
+void LabPlots::paintData(QPainter &p, const QSize &size) const
+{
+    const QFontMetrics fm = p.fontMetrics();
     const double start = m_end - m_span;
-    const int rowHeight = size.height() / PlotCount;
-    int row = 0;
-    for (const PlotSpec &spec : plotSpecs()) {
-        const QRect cell(0, row * rowHeight, size.width(), rowHeight);
-        const QRect plot = cell.adjusted(LeftMarginPx, TitleHeightPx, -RightMarginPx, -AxisHeightPx);
-        ++row;
-        if (plot.width() < 2 || plot.height() < 2)
+    const std::vector<PlotPlace> places = plotPlaces(size);
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const PlotSpec &spec = plotSpecs()[i];
+        const QRect &cell = places[i].cell;
+        const QRect &plot = places[i].plot;
+        if (!drawable(plot))
             continue;
         double low[2] = {0, 0}, high[2] = {0, 0};
         bool any[2] = {false, false};
@@ -157,28 +213,17 @@ void LabPlots::paintPlots(QPainter &p, const QSize &size) const
             widen(low[side], high[side]);
 
         p.setPen(Qt::black);
-        p.drawText(QRect(cell.left(), cell.top(), cell.width(), TitleHeightPx), Qt::AlignCenter,
-                   LabPlots::tr(spec.title));
-        p.setPen(GridColour);
-        p.drawLine(plot.left(), plot.center().y(), plot.right(), plot.center().y());
-        p.setPen(Qt::black);
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(plot.adjusted(0, 0, -1, -1));
         const int textWidth = LeftMarginPx - 4;
         p.drawText(QRect(cell.left(), plot.top() - fm.ascent() / 2, textWidth, fm.height()),
                    Qt::AlignRight | Qt::AlignTop, label(high[0]));
         p.drawText(QRect(cell.left(), plot.bottom() - fm.height() + fm.descent(), textWidth, fm.height()),
                    Qt::AlignRight | Qt::AlignBottom, label(low[0]));
-        p.drawText(QRect(cell.left(), plot.center().y() - fm.height() / 2, textWidth, fm.height()),
-                   Qt::AlignRight | Qt::AlignVCenter, QString::fromUtf8(spec.leftUnit));
         if (*spec.rightUnit) {
             const int x = plot.right() + 4;
             p.drawText(QRect(x, plot.top() - fm.ascent() / 2, textWidth, fm.height()),
                        Qt::AlignLeft | Qt::AlignTop, label(high[1]));
             p.drawText(QRect(x, plot.bottom() - fm.height() + fm.descent(), textWidth, fm.height()),
                        Qt::AlignLeft | Qt::AlignBottom, label(low[1]));
-            p.drawText(QRect(x, plot.center().y() - fm.height() / 2, textWidth, fm.height()),
-                       Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(spec.rightUnit));
         }
         const QRect axis(plot.left(), plot.bottom() + 1, plot.width(), AxisHeightPx);
         p.drawText(axis, Qt::AlignLeft | Qt::AlignVCenter, LabPlots::tr("%1 ms").arg(label(start * MsPerS)));
@@ -205,6 +250,25 @@ void LabPlots::paintPlots(QPainter &p, const QSize &size) const
         }
         p.restore();
     }
+}
+
+void LabPlots::paintOnScreen(QPainter &p)
+{
+    const QSize size = m_area->size();
+    const qreal dpr = m_area->devicePixelRatioF();
+    if (m_background.isNull() || m_background.deviceIndependentSize().toSize() != size ||
+        m_background.devicePixelRatio() != dpr || m_backgroundFont != m_area->font() ||
+        m_backgroundTitle != LabPlots::tr(plotSpecs().front().title)) {
+        m_background = QPixmap(size * dpr);
+        m_background.setDevicePixelRatio(dpr);
+        m_backgroundFont = m_area->font();
+        m_backgroundTitle = LabPlots::tr(plotSpecs().front().title); // the language drawn
+        QPainter painter(&m_background);
+        painter.setFont(m_backgroundFont);
+        paintBackground(painter, size);
+    }
+    p.drawPixmap(0, 0, m_background);
+    paintData(p, size);
 }
 
 void LabPlots::setCursorFraction(double fraction)
@@ -248,7 +312,7 @@ bool LabPlots::eventFilter(QObject *watched, QEvent *event)
         switch (event->type()) {
         case QEvent::Paint: {
             QPainter painter(m_area);
-            paintPlots(painter, m_area->size());
+            paintOnScreen(painter);
             return true;
         }
         case QEvent::MouseMove:

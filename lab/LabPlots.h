@@ -3,6 +3,8 @@
 
 #include "physics/StepperModel.h"
 
+#include <QFont>
+#include <QPixmap>
 #include <QWidget>
 
 #include <deque>
@@ -42,6 +44,15 @@ protected:
 
 private:
     void readCursor();
+    // What a frame does not change (the titles, frames, grid and units), and what it does.
+    void paintBackground(QPainter &painter, const QSize &size) const;
+    void paintData(QPainter &painter, const QSize &size) const;
+    // On screen the background is drawn once for the area's size and kept.
+    void paintOnScreen(QPainter &painter);
+
+    QPixmap m_background;
+    QFont m_backgroundFont;
+    QString m_backgroundTitle;
 
     QWidget *m_area;
     QLabel *m_reading;

@@ -700,6 +700,7 @@ void MotorLabWindow::pauseClicked()
 
 void MotorLabWindow::demonstrationSet(stepcore::Demo demo, int rotorIndex, int switchBits)
 {
+    updateFrameTimer(); // the news wakes resting frames
     m_demo = demo;
     m_demoRotor = rotorIndex;
     m_demoBits = switchBits;
@@ -709,6 +710,7 @@ void MotorLabWindow::demonstrationSet(stepcore::Demo demo, int rotorIndex, int s
 
 void MotorLabWindow::switchesSet(int switchBits, bool bipolar)
 {
+    updateFrameTimer(); // the news wakes resting frames
     m_demoBits = switchBits;
     if (isVisible())
         m_engine.switchesSet(switchBits, bipolar, clock());
@@ -716,6 +718,7 @@ void MotorLabWindow::switchesSet(int switchBits, bool bipolar)
 
 void MotorLabWindow::pulse(int switchBits, int rotorIndex)
 {
+    updateFrameTimer(); // the news wakes resting frames
     m_demoBits = switchBits;
     m_demoRotor = rotorIndex;
     if (isVisible())
@@ -741,13 +744,27 @@ void MotorLabWindow::updateFrameTimer()
         const double hz = s ? s->refreshRate() : 0;
         m_frame->start(hz > 1 ? std::max(MinimumFrameMs, static_cast<int>(std::ceil(MsPerS / hz)))
                               : MinimumFrameMs);
-        m_engine.setClock(clock());
+        // After a rest the time passed is the motor's at rest; else it starts from now.
+        if (m_resting)
+            m_engine.restUntil(clock());
+        else
+            m_engine.setClock(clock());
+        m_resting = false;
     }
 }
 
 void MotorLabWindow::frame()
 {
     m_engine.advanceClock(clock());
+    if (m_engine.quiet()) {
+        // Nothing moves and nothing is to come: the last state drawn in full, then no
+        // frames until the next news.
+        m_frame->stop();
+        m_resting = true;
+        m_plotClock.invalidate();
+        refresh();
+        return;
+    }
     if (m_engine.changed)
         refresh();
 }
@@ -768,23 +785,25 @@ void MotorLabWindow::refresh()
     const physics::MotorParams &p = m_engine.params();
     const physics::DriveSettings &d = m_engine.effectiveDrive();
     m_dial->show(s, p.Nr, physics::driveCurrent(p, d));
-    // The plots follow at a calmer rate while frames run; at once after a step or a change.
+    // The plots and the readouts follow at a calmer rate while frames run (numbers that
+    // change thirty times a second cannot be read); at once after a step or a change.
     if (!m_frame->isActive() || !m_plotClock.isValid() || m_plotClock.elapsed() >= PlotFrameMs) {
         m_plots->showTraces(m_engine.trace(), m_engine.time(), m_engine.traceSpan());
         m_plotClock.restart();
+        setReadout(m_commanded, QString::number(static_cast<qlonglong>(m_engine.commandedSteps())));
+        setReadout(m_position, QString::number(m_engine.rotorSteps(), 'f', 2));
+        const int missed = m_engine.missedSteps();
+        setReadout(m_missed, QString::number(missed));
+        if ((missed != 0) != m_missedShown) {
+            m_missedShown = missed != 0;
+            // Prominent while steps are missed.
+            m_missed->setStyleSheet(m_missedShown
+                                        ? QStringLiteral("color: #c00000; font-weight: bold; font-size: 150%")
+                                        : QString());
+        }
+        setReadout(m_speed, QString::number(s.speedRpm, 'f', 1));
+        setReadout(m_peak, QString::number(m_engine.peakCurrent(), 'f', 3));
     }
-    setReadout(m_commanded, QString::number(static_cast<qlonglong>(m_engine.commandedSteps())));
-    setReadout(m_position, QString::number(m_engine.rotorSteps(), 'f', 2));
-    const int missed = m_engine.missedSteps();
-    setReadout(m_missed, QString::number(missed));
-    if ((missed != 0) != m_missedShown) {
-        m_missedShown = missed != 0;
-        // Prominent while steps are missed.
-        m_missed->setStyleSheet(
-            m_missedShown ? QStringLiteral("color: #c00000; font-weight: bold; font-size: 150%") : QString());
-    }
-    setReadout(m_speed, QString::number(s.speedRpm, 'f', 1));
-    setReadout(m_peak, QString::number(m_engine.peakCurrent(), 'f', 3));
     // The button says what a press does; a click has already toggled its check.
     const QString runText = m_engine.running() ? tr("&Stop") : tr("R&un");
     if (m_run->text() != runText || m_run->isChecked() != m_engine.running()) {
@@ -908,6 +927,7 @@ void MotorLabWindow::showEvent(QShowEvent *event)
 void MotorLabWindow::hideEvent(QHideEvent *event)
 {
     m_frame->stop();
+    m_resting = false;
     m_engine.stop();
     m_pullOut->cancel();
     savePosition();

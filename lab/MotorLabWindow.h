@@ -60,6 +60,8 @@ public:
     LabPlots *plots() const { return m_plots; }
     RotorDial *dial() const { return m_dial; }
     PullOutChart *pullOut() const { return m_pullOut; }
+    // Whether frames run: while shown and not paused, except while the motor rests with
+    // nothing to come (the next pulse, switch or setting starts them again).
     bool frameTimerActive() const;
     QImage plotsPicture(qreal scale = 1.0) const;
     QByteArray plotsSvg() const;
@@ -96,6 +98,7 @@ private:
     QElapsedTimer m_clock;
     QElapsedTimer m_plotClock;  // since the plots were last drawn
     bool m_missedShown = false; // the missed steps readout shows a loss
+    bool m_resting = false;     // the frames stopped with the motor at rest
     QTimer *m_frame;
     QTimer *m_describe;
     bool m_placed = false;

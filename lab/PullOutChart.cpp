@@ -28,6 +28,9 @@ constexpr double CurveLowRate = 10;
 constexpr double DefaultCurveRamp = 20000;
 constexpr int SettleDelayMs = 400;
 constexpr int ChartHeightPx = 200;
+// The smallest move of the operating point, a fraction of its rate and torque, worth a
+// redraw of the chart.
+constexpr double VisiblePointFraction = 0.005;
 
 std::vector<double> curveRates()
 {
@@ -179,7 +182,21 @@ void PullOutChart::done()
 
 void PullOutChart::setOperatingPoint(double rate, double torque)
 {
-    m_point->clear();
-    if (rate > 0)
-        m_point->append(std::clamp(rate, CurveLowRate, lab::MaxStepRate), std::abs(torque));
+    if (!(rate > 0)) {
+        if (m_point->count() > 0)
+            m_point->clear();
+        return;
+    }
+    const QPointF point(std::clamp(rate, CurveLowRate, lab::MaxStepRate), std::abs(torque));
+    if (m_point->count() != 1) {
+        m_point->clear();
+        m_point->append(point);
+        return;
+    }
+    // A move too small to see redraws nothing; a visible one moves the marker it has.
+    const QPointF shown = m_point->at(0);
+    if (std::abs(point.x() - shown.x()) <= VisiblePointFraction * shown.x() &&
+        std::abs(point.y() - shown.y()) <= VisiblePointFraction * shown.y())
+        return;
+    m_point->replace(0, point);
 }

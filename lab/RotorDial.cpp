@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lab/RotorDial.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -10,6 +11,8 @@ namespace {
 constexpr int DialSizePx = 220;
 constexpr int MinimumDialSizePx = 120;
 constexpr double MarginFraction = 0.06;
+// The phase circle's radius, a fraction of the stator ring's.
+constexpr double PhaseCircleFraction = 0.55;
 // The smallest turn of a needle, and change of the current vector, worth a repaint.
 constexpr double VisibleDeg = 0.2;
 constexpr double VisibleCurrentFraction = 0.005;
@@ -22,6 +25,46 @@ const QColor CircleColour(0, 90, 200, 70);
 RotorDial::RotorDial(QWidget *parent) : QWidget(parent)
 {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    // The face covers the whole control: nothing behind it needs drawing.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void RotorDial::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
+        m_face = QPixmap();
+    QWidget::changeEvent(event);
+}
+
+const QPixmap &RotorDial::face()
+{
+    const qreal dpr = devicePixelRatioF();
+    if (!m_face.isNull() && m_face.deviceIndependentSize().toSize() == size() &&
+        m_face.devicePixelRatio() == dpr)
+        return m_face;
+    m_face = QPixmap(size() * dpr);
+    m_face.setDevicePixelRatio(dpr);
+    QPainter p(&m_face);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(rect(), palette().base());
+    const double side = std::min(width(), height());
+    const double r = side / 2 * (1 - MarginFraction);
+    p.translate(width() / 2.0, height() / 2.0);
+
+    // The stator ring, with a tick at each full step of a one-tooth motor.
+    p.setPen(QPen(palette().text().color(), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(0, 0), r, r);
+    for (int i = 0; i < 8; ++i) {
+        p.save();
+        p.rotate(i * 45.0);
+        p.drawLine(QPointF(0, -r), QPointF(0, -r * (i % 2 ? 0.95 : 0.9)));
+        p.restore();
+    }
+    // The phase circle.
+    p.setPen(QPen(CircleColour, 1, Qt::DashLine));
+    p.drawEllipse(QPointF(0, 0), r * PhaseCircleFraction, r * PhaseCircleFraction);
+    return m_face;
 }
 
 QSize RotorDial::sizeHint() const
@@ -55,28 +98,15 @@ void RotorDial::show(const physics::Sample &sample, int rotorTeeth, double circl
 void RotorDial::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
+    p.drawPixmap(0, 0, face());
     p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(rect(), palette().base());
     const double side = std::min(width(), height());
     const double r = side / 2 * (1 - MarginFraction);
     p.translate(width() / 2.0, height() / 2.0);
 
-    // The stator ring, with a tick at each full step of a one-tooth motor.
-    p.setPen(QPen(palette().text().color(), 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(QPointF(0, 0), r, r);
-    for (int i = 0; i < 8; ++i) {
-        p.save();
-        p.rotate(i * 45.0);
-        p.drawLine(QPointF(0, -r), QPointF(0, -r * (i % 2 ? 0.95 : 0.9)));
-        p.restore();
-    }
-
     // The current vector in the phase circle: phase A points up, phase B to the right
     // (electrical angles, clockwise as the rotor's).
-    const double circle = r * 0.55;
-    p.setPen(QPen(CircleColour, 1, Qt::DashLine));
-    p.drawEllipse(QPointF(0, 0), circle, circle);
+    const double circle = r * PhaseCircleFraction;
     const QPointF tip(m_sample.ib / m_circle * circle, -m_sample.ia / m_circle * circle);
     p.setPen(QPen(VectorColour, 3));
     p.drawLine(QPointF(0, 0), tip);

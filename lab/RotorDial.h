@@ -3,6 +3,7 @@
 
 #include "physics/StepperModel.h"
 
+#include <QPixmap>
 #include <QWidget>
 
 // The lab's rotor dial: the physical rotor (a needle, red end as in the demonstrations),
@@ -23,8 +24,14 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    // What never moves (the face, the stator ring, the phase circle), drawn once for the
+    // size, resolution and colours of the day: a frame draws only the needles and the vector.
+    const QPixmap &face();
+
+    QPixmap m_face;
     physics::Sample m_sample;
     int m_teeth = 1;
     double m_circle = 1;

@@ -11,7 +11,8 @@
 # (callgrind runs to first paint, 3), BENCH_CG_TICKS (ticks under callgrind, 200),
 # BENCH_TICKS (ticks for the period, 1000), BENCH_PULSE_RUNS (3), BENCH_MODEL_RUNS (runs of
 # the motor model's rows, 5), BENCH_MODEL_ONLY=1 (the motor model's rows alone, no window),
-# BENCH_OUT (the file).
+# BENCH_LAB_ONLY=1 (only the oscillator alone and with the motor lab open, interleaved,
+# BENCH_PULSE_RUNS pairs of BENCH_TICKS ticks), BENCH_OUT (the file).
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -24,6 +25,11 @@ pulse_runs="${BENCH_PULSE_RUNS:-3}"
 model_runs="${BENCH_MODEL_RUNS:-5}"
 window_rows=1
 [ "${BENCH_MODEL_ONLY:-0}" = 1 ] && window_rows=0
+cg_whos="app signals bare bare-opaque"
+pulse_whos="app signals lab bare-opaque"
+if [ "${BENCH_LAB_ONLY:-0}" = 1 ]; then
+  runs=0 cg_runs=0 model_runs=0 cg_whos="" pulse_whos="app lab"
+fi
 out="${BENCH_OUT:-$work/results.md}"
 
 # What the benchmark needs beyond the build tools: X DAMAGE headers for its watcher,
@@ -42,7 +48,8 @@ fi
 mkdir -p "$work"
 cmake -S "$root" -B "$work/app" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 if ((window_rows)); then
-  cmake --build "$work/app" -j2 --target stepmotor stepmotor-sim
+  # The lab is a module the program loads when it is first opened: built beside it.
+  cmake --build "$work/app" -j2 --target stepmotor steplab stepmotor-sim
   cmake -S "$root/bench" -B "$work/bench" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
   cmake --build "$work/bench" -j2
 else
@@ -133,7 +140,7 @@ open_signals="search --onlyvisible --classname stepmotor windowfocus key ctrl+g"
 # "lab" is the program with the motor lab open (Ctrl+L) and following the oscillator.
 open_lab="search --onlyvisible --classname stepmotor windowfocus key ctrl+l"
 echo "Instructions per pulse: $cg_ticks ticks under callgrind"
-for who in app signals bare bare-opaque; do
+for who in $cg_whos; do
   figure=instructions_per_pulse_k skip=10
   case $who in
     app) cmd=("$app" 4); then="xdotool sleep 8 key p"; tick='*Timer2Timer*' ;;
@@ -155,7 +162,7 @@ rm -rf "$work/cg"
 
 echo "Pulses: $pulse_runs interleaved runs of $ticks ticks"
 for i in $(seq "$pulse_runs"); do
-  for who in app signals lab bare-opaque; do
+  for who in $pulse_whos; do
     case $who in
       app) cmd=("$app" 4); then="xdotool sleep 4 key p" ;;
       signals) cmd=("$app" 4); then="xdotool sleep 4 key p sleep 1 $open_signals" ;;
@@ -172,9 +179,12 @@ for i in $(seq "$pulse_runs"); do
       # The lab open for all but the first second of the run (the main window's repaints
       # are the ones counted; the CPU time is the whole program's).
       record cpu_percent_lab_open app "$(value cpu_percent "$r")"
+      # Beyond the oscillator alone, pair by pair (the run just before).
+      record cpu_percent_lab_beyond_oscillator app "$(awk "BEGIN{print $(value cpu_percent "$r") - $app_cpu}")"
       continue
     fi
     record cpu_percent "$who" "$(value cpu_percent "$r")"
+    [ "$who" = app ] && app_cpu="$(value cpu_percent "$r")"
     record period_ms "$who" "$(value period_ms_fit "$r")"
     record period_median_ms "$who" "$(value period_ms_median "$r")"
     record drift_ms_per_1000_ticks "$who" "$(value drift_ms_per_1000 "$r")"

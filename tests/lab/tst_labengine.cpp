@@ -56,6 +56,9 @@ private slots:
     void badValuesRefused();
     void stallWithoutRamp_data();
     void stallWithoutRamp();
+    void quietOnlyAtRest_data();
+    void quietOnlyAtRest();
+    void restKeepsDemonstrationOnTime();
     void csvColumns();
     void simulatorCommand_data();
     void simulatorCommand();
@@ -426,6 +429,73 @@ void TestLabEngine::stallWithoutRamp()
             found = rate;
     }
     QVERIFY2(found > 0, "no rate where a ramp keeps the steps a start without one misses");
+}
+
+// Each row brings the motor into a state and says whether it is at rest with nothing to
+// come (the window then stops its frames).
+void TestLabEngine::quietOnlyAtRest_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<bool>("quiet");
+
+    QTest::newRow("at rest where the demonstration is") << QStringLiteral("set") << true;
+    QTest::newRow("a pulse waiting") << QStringLiteral("waiting") << false;
+    QTest::newRow("swinging after a pulse") << QStringLiteral("swinging") << false;
+    QTest::newRow("settled after a pulse") << QStringLiteral("settled") << true;
+    QTest::newRow("own pulses running") << QStringLiteral("running") << false;
+    QTest::newRow("own pulses ended, settled") << QStringLiteral("ended") << true;
+}
+
+void TestLabEngine::quietOnlyAtRest()
+{
+    QFETCH(QString, state);
+    QFETCH(bool, quiet);
+
+    LabEngine engine;
+    engine.demonstrationSet(Demo::Oscillator, 0, 0, 0.0);
+    double now = passClock(engine, 0.0, 0.1);
+    if (state == QLatin1String("waiting")) {
+        engine.demoPulse(0, 1, now);
+    } else if (state == QLatin1String("swinging") || state == QLatin1String("settled")) {
+        engine.demoPulse(0, 1, now);
+        now = passClock(engine, now, state == QLatin1String("swinging") ? 0.02 : 0.5);
+        QCOMPARE(engine.commandedSteps(), 1);
+    } else if (state == QLatin1String("running") || state == QLatin1String("ended")) {
+        engine.setSource(lab::Source::OwnPulses);
+        QVERIFY(engine.setStepRate(50).isEmpty());
+        QVERIFY(engine.setPulseCount(3).isEmpty());
+        engine.run();
+        engine.setClock(now);
+        now = passClock(engine, now, state == QLatin1String("running") ? 0.02 : 0.6);
+        QCOMPARE(engine.running(), state == QLatin1String("running"));
+    }
+    QCOMPARE(engine.quiet(), quiet);
+}
+
+// A rest longer than a frame may catch up with passes at once; the demonstration's next
+// pulse is then taken at its time, not after the rest again.
+void TestLabEngine::restKeepsDemonstrationOnTime()
+{
+    LabEngine engine;
+    engine.demonstrationSet(Demo::Oscillator, 0, 0, 0.0);
+    engine.demoPulse(0, 1, 0.0);
+    double now = passClock(engine, 0.0, 0.5);
+    QVERIFY(engine.quiet());
+    const double restedAt = engine.time();
+    const physics::Sample still = engine.latest();
+
+    now += 3.0;
+    engine.restUntil(now);
+    QCOMPARE(engine.time(), restedAt + 3.0);
+    // The traces hold the motor where it rested, up to now.
+    QCOMPARE(engine.trace().back().t, engine.time());
+    QCOMPARE(engine.trace().back().rotorDeg, still.rotorDeg);
+    QVERIFY(engine.quiet());
+
+    engine.demoPulse(0, 2, now);
+    now = passClock(engine, now, 0.02);
+    QCOMPARE(engine.waitingPulses(), 0);
+    QCOMPARE(engine.commandedSteps(), 2);
 }
 
 void TestLabEngine::csvColumns()

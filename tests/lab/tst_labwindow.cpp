@@ -106,6 +106,10 @@ private slots:
     void pullOutCancel();
     void helpContext();
     void framesOnlyWhileShown();
+    void plotsOnScreenAsDrawnAfresh_data();
+    void plotsOnScreenAsDrawnAfresh();
+    void framesRestWhileMotorRests_data();
+    void framesRestWhileMotorRests();
 
 private:
     std::unique_ptr<FormFixture> m_fixture;
@@ -594,6 +598,78 @@ void TestLabWindow::framesOnlyWhileShown()
     QCOMPARE(lab->engine().time(), before);
     lab->show();
     QCOMPARE(lab->engine().latest().commandedDeg, 45.0 * in(*m_form).RotorIndex);
+}
+
+void TestLabWindow::plotsOnScreenAsDrawnAfresh_data()
+{
+    QTest::addColumn<QSize>("resized"); // the plot area after its first drawing; empty: kept
+
+    QTest::newRow("as opened") << QSize();
+    QTest::newRow("wider") << QSize(900, 480);
+    QTest::newRow("narrower and lower") << QSize(400, 300);
+}
+
+// The plots keep what a frame does not change; the screen still shows what a drawing from
+// scratch gives, also after the area changed its size.
+void TestLabWindow::plotsOnScreenAsDrawnAfresh()
+{
+    QFETCH(QSize, resized);
+
+    chooseDemo(*m_form, Demo::Oscillator);
+    MotorLabWindow *lab = openLab(*m_form);
+    QVERIFY(QTest::qWaitForWindowExposed(lab));
+    runScript(*m_form, QStringLiteral("p p"));
+    for (int i = 0; i < 200; ++i)
+        lab->engine().step();
+    lab->refresh();
+    QWidget *area = lab->plots()->plotArea();
+    const QImage first = picture(area);
+    QCOMPARE(first, lab->plotsPicture());
+    if (resized.isValid())
+        area->resize(resized);
+    runScript(*m_form, QStringLiteral("p"));
+    for (int i = 0; i < 100; ++i)
+        lab->engine().step();
+    lab->refresh();
+    const QImage shown = picture(area);
+    QVERIFY(shown != first);
+    QCOMPARE(shown, lab->plotsPicture());
+}
+
+void TestLabWindow::framesRestWhileMotorRests_data()
+{
+    QTest::addColumn<Demo>("demo");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("steps");
+
+    QTest::newRow("oscillator pulse") << Demo::Oscillator << QStringLiteral("p") << 1;
+    QTest::newRow("translator pulse backward") << Demo::Translator << QStringLiteral("1 p") << -1;
+}
+
+// A motor at rest with nothing to come costs no frames; the demonstration's next pulse
+// starts them again, and they stop once the rotor has settled at its new step.
+void TestLabWindow::framesRestWhileMotorRests()
+{
+    QFETCH(Demo, demo);
+    QFETCH(QString, script);
+    QFETCH(int, steps);
+
+    chooseDemo(*m_form, demo);
+    labItem(*m_form)->trigger();
+    auto *lab = qobject_cast<MotorLabWindow *>(m_form->motorLabWindow());
+    QVERIFY(lab);
+    QVERIFY(lab->frameTimerActive());
+    QTRY_VERIFY_WITH_TIMEOUT(!lab->frameTimerActive(), 20000);
+    const double restingAt = lab->engine().latest().rotorDeg;
+
+    runScript(*m_form, script);
+    QVERIFY(lab->frameTimerActive());
+    QTRY_VERIFY_WITH_TIMEOUT(!lab->frameTimerActive(), 20000);
+    QCOMPARE(lab->engine().waitingPulses(), 0);
+    QCOMPARE(lab->engine().commandedSteps(), steps);
+    QVERIFY(lab->engine().latest().rotorDeg != restingAt);
+    // The readouts show where the rotor came to rest.
+    QCOMPARE(lab->findChild<QLineEdit *>(QStringLiteral("CommandedSteps"))->text(), QString::number(steps));
 }
 
 STEPMOTOR_QTEST_MAIN(TestLabWindow)
