@@ -42,27 +42,6 @@ QString shellWord(const QString &word)
     return QLatin1Char('\'') + quoted + QLatin1Char('\'');
 }
 
-double parameterOf(const physics::MotorParams &p, const std::string &name)
-{
-    if (name == "R")
-        return p.R;
-    if (name == "L")
-        return p.L;
-    if (name == "Kt")
-        return p.Kt;
-    if (name == "J")
-        return p.J;
-    if (name == "B")
-        return p.B;
-    if (name == "Tf")
-        return p.Tf;
-    if (name == "Td")
-        return p.Td;
-    if (name == "Nr")
-        return p.Nr;
-    return NAN;
-}
-
 } // namespace
 
 QByteArray tracesCsv(const std::deque<physics::Sample> &trace)
@@ -83,8 +62,8 @@ QString simulatorCommand(const LabEngine &engine, const QString &csvName)
                       QString::fromLatin1(physics::presetName(engine.preset()))};
     const physics::MotorParams preset = physics::presetParams(engine.preset());
     for (const std::string &name : physics::parameterNames()) {
-        const double v = parameterOf(engine.params(), name);
-        if (v != parameterOf(preset, name))
+        const double v = physics::parameter(engine.params(), name);
+        if (v != physics::parameter(preset, name))
             words << QStringLiteral("--set") << QString::fromStdString(name) + QLatin1Char('=') + arg(v);
     }
     const physics::DriveSettings &drive = engine.effectiveDrive();

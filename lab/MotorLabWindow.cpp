@@ -107,25 +107,6 @@ QString parameterUnit(const std::string &name)
     return QCoreApplication::translate("MotorLabWindow", "teeth");
 }
 
-double parameterValue(const physics::MotorParams &p, const std::string &name)
-{
-    if (name == "R")
-        return p.R;
-    if (name == "L")
-        return p.L;
-    if (name == "Kt")
-        return p.Kt;
-    if (name == "J")
-        return p.J;
-    if (name == "B")
-        return p.B;
-    if (name == "Tf")
-        return p.Tf;
-    if (name == "Td")
-        return p.Td;
-    return p.Nr;
-}
-
 QList<platform::FileType> plotFileTypes()
 {
     return {{QCoreApplication::translate("MotorLabWindow", "PNG picture (*.png)"), QStringLiteral("*.png")},
@@ -627,7 +608,7 @@ void MotorLabWindow::showSettings()
     m_preset->setCurrentIndex(m_preset->findData(static_cast<int>(m_engine.preset())));
     const std::vector<std::string> &names = physics::parameterNames();
     for (int i = 0; i < m_parameters.size() && i < static_cast<int>(names.size()); ++i)
-        m_parameters[i]->setValue(parameterValue(p, names[static_cast<std::size_t>(i)]));
+        m_parameters[i]->setValue(physics::parameter(p, names[static_cast<std::size_t>(i)]));
     const physics::DriveSettings &d = m_engine.drive();
     m_drive->setCurrentIndex(m_drive->findData(static_cast<int>(d.kind)));
     m_supply->setValue(d.supply);
@@ -874,17 +855,9 @@ void MotorLabWindow::savePlots()
     if (!answer.accepted || answer.fileName.isEmpty())
         return;
     settings.setValue(QLatin1String(PlotFileTypeKey), answer.fileTypeIndex);
-    QString fileName = answer.fileName;
-    QString suffix = QFileInfo(fileName).suffix().toLower();
-    if (suffix != QLatin1String("png") && suffix != QLatin1String("svg")) {
-        suffix = answer.fileTypeIndex == 1 ? QStringLiteral("svg") : QStringLiteral("png");
-        if (QFileInfo(fileName).suffix().isEmpty())
-            fileName += QLatin1Char('.') + suffix;
-    }
-    if (suffix == QLatin1String("svg"))
-        platform::writeDataFile(fileName, plotsSvg());
-    else
-        platform::writePngFile(fileName, plotsPicture(devicePixelRatioF()));
+    platform::writePngOrSvgFile(
+        answer.fileName, answer.fileTypeIndex, [this] { return plotsPicture(devicePixelRatioF()); },
+        [this] { return plotsSvg(); });
 }
 
 void MotorLabWindow::copyCommand()

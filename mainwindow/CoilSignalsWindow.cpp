@@ -13,7 +13,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QHelpEvent>
 #include <QMenuBar>
 #include <QMimeData>
@@ -202,20 +201,12 @@ void CoilSignalsWindow::saveAs()
         return;
     settings.setValue(QLatin1String(FileTypeKey), answer.fileTypeIndex);
 
-    // The name's own extension decides the format; a name without one gets the chosen type's.
-    QString fileName = answer.fileName;
-    QString suffix = QFileInfo(fileName).suffix().toLower();
-    if (suffix != QLatin1String("png") && suffix != QLatin1String("svg")) {
-        suffix = answer.fileTypeIndex == 1 ? QStringLiteral("svg") : QStringLiteral("png");
-        if (QFileInfo(fileName).suffix().isEmpty())
-            fileName += QLatin1Char('.') + suffix;
-    }
-    // The picture writer refuses what is no regular file and keeps the old file when the
-    // new one cannot be written whole; it throws the error to show.
-    if (suffix == QLatin1String("svg"))
-        platform::writeDataFile(fileName, svg());
-    else
-        platform::writePngFile(fileName, picture(devicePixelRatioF()));
+    // The name's own extension decides the format. The picture writer refuses what is no
+    // regular file and keeps the old file when the new one cannot be written whole; it
+    // throws the error to show.
+    platform::writePngOrSvgFile(
+        answer.fileName, answer.fileTypeIndex, [this] { return picture(devicePixelRatioF()); },
+        [this] { return svg(); });
 }
 
 void CoilSignalsWindow::copy()

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace physics {
 
@@ -170,6 +171,15 @@ std::string setParameter(MotorParams &params, std::string_view name, double valu
         return {};
     }
     return "unknown parameter '" + std::string(name) + "'";
+}
+
+double parameter(const MotorParams &params, std::string_view name)
+{
+    for (const Range &range : ParameterRanges) {
+        if (name == range.name)
+            return range.field ? params.*range.field : double(params.Nr);
+    }
+    return std::numeric_limits<double>::quiet_NaN();
 }
 
 ParameterCheck checkParameter(std::string_view name, double value)

@@ -42,6 +42,8 @@ const std::vector<std::string> &parameterNames();
 // Sets one parameter by name; returns an empty string on success, else why the value is
 // refused (unknown name, not finite, out of its range).
 std::string setParameter(MotorParams &params, std::string_view name, double value);
+// The value of one parameter by name; NaN for a name that is none of them.
+double parameter(const MotorParams &params, std::string_view name);
 // Why a value of a parameter is refused, for a caller that words the reason itself (the
 // tool, in the user's language): the fault and the range of the parameter.
 struct ParameterCheck {

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
 #include <QSaveFile>
@@ -61,6 +62,21 @@ void writePictureFile(const QString &fileName, const FileContent &content)
     // the temporary file.
     if (!file.commit())
         throw cannotWrite;
+}
+
+void writePngOrSvgFile(QString fileName, int fileTypeIndex, const std::function<QImage()> &png,
+                       const std::function<QByteArray()> &svg)
+{
+    QString suffix = QFileInfo(fileName).suffix().toLower();
+    if (suffix != QLatin1String("png") && suffix != QLatin1String("svg")) {
+        suffix = fileTypeIndex == 1 ? QStringLiteral("svg") : QStringLiteral("png");
+        if (QFileInfo(fileName).suffix().isEmpty())
+            fileName += QLatin1Char('.') + suffix;
+    }
+    if (suffix == QLatin1String("svg"))
+        writeDataFile(fileName, svg());
+    else
+        writePngFile(fileName, png());
 }
 
 void writePngFile(const QString &fileName, const QImage &picture)

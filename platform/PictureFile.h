@@ -33,6 +33,13 @@ void writePngFile(const QString &fileName, const QImage &picture);
 // `data` as it is (an SVG document), through writePictureFile.
 void writeDataFile(const QString &fileName, const QByteArray &data);
 
+// A picture saved as PNG or SVG where the save dialog put it: the name's own extension
+// (.png or .svg, in any case) decides the format; a name with neither gets the type chosen in
+// the dialog (`fileTypeIndex` 0 PNG, 1 SVG), its extension added when it has none. Only the
+// format chosen is drawn. Throws as writePictureFile does.
+void writePngOrSvgFile(QString fileName, int fileTypeIndex, const std::function<QImage()> &png,
+                       const std::function<QByteArray()> &svg);
+
 // The error text of a picture file that could not be created: "Cannot create file <name>".
 QString cannotCreateFileText(const QString &fileName);
 

@@ -77,6 +77,8 @@ void TestMotorParams::setByName()
     QCOMPARE(why.empty(), accepted);
     if (!accepted) {
         QVERIFY2(QString::fromStdString(why).contains(name), why.c_str());
+        if (fault == ParameterCheck::Unknown)
+            QVERIFY(std::isnan(parameter(params, name.toStdString())));
         QCOMPARE(params.R, before.R);
         QCOMPARE(params.Nr, before.Nr);
         return;
@@ -91,6 +93,8 @@ void TestMotorParams::setByName()
                        : name == QLatin1String("Td") ? params.Td
                                                      : double(params.Nr);
     QCOMPARE(now, value);
+    // Read back by name, it is the field that was set.
+    QCOMPARE(parameter(params, name.toStdString()), value);
 }
 
 void TestMotorParams::driveSettings_data()
