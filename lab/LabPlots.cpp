@@ -41,16 +41,16 @@ struct Trace {
     bool right; // on the right-hand scale
 };
 
-struct PlotSpec {
+struct PlotKind {
     const char *title;
     const char *leftUnit;
     const char *rightUnit; // empty: one scale
     std::vector<Trace> traces;
 };
 
-const std::vector<PlotSpec> &plotSpecs()
+const std::vector<PlotKind> &plotKinds()
 {
-    static const std::vector<PlotSpec> specs = {
+    static const std::vector<PlotKind> kinds = {
         {QT_TRANSLATE_NOOP("LabPlots", "Phase currents: i_A (red), i_B (blue), targets dashed"),
          "A",
          "",
@@ -69,7 +69,7 @@ const std::vector<PlotSpec> &plotSpecs()
          {{[](const physics::Sample &s) { return s.speedRpm; }, ColourSpeed, Qt::SolidLine, false},
           {[](const physics::Sample &s) { return s.torque; }, ColourTorque, Qt::SolidLine, true}}},
     };
-    return specs;
+    return kinds;
 }
 
 // A range a little larger than the values', never empty.
@@ -162,14 +162,14 @@ void LabPlots::paintBackground(QPainter &p, const QSize &size) const
     const QFontMetrics fm = p.fontMetrics();
     const std::vector<PlotPlace> places = plotPlaces(size);
     for (std::size_t i = 0; i < places.size(); ++i) {
-        const PlotSpec &spec = plotSpecs()[i];
+        const PlotKind &kind = plotKinds()[i];
         const QRect &cell = places[i].cell;
         const QRect &plot = places[i].plot;
         if (!drawable(plot))
             continue;
         p.setPen(Qt::black);
         p.drawText(QRect(cell.left(), cell.top(), cell.width(), TitleHeightPx), Qt::AlignCenter,
-                   LabPlots::tr(spec.title));
+                   LabPlots::tr(kind.title));
         p.setPen(GridColour);
         p.drawLine(plot.left(), plot.center().y(), plot.right(), plot.center().y());
         p.setPen(Qt::black);
@@ -177,10 +177,10 @@ void LabPlots::paintBackground(QPainter &p, const QSize &size) const
         p.drawRect(plot.adjusted(0, 0, -1, -1));
         const int textWidth = LeftMarginPx - 4;
         p.drawText(QRect(cell.left(), plot.center().y() - fm.height() / 2, textWidth, fm.height()),
-                   Qt::AlignRight | Qt::AlignVCenter, QString::fromUtf8(spec.leftUnit));
-        if (*spec.rightUnit)
+                   Qt::AlignRight | Qt::AlignVCenter, QString::fromUtf8(kind.leftUnit));
+        if (*kind.rightUnit)
             p.drawText(QRect(plot.right() + 4, plot.center().y() - fm.height() / 2, textWidth, fm.height()),
-                       Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(spec.rightUnit));
+                       Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(kind.rightUnit));
     }
 }
 
@@ -190,7 +190,7 @@ void LabPlots::paintData(QPainter &p, const QSize &size) const
     const double start = m_end - m_span;
     const std::vector<PlotPlace> places = plotPlaces(size);
     for (std::size_t i = 0; i < places.size(); ++i) {
-        const PlotSpec &spec = plotSpecs()[i];
+        const PlotKind &kind = plotKinds()[i];
         const QRect &cell = places[i].cell;
         const QRect &plot = places[i].plot;
         if (!drawable(plot))
@@ -198,7 +198,7 @@ void LabPlots::paintData(QPainter &p, const QSize &size) const
         double low[2] = {0, 0}, high[2] = {0, 0};
         bool any[2] = {false, false};
         for (const physics::Sample &s : m_shown) {
-            for (const Trace &t : spec.traces) {
+            for (const Trace &t : kind.traces) {
                 const double v = t.value(s);
                 const int side = t.right ? 1 : 0;
                 if (!any[side]) {
@@ -218,7 +218,7 @@ void LabPlots::paintData(QPainter &p, const QSize &size) const
                    Qt::AlignRight | Qt::AlignTop, label(high[0]));
         p.drawText(QRect(cell.left(), plot.bottom() - fm.height() + fm.descent(), textWidth, fm.height()),
                    Qt::AlignRight | Qt::AlignBottom, label(low[0]));
-        if (*spec.rightUnit) {
+        if (*kind.rightUnit) {
             const int x = plot.right() + 4;
             p.drawText(QRect(x, plot.top() - fm.ascent() / 2, textWidth, fm.height()),
                        Qt::AlignLeft | Qt::AlignTop, label(high[1]));
@@ -232,7 +232,7 @@ void LabPlots::paintData(QPainter &p, const QSize &size) const
         p.save();
         p.setClipRect(plot);
         const double xScale = (plot.width() - 1) / m_span;
-        for (const Trace &t : spec.traces) {
+        for (const Trace &t : kind.traces) {
             const int side = t.right ? 1 : 0;
             const double yScale = (plot.height() - 1) / (high[side] - low[side]);
             QPolygonF line;
@@ -258,11 +258,11 @@ void LabPlots::paintOnScreen(QPainter &p)
     const qreal dpr = m_area->devicePixelRatioF();
     if (m_background.isNull() || m_background.deviceIndependentSize().toSize() != size ||
         m_background.devicePixelRatio() != dpr || m_backgroundFont != m_area->font() ||
-        m_backgroundTitle != LabPlots::tr(plotSpecs().front().title)) {
+        m_backgroundTitle != LabPlots::tr(plotKinds().front().title)) {
         m_background = QPixmap(size * dpr);
         m_background.setDevicePixelRatio(dpr);
         m_backgroundFont = m_area->font();
-        m_backgroundTitle = LabPlots::tr(plotSpecs().front().title); // the language drawn
+        m_backgroundTitle = LabPlots::tr(plotKinds().front().title); // the language drawn
         QPainter painter(&m_background);
         painter.setFont(m_backgroundFont);
         paintBackground(painter, size);
