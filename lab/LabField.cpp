@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lab/LabField.h"
 
+#include "core/LocalNumber.h"
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 
 #include <cmath>
 
@@ -43,7 +44,7 @@ LabField::LabField(const QString &name, const QString &unit, Accept accept, QWid
 void LabField::setValue(double value)
 {
     m_value = value;
-    m_edit->setText(QString::number(value, 'g', ShownDigits));
+    m_edit->setText(stepcore::localNumber(value, 'g', ShownDigits));
 }
 
 QString LabField::noteText() const
@@ -59,12 +60,10 @@ void LabField::commit()
 void LabField::offer(const QString &text)
 {
     const QString typed = text.trimmed();
-    bool ok = false;
-    double v = typed.toDouble(&ok);
-    if (!ok)
-        v = QLocale().toDouble(typed, &ok);
+    const std::optional<double> read = stepcore::readLocalNumber(typed);
+    const double v = read.value_or(0);
     QString reason;
-    if (!ok || !std::isfinite(v))
+    if (!read)
         reason = tr("“%1” is not a number").arg(typed);
     else if (v == m_value) {
         m_note->hide();

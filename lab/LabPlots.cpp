@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lab/LabPlots.h"
 
+#include "core/LocalNumber.h"
+
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -88,7 +90,7 @@ void widen(double &low, double &high)
 
 QString label(double v)
 {
-    return QString::number(v, 'g', 4);
+    return stepcore::localNumber(v, 'g', 4);
 }
 
 } // namespace
@@ -288,15 +290,11 @@ QString LabPlots::cursorText() const
     const physics::Sample &s = at == m_shown.end() ? m_shown.back() : *at;
     return tr("t = %1 ms: i_A %2 A (target %3), i_B %4 A (target %5), commanded %6°, rotor %7°, "
               "speed %8 rpm, torque %9 N·m")
-        .arg(s.t * MsPerS, 0, 'f', 3)
-        .arg(s.ia, 0, 'f', 3)
-        .arg(s.iaTarget, 0, 'f', 3)
-        .arg(s.ib, 0, 'f', 3)
-        .arg(s.ibTarget, 0, 'f', 3)
-        .arg(s.commandedDeg, 0, 'f', 2)
-        .arg(s.rotorDeg, 0, 'f', 2)
-        .arg(s.speedRpm, 0, 'f', 1)
-        .arg(s.torque, 0, 'f', 4);
+        .arg(stepcore::localNumber(s.t * MsPerS, 'f', 3), stepcore::localNumber(s.ia, 'f', 3),
+             stepcore::localNumber(s.iaTarget, 'f', 3), stepcore::localNumber(s.ib, 'f', 3),
+             stepcore::localNumber(s.ibTarget, 'f', 3), stepcore::localNumber(s.commandedDeg, 'f', 2),
+             stepcore::localNumber(s.rotorDeg, 'f', 2), stepcore::localNumber(s.speedRpm, 'f', 1),
+             stepcore::localNumber(s.torque, 'f', 4));
 }
 
 void LabPlots::readCursor()

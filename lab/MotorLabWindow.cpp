@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lab/MotorLabWindow.h"
 
+#include "core/LocalNumber.h"
 #include "lab/LabExport.h"
 #include "lab/LabField.h"
 #include "lab/LabPlots.h"
@@ -772,7 +773,7 @@ void MotorLabWindow::refresh()
         m_plots->showTraces(m_engine.trace(), m_engine.time(), m_engine.traceSpan());
         m_plotClock.restart();
         setReadout(m_commanded, QString::number(static_cast<qlonglong>(m_engine.commandedSteps())));
-        setReadout(m_position, QString::number(m_engine.rotorSteps(), 'f', 2));
+        setReadout(m_position, stepcore::localNumber(m_engine.rotorSteps(), 'f', 2));
         const int missed = m_engine.missedSteps();
         setReadout(m_missed, QString::number(missed));
         if ((missed != 0) != m_missedShown) {
@@ -782,8 +783,8 @@ void MotorLabWindow::refresh()
                                         ? QStringLiteral("color: #c00000; font-weight: bold; font-size: 150%")
                                         : QString());
         }
-        setReadout(m_speed, QString::number(s.speedRpm, 'f', 1));
-        setReadout(m_peak, QString::number(m_engine.peakCurrent(), 'f', 3));
+        setReadout(m_speed, stepcore::localNumber(s.speedRpm, 'f', 1));
+        setReadout(m_peak, stepcore::localNumber(m_engine.peakCurrent(), 'f', 3));
     }
     // The button says what a press does; a click has already toggled its check.
     const QString runText = m_engine.running() ? tr("&Stop") : tr("R&un");
@@ -806,10 +807,10 @@ void MotorLabWindow::updateDescription()
     const int missed = m_engine.missedSteps();
     const QString missedText =
         missed == 0 ? tr("no missed steps") : tr("%n missed steps", nullptr, std::abs(missed));
-    const QString text = tr("Rotor at %1 degrees, commanded %2 degrees, %3")
-                             .arg(s.rotorDeg, 0, 'f', 1)
-                             .arg(s.commandedDeg, 0, 'f', 1)
-                             .arg(missedText);
+    const QString text =
+        tr("Rotor at %1 degrees, commanded %2 degrees, %3")
+            .arg(stepcore::localNumber(s.rotorDeg, 'f', 1), stepcore::localNumber(s.commandedDeg, 'f', 1))
+            .arg(missedText);
     m_dial->setAccessibleDescription(text);
     m_plots->setAccessibleDescription(text);
 }

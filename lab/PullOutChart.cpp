@@ -49,6 +49,9 @@ PullOutChart::PullOutChart(QWidget *parent) : QWidget(parent)
     m_chart->setTitle(tr("Pull-out torque"));
     m_chart->legend()->hide();
     m_chart->setMargins(QMargins(2, 2, 2, 2));
+    // The axes' numbers in the user's language, as every other number of the lab.
+    m_chart->setLocale(QLocale());
+    m_chart->setLocalizeNumbers(true);
     m_curve = new QLineSeries(m_chart);
     m_curve->setName(tr("pull-out torque"));
     m_point = new QScatterSeries(m_chart);

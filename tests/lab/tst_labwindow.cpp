@@ -94,6 +94,8 @@ private slots:
     void fieldRefusesBadValues();
     void refusalInUsersLanguage_data();
     void refusalInUsersLanguage();
+    void numbersInUsersLanguage_data();
+    void numbersInUsersLanguage();
     void typedValueReachesModel();
     void runButtonSaysWhatItDoes();
     void accessibleNames();
@@ -348,6 +350,60 @@ void TestLabWindow::refusalInUsersLanguage()
     QVERIFY(f);
     f->offer(text);
     QCOMPARE(f->noteText(), note);
+}
+
+void TestLabWindow::numbersInUsersLanguage_data()
+{
+    QTest::addColumn<QLocale::Language>("language");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("supply"); // 0: refused
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("English point") << QLocale::English << "12.5" << 12.5 << "12.5";
+    QTest::newRow("English comma refused") << QLocale::English << "12,5" << 0.0 << "";
+    QTest::newRow("Dutch comma") << QLocale::Dutch << "12,5" << 12.5 << "12,5";
+    QTest::newRow("Dutch point") << QLocale::Dutch << "12.5" << 12.5 << "12,5";
+    QTest::newRow("German comma") << QLocale::German << "7,25" << 7.25 << "7,25";
+    QTest::newRow("German groups refused") << QLocale::German << "1.000,5" << 0.0 << "";
+}
+
+// A number is shown with the language's decimal sign, in the fields and the readouts, and
+// read in the language's form or with a point; a group separator is never taken as a
+// decimal sign.
+void TestLabWindow::numbersInUsersLanguage()
+{
+    QFETCH(QLocale::Language, language);
+    QFETCH(QString, typed);
+    QFETCH(double, supply);
+    QFETCH(QString, shown);
+
+    QVERIFY(platform::useLanguage(language));
+    MotorLabWindow *lab = openLab(*m_form);
+    auto *f = lab->findChild<LabField *>(QStringLiteral("SupplyVoltage"));
+    QVERIFY(f);
+    const double before = lab->engine().drive().supply;
+    f->offer(typed);
+    if (supply == 0) {
+        QVERIFY(!f->noteText().isEmpty());
+        QCOMPARE(lab->engine().drive().supply, before);
+    } else {
+        QVERIFY2(f->noteText().isEmpty(), qPrintable(f->noteText()));
+        QCOMPARE(lab->engine().drive().supply, supply);
+        QCOMPARE(f->edit()->text(), shown);
+    }
+
+    // The readouts, once the model has moved: their fractions show the language's sign.
+    runScript(*m_form, QStringLiteral("1"));
+    for (int ms = 0; ms < 10; ++ms)
+        lab->engine().step();
+    lab->refresh();
+    const QChar sign = QLocale().decimalPoint().at(0);
+    for (const char *name : {"RotorPosition", "PeakCurrent"}) {
+        auto *readout = lab->findChild<QLineEdit *>(QLatin1String(name));
+        QVERIFY2(readout, name);
+        QVERIFY2(readout->text().contains(sign),
+                 qPrintable(QLatin1String(name) + QLatin1String(": ") + readout->text()));
+    }
 }
 
 void TestLabWindow::typedValueReachesModel()
