@@ -12,7 +12,8 @@
 # BENCH_TICKS (ticks for the period, 1000), BENCH_PULSE_RUNS (3), BENCH_MODEL_RUNS (runs of
 # the motor model's rows, 5), BENCH_MODEL_ONLY=1 (the motor model's rows alone, no window),
 # BENCH_LAB_ONLY=1 (only the oscillator alone and with the motor lab open, interleaved,
-# BENCH_PULSE_RUNS pairs of BENCH_TICKS ticks), BENCH_OUT (the file).
+# BENCH_PULSE_RUNS pairs of BENCH_TICKS ticks), BENCH_CG_WHOS (the programs counted per
+# pulse under callgrind: app signals lab-closed bare bare-opaque), BENCH_OUT (the file).
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -25,7 +26,7 @@ pulse_runs="${BENCH_PULSE_RUNS:-3}"
 model_runs="${BENCH_MODEL_RUNS:-5}"
 window_rows=1
 [ "${BENCH_MODEL_ONLY:-0}" = 1 ] && window_rows=0
-cg_whos="app signals bare bare-opaque"
+cg_whos="${BENCH_CG_WHOS:-app signals lab-closed bare bare-opaque}"
 pulse_whos="app signals lab bare-opaque"
 if [ "${BENCH_LAB_ONLY:-0}" = 1 ]; then
   runs=0 cg_runs=0 model_runs=0 cg_whos="" pulse_whos="app lab"
@@ -137,8 +138,11 @@ done
 # active, and a shortcut works only once it is given the keyboard); its figures leave out
 # the ticks before the window opened and its first drawing.
 open_signals="search --onlyvisible --classname stepmotor windowfocus key ctrl+g"
-# "lab" is the program with the motor lab open (Ctrl+L) and following the oscillator.
+# "lab" is the program with the motor lab open (Ctrl+L) and following the oscillator;
+# "lab-closed" opened it and closed it again (Ctrl+W in the lab): its figures hold the
+# last quarter of the ticks, long after the closing, where a closed lab costs nothing.
 open_lab="search --onlyvisible --classname stepmotor windowfocus key ctrl+l"
+close_lab="search --onlyvisible --name ^Motor.Lab$ windowfocus key ctrl+w"
 echo "Instructions per pulse: $cg_ticks ticks under callgrind"
 for who in $cg_whos; do
   figure=instructions_per_pulse_k skip=10
@@ -146,6 +150,8 @@ for who in $cg_whos; do
     app) cmd=("$app" 4); then="xdotool sleep 8 key p"; tick='*Timer2Timer*' ;;
     signals) cmd=("$app" 4); then="xdotool sleep 8 key p sleep 2 $open_signals"; tick='*Timer2Timer*'
       figure=instructions_per_pulse_signals_open_k skip=$((cg_ticks / 2)) ;;
+    lab-closed) cmd=("$app" 4); then="xdotool sleep 8 key p sleep 2 $open_lab sleep 8 $close_lab"
+      tick='*Timer2Timer*' figure=instructions_per_pulse_lab_closed_k skip=$((cg_ticks * 3 / 4)) ;;
     bare) cmd=("$bare" pulse); then="true"; tick='*Picture::tick*' ;;
     bare-opaque) cmd=("$bare" pulse opaque); then="true"; tick='*Picture::tick*' ;;
   esac
@@ -154,7 +160,20 @@ for who in $cg_whos; do
     --callgrind-out-file="$work/cg/out" "--dump-before=$tick" "${cmd[@]}" >/dev/null 2>&1 || true
   # Each dump holds what ran between two ticks: the tick, its repaint, the idle loop.
   # Leave out the first ones (start-up, the switch, settling).
-  for f in $(ls "$work"/cg/out.* | sort -t. -k2 -n | tail -n +$((skip + 2))); do
+  counted="$(ls "$work"/cg/out.* | sort -t. -k2 -n | tail -n +$((skip + 2)))"
+  if [ "$who" = lab-closed ]; then
+    # The lab's window was built, and drew nothing in the ticks counted.
+    if ! grep -q 'MotorLabWindow::MotorLabWindow' "$work"/cg/out.*; then
+      echo "lab-closed: the lab was never opened; no figure" >&2
+      continue
+    fi
+    # shellcheck disable=SC2086
+    if grep -q 'MotorLabWindow::frame' $counted; then
+      echo "lab-closed: the lab still drew frames after closing; no figure" >&2
+      continue
+    fi
+  fi
+  for f in $counted; do
     record "$figure" app "$(awk "BEGIN{print $(irtotal "$f")/1e3}")"
   done
 done
@@ -213,7 +232,7 @@ lines = [f"Machine: {cpu}, {os.cpu_count()} cores, {platform.platform()}; "
 for fig, by in rows.items():
     app, bare, opq = by.get("app", []), by.get("bare", []), by.get("bare-opaque", [])
     if fig.startswith(("instructions_per_pulse", "cpu_percent")):
-        base = rows.get(fig.replace("_signals_open", "").replace("_lab_open", ""), {}).get("bare-opaque", []) or bare
+        base = rows.get(fig.replace("_signals_open", "").replace("_lab_open", "").replace("_lab_closed", ""), {}).get("bare-opaque", []) or bare
     else:
         base = bare
     if fig.startswith("rss"):
