@@ -265,7 +265,7 @@ void TStepperMotorForm::FormCreate(QObject *)
     Pictures.reserve(stepcore::PictureCount);
     for (int i = 0; i < stepcore::PictureCount; ++i) {
         const QString name = stepcore::pictureName(i);
-        const QImage image = pictureLoader() ? pictureLoader()(name) : stepres::loadPicture(name);
+        const QImage image = pictureLoader() ? pictureLoader()(name) : stepres::loadTranslatedPicture(name);
         if (image.isNull())
             throw platform::AppError(tr("Resource %1 not found").arg(name));
         Pictures.push_back(image);

@@ -139,7 +139,8 @@ public:
     static void setExplanationReader(FileReader reader);
 
     // The seam through which the picture set is loaded by name; tests replace it to
-    // make a picture missing. An empty loader restores the pictures stored with the program.
+    // make a picture missing. An empty loader restores the pictures stored with the program,
+    // with their captions in the language it speaks (the default locale's).
     using PictureLoader = std::function<QImage(const QString &name)>;
     static void setPictureLoader(PictureLoader loader);
 

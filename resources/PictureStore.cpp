@@ -16,6 +16,9 @@ namespace stepres {
 
 namespace {
 
+// Between a picture's name and the language it is drawn in.
+constexpr QLatin1Char VariantMark('@');
+
 // Every stored picture, looked up by its case-folded name; built once, on first use.
 // The images share the embedded pixels, read-only; only an image whose pixels are not
 // aligned for QImage is copied.
@@ -47,7 +50,8 @@ struct Store {
             if (reinterpret_cast<quintptr>(bits) % alignof(quint32) != 0)
                 image = image.copy();
             const QString name = QString::fromLatin1(e.name);
-            names.push_back(name);
+            if (!name.contains(VariantMark))
+                names.push_back(name);
             byName.insert(name.toCaseFolded(), image);
         }
     }
@@ -70,6 +74,14 @@ QStringList pictureNames()
 QImage loadPicture(const QString &name)
 {
     return store().byName.value(name.toCaseFolded());
+}
+
+QImage loadTranslatedPicture(const QString &name, const QLocale &locale)
+{
+    const QHash<QString, QImage> &byName = store().byName;
+    const QString variant = name + VariantMark + QLocale::languageToCode(locale.language());
+    const auto found = byName.constFind(variant.toCaseFolded());
+    return found != byName.constEnd() ? found.value() : byName.value(name.toCaseFolded());
 }
 
 } // namespace stepres

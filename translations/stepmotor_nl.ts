@@ -547,6 +547,34 @@
     </message>
 </context>
 <context>
+    <name>Pictures</name>
+    <message>
+        <source>Switches</source>
+        <extracomment>Under the switches in the circuit picture: at most 20 letters of the picture font (A-Z, a-z without g, j, q, y; no accents). The build checks that it fits.</extracomment>
+        <translation>Schakelaars</translation>
+    </message>
+    <message>
+        <source>Translator Module</source>
+        <extracomment>On the translator in the circuit picture: at most 21 letters of the picture font (A-Z, a-z without g, j, q, y; no accents). The build checks that it fits.</extracomment>
+        <translation>Translatormodule</translation>
+    </message>
+    <message>
+        <source>Pulse</source>
+        <extracomment>The translator&apos;s pulse input, beside the push button in the circuit picture: at most 10 letters of the picture font (A-Z, a-z without g, j, q, y; no accents).</extracomment>
+        <translation>Puls</translation>
+    </message>
+    <message>
+        <source>Indexer</source>
+        <extracomment>On the indexer in the circuit picture: at most 10 letters of the picture font (A-Z, a-z without g, j, q, y; no accents).</extracomment>
+        <translation>Indexer</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <extracomment>The indexer&apos;s start button in the circuit picture: at most 13 letters of the picture font (A-Z, a-z without g, j, q, y; no accents).</extracomment>
+        <translation>Start</translation>
+    </message>
+</context>
+<context>
     <name>PullOutChart</name>
     <message>
         <source>Pull-out torque</source>

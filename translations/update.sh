@@ -1,9 +1,9 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Brings the translation files (translations/stepmotor_*.ts) up to date with the texts of
-# the program's sources: new texts are added unfinished, texts no longer in the sources
-# are dropped. With --check, changes nothing and fails, naming the files, when a file is
-# not up to date.
+# the program's sources, the pictures' captions (resources/picgen) among them: new texts
+# are added unfinished, texts no longer in the sources are dropped. With --check, changes
+# nothing and fails, naming the files, when a file is not up to date.
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
 lupdate=${LUPDATE:-/usr/lib/qt6/bin/lupdate}
@@ -11,7 +11,7 @@ lupdate=${LUPDATE:-/usr/lib/qt6/bin/lupdate}
 cd "$top"
 
 folders=""
-for folder in app about core mainwindow platform physics lab sim; do
+for folder in app about core mainwindow platform physics lab sim resources/picgen; do
   [ -d "$folder" ] && folders="$folders $folder"
 done
 

@@ -105,6 +105,15 @@ int textWidth(const QString &text, const TextStyle &style)
     return text.isEmpty() ? 0 : w - style.spacing;
 }
 
+QString missingLetters(const QString &text)
+{
+    QString missing;
+    for (QChar c : text)
+        if (!glyphFor(c) && !missing.contains(c))
+            missing += c;
+    return missing;
+}
+
 void drawText(Canvas &canvas, int x, int y, const QString &text, const TextStyle &style, QRgb colour)
 {
     for (QChar c : text) {

@@ -21,6 +21,10 @@ struct TextStyle {
 // Width in pixels that drawText would cover.
 int textWidth(const QString &text, const TextStyle &style);
 
+// The letters of text the font has no glyph for (drawText leaves a gap for them), each
+// once; empty when it can draw them all.
+QString missingLetters(const QString &text);
+
 // Draws text with the top of its capitals at row y and its left edge at x.
 void drawText(Canvas &canvas, int x, int y, const QString &text, const TextStyle &style,
               QRgb colour = colour::Black);

@@ -5,6 +5,7 @@
 
 #include "BitmapFont.h"
 #include "Canvas.h"
+#include "Captions.h"
 #include "core/PictureNames.h"
 
 #include <cstdlib>
@@ -17,6 +18,33 @@ namespace {
 
 const TextStyle Bold10{10, 1, true, 1};
 const TextStyle Bold8{8, 1, true, 1};
+
+// The descriptive words of the pictures, each in the room its English design leaves it. The
+// translators' notes give the room in letters of the bitmap font (spaces are narrower).
+// "Switches" under the row of switches, as wide as the rail above it.
+//: Under the switches in the circuit picture: at most 20 letters of the picture font (A-Z,
+//: a-z without g, j, q, y; no accents). The build checks that it fits.
+const Caption SwitchesCaption{QT_TRANSLATE_NOOP("Pictures", "Switches"), QRect(67, 103, 219, 10),
+                              Qt::AlignHCenter, TextStyle{10, 1, true, 5}};
+// The translator's name on the left of its top line, its pulse input on the right, with a
+// gap between them.
+//: On the translator in the circuit picture: at most 21 letters of the picture font (A-Z,
+//: a-z without g, j, q, y; no accents). The build checks that it fits.
+const Caption TranslatorCaption{QT_TRANSLATE_NOOP("Pictures", "Translator Module"), QRect(52, 29, 148, 10),
+                                Qt::AlignLeft, Bold10};
+//: The translator's pulse input, beside the push button in the circuit picture: at most 10
+//: letters of the picture font (A-Z, a-z without g, j, q, y; no accents).
+const Caption PulseCaption{QT_TRANSLATE_NOOP("Pictures", "Pulse"), QRect(208, 29, 71, 10), Qt::AlignRight,
+                           Bold10};
+// The indexer's name above the distance switch (x 91 on), its Start below the counter.
+//: On the indexer in the circuit picture: at most 10 letters of the picture font (A-Z, a-z
+//: without g, j, q, y; no accents).
+const Caption IndexerCaption{QT_TRANSLATE_NOOP("Pictures", "Indexer"), QRect(18, 11, 70, 10), Qt::AlignLeft,
+                             Bold10};
+//: The indexer's start button in the circuit picture: at most 13 letters of the picture font
+//: (A-Z, a-z without g, j, q, y; no accents).
+const Caption StartCaption{QT_TRANSLATE_NOOP("Pictures", "Start"), QRect(25, 51, 91, 10), Qt::AlignHCenter,
+                           Bold10};
 
 // ---------------------------------------------------------------- rotor
 
@@ -277,7 +305,7 @@ QImage bipDrive()
     return c.image();
 }
 
-QImage switchRow()
+QImage switchRow(Captions &captions)
 {
     Canvas c(300, 150);
     const int wires[4] = {72, 133, 193, 254};
@@ -291,20 +319,19 @@ QImage switchRow()
         c.dot(stubs[i], 59);
         drawTextCentred(c, stubs[i], 76, QString::fromLatin1(numbers[i]), TextStyle{11, 1, true, 1});
     }
-    drawText(c, 135, 103, QStringLiteral("Switches"), TextStyle{10, 1, true, 5});
+    captions.draw(c, SwitchesCaption);
     return c.image();
 }
 
-QImage translator()
+QImage translator(Captions &captions)
 {
     Canvas c(360, 148);
     for (int x : {72, 133, 193, 254})
         c.vline(x, 0, 13, Black);
     c.fill(46, 13, 281, 72, Silver);
     c.frame(46, 13, 281, 72, Black);
-    drawText(c, 52, 29, QStringLiteral("Translator Module"), Bold10);
-    const QString pulse = QStringLiteral("Pulse");
-    drawText(c, 278 - textWidth(pulse, Bold10) + 1, 29, pulse, Bold10);
+    captions.draw(c, TranslatorCaption);
+    captions.draw(c, PulseCaption);
     drawText(c, 49, 61, QStringLiteral("FULL / HALF"), Bold8);
     drawTextCentred(c, 132, 61, QStringLiteral("DIR"), Bold8);
     c.vline(72, 72, 91, Black);   // step-mode input
@@ -334,14 +361,14 @@ QImage oscillator()
     return c.image();
 }
 
-QImage indexer()
+QImage indexer(Captions &captions)
 {
     Canvas c(140, 140);
     c.hline(0, 5, 29, Black);
     c.fill(5, 5, 118, 64, Silver);
     c.frame(5, 5, 118, 64, Black);
-    drawText(c, 18, 11, QStringLiteral("Indexer"), Bold10);
-    drawTextCentred(c, 70, 51, QStringLiteral("Start"), Bold10);
+    captions.draw(c, IndexerCaption);
+    captions.draw(c, StartCaption);
     c.vline(77, 64, 83, Black);
     c.vline(77, 108, 126, Black);
     c.hline(0, 77, 126, Black);
@@ -350,7 +377,7 @@ QImage indexer()
 
 } // namespace
 
-std::vector<NamedPicture> pictureSet()
+std::vector<NamedPicture> pictureSet(Captions &captions)
 {
     using namespace stepcore;
     std::vector<NamedPicture> set;
@@ -360,15 +387,15 @@ std::vector<NamedPicture> pictureSet()
     set.emplace_back(pictureName(PicLampOff), lamp(Black));
     set.emplace_back(pictureName(PicSwitchOff), toggleSwitch(false));
     set.emplace_back(pictureName(PicSwitchOn), toggleSwitch(true));
-    set.emplace_back(pictureName(PicTranslator), translator());
-    set.emplace_back(pictureName(PicSwitches), switchRow());
+    set.emplace_back(pictureName(PicTranslator), translator(captions));
+    set.emplace_back(pictureName(PicSwitches), switchRow(captions));
     set.emplace_back(pictureName(PicTestLamp), testLamp());
     set.emplace_back(pictureName(PicWegLamp), allWhite());
     set.emplace_back(pictureName(PicPbOpen), pushButton(false));
     set.emplace_back(pictureName(PicPbClosed), pushButton(true));
     set.emplace_back(pictureName(PicOscillator), oscillator());
     set.emplace_back(pictureName(PicOscEmpty), allWhite());
-    set.emplace_back(pictureName(PicIndexer), indexer());
+    set.emplace_back(pictureName(PicIndexer), indexer(captions));
     set.emplace_back(pictureName(PicIdxEmpty), allWhite());
     set.emplace_back(pictureName(PicUniDrive), uniDrive());
     set.emplace_back(pictureName(PicBipDrive), bipDrive());

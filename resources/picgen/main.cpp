@@ -2,7 +2,13 @@
 // picgen: draws every picture of the program, writes each as a PNG file and all of
 // them as one pack of raw pixels that the program embeds.
 //
-//   picgen <land mask file> <output folder> <pack file>
+//   picgen <land mask file> <output folder> <pack file> [<translation file>...]
+//
+// A picture whose captions read otherwise in the language of a translation file
+// (translations/stepmotor_<language>.ts) is drawn again in that language, and stored and
+// written beside it as "<name>@<language>" ("Translator@de").
+#include "Captions.h"
+#include "PictureTexts.h"
 #include "Pictures.h"
 #include "core/PictureNames.h"
 #include "resources/PicturePack.h"
@@ -56,8 +62,9 @@ bool writePack(const std::vector<picgen::NamedPicture> &all, const QString &path
 
 int main(int argc, char **argv)
 {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: picgen <landmask.txt> <output folder> <pack file>\n");
+    if (argc < 4) {
+        std::fprintf(stderr,
+                     "usage: picgen <landmask.txt> <output folder> <pack file> [<translation file>...]\n");
         return 2;
     }
     QFile maskFile(QString::fromLocal8Bit(argv[1]));
@@ -87,9 +94,12 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "picgen: cannot create %s\n", argv[2]);
         return 1;
     }
-    std::vector<picgen::NamedPicture> all = picgen::pictureSet();
+    picgen::Captions english;
+    std::vector<picgen::NamedPicture> all = picgen::pictureSet(english);
+    const std::size_t setSize = all.size();
     for (auto &p : picgen::otherPictures(mask))
         all.push_back(std::move(p));
+    QStringList errors = english.errors();
 
     // The pictures drawn must be the list of stored pictures, name for name.
     const QStringList listed = stepcore::storedPictureNames();
@@ -99,6 +109,29 @@ int main(int argc, char **argv)
     if (drawn != listed) {
         std::fprintf(stderr, "picgen: the pictures drawn (%s) are not the list (%s)\n",
                      qPrintable(drawn.join(QLatin1Char(' '))), qPrintable(listed.join(QLatin1Char(' '))));
+        return 1;
+    }
+
+    // The variants, after the pictures of the list.
+    for (int i = 4; i < argc; ++i) {
+        picgen::PictureTexts texts;
+        QString error;
+        if (!picgen::readPictureTexts(QString::fromLocal8Bit(argv[i]), &texts, &error)) {
+            std::fprintf(stderr, "picgen: %s\n", qPrintable(error));
+            return 1;
+        }
+        picgen::Captions captions(texts.language, texts.translations);
+        const std::vector<picgen::NamedPicture> set = picgen::pictureSet(captions);
+        errors += captions.errors();
+        for (std::size_t k = 0; k < setSize; ++k)
+            if (set[k].second != all[k].second)
+                all.emplace_back(set[k].first + QLatin1Char('@') + texts.language, set[k].second);
+    }
+    if (!errors.isEmpty()) {
+        std::fprintf(
+            stderr,
+            "picgen: captions that do not fit their place in the picture, or that the font cannot draw:\n  %s\n",
+            qPrintable(errors.join(QStringLiteral("\n  "))));
         return 1;
     }
 

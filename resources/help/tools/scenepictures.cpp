@@ -5,15 +5,18 @@
 // start position. Every picture is taken from the generated picture set; nothing is drawn
 // anew.
 //
-//     scenepictures <picture folder> <output folder>
+//     scenepictures <picture folder> <output folder> [<language>]
 //
-// writes <help topic>.png for each row of the scene table (uniswitches.png, ...).
+// writes <help topic>.png for each row of the scene table (uniswitches.png, ...). With a
+// language (its ISO 639 code, "de"), a picture drawn in that language ("Translator@de.png")
+// is taken where there is one, so that the help of that language shows its captions.
 
 #include "core/Design.h"
 #include "core/PictureNames.h"
 #include "core/Scenes.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 
@@ -21,9 +24,12 @@
 
 namespace {
 
-QImage loadPicture(const QDir &folder, int index)
+QImage loadPicture(const QDir &folder, const QString &language, int index)
 {
-    const QString path = folder.filePath(stepcore::pictureName(index) + QStringLiteral(".png"));
+    const QString name = stepcore::pictureName(index);
+    QString path = folder.filePath(name + QLatin1Char('@') + language + QStringLiteral(".png"));
+    if (language.isEmpty() || !QFileInfo::exists(path))
+        path = folder.filePath(name + QStringLiteral(".png"));
     QImage picture(path);
     if (picture.isNull())
         std::fprintf(stderr, "scenepictures: cannot read %s\n", qPrintable(path));
@@ -46,12 +52,13 @@ QImage seeThrough(QImage picture)
 
 int main(int argc, char **argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: scenepictures <picture folder> <output folder>\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: scenepictures <picture folder> <output folder> [<language>]\n");
         return 2;
     }
     const QDir pictures(QString::fromLocal8Bit(argv[1]));
     QDir output(QString::fromLocal8Bit(argv[2]));
+    const QString language = argc == 4 ? QString::fromLocal8Bit(argv[3]) : QString();
     if (!output.mkpath(QStringLiteral(".")))
         return 1;
 
@@ -61,19 +68,19 @@ int main(int argc, char **argv)
         surface.fill(Qt::white);
         QPainter painter(&surface);
         for (const stepcore::SurfaceDraw &draw : scene.surface) {
-            const QImage picture = loadPicture(pictures, draw.picture);
+            const QImage picture = loadPicture(pictures, language, draw.picture);
             if (picture.isNull())
                 return 1;
             painter.drawImage(draw.x, draw.y, picture);
         }
         for (const stepcore::BoxSetup &box : scene.boxes) {
-            const QImage picture = loadPicture(pictures, box.picture);
+            const QImage picture = loadPicture(pictures, language, box.picture);
             if (picture.isNull())
                 return 1;
             const QPoint place = box.place.value_or(stepcore::LampBoxRect.topLeft());
             painter.drawImage(place + stepcore::BoxPictureOffset, seeThrough(picture));
         }
-        const QImage rotor = loadPicture(pictures, stepcore::PicMot1);
+        const QImage rotor = loadPicture(pictures, language, stepcore::PicMot1);
         if (rotor.isNull())
             return 1;
         painter.drawImage(stepcore::RotorBoxRect.topLeft() + stepcore::BoxPictureOffset, rotor);
