@@ -4,8 +4,6 @@
 #include "core/MotorRules.h"
 #include "lab/ModelReason.h"
 
-#include <QCoreApplication>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -21,11 +19,6 @@ constexpr int DirectionBit = 0x1;
 constexpr int FullStepBit = 0x2;
 constexpr int FullStep = 1;
 constexpr int HalfStep = 2;
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("lab::LabEngine", text);
-}
 
 QString fromModel(const std::string &reason)
 {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include <QCoreApplication>
 #include <QString>
 
 // The motor lab's simulation, free of widgets: the physical model, what drives it (the
@@ -46,6 +47,8 @@ enum class Source { Demonstration, OwnPulses };
 
 class LabEngine
 {
+    Q_DECLARE_TR_FUNCTIONS(lab::LabEngine)
+
 public:
     LabEngine();
 
