@@ -746,8 +746,8 @@ void MotorLabWindow::frame()
     m_engine.advanceClock(now);
     ++m_frames;
     if (m_clockLog && now >= m_clockLogAt) {
-        std::fprintf(stderr, "lab_clock wall_s=%.4f sim_s=%.6f frames=%lld\n", now, m_engine.time(),
-                     m_frames);
+        std::fprintf(stderr, "lab_clock wall_s=%.4f sim_s=%.6f frames=%lld steps=%lld\n", now,
+                     m_engine.time(), m_frames, static_cast<long long>(m_engine.commandedSteps()));
         m_clockLogAt = now + 1;
     }
     const bool quiet = m_engine.quiet();

@@ -105,7 +105,8 @@ private:
     bool m_missedShown = false; // the missed steps readout shows a loss
     bool m_resting = false;     // the frames stopped with the motor at rest
     // With STEPMOTOR_LAB_CLOCK set, once a second of the clock a line on stderr: the
-    // clock's and the simulation's time and the frames so far (for the benchmark).
+    // clock's and the simulation's time, the frames so far and the commanded steps (for
+    // the benchmark).
     bool m_clockLog = false;
     double m_clockLogAt = 0;
     long long m_frames = 0;
