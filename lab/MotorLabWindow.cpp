@@ -193,8 +193,13 @@ MotorLabWindow::MotorLabWindow(QWidget *mainWindow)
     connect(m_frame, &QTimer::timeout, this, [this] { platform::guarded(this, [this] { frame(); }); });
     m_plotsLater = new QTimer(this);
     m_plotsLater->setSingleShot(true);
-    connect(m_plotsLater, &QTimer::timeout, this,
-            [this] { platform::guarded(this, [this] { refreshPlots(); }); });
+    // Running frames draw the plots themselves when their time comes.
+    connect(m_plotsLater, &QTimer::timeout, this, [this] {
+        platform::guarded(this, [this] {
+            if (!m_frame->isActive())
+                refreshPlots();
+        });
+    });
     m_describe = new QTimer(this);
     m_describe->setSingleShot(true);
     m_describe->setInterval(DescriptionDelayMs);
