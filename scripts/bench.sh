@@ -167,7 +167,7 @@ for i in $(seq "$pulse_runs"); do
     case $who in
       app) cmd=("$app" 4); then="xdotool sleep 4 key p" ;;
       signals) cmd=("$app" 4); then="xdotool sleep 4 key p sleep 1 $open_signals" ;;
-      lab) cmd=("$app" 4); then="xdotool sleep 4 key p sleep 1 $open_lab" ;;
+      lab) cmd=("$app" 4); then="xdotool sleep 4 key p sleep 1 $open_lab sleep 5" ;;
       bare-opaque) cmd=("$bare" pulse opaque); then="true" ;;
     esac
     r="$("$xwatch" --timeout $((ticks / 10 + 120)) --then "$then" --ticks "$ticks" --nominal 75 -- "${cmd[@]}")"
@@ -177,8 +177,9 @@ for i in $(seq "$pulse_runs"); do
       continue
     fi
     if [ "$who" = lab ]; then
-      # The lab open for all but the first second of the run (the main window's repaints
-      # are the ones counted; the CPU time is the whole program's).
+      # The lab open and following, counted from 5 s after it was opened: its opening
+      # (the module, the window, the pull-out chart's worker) left out (the main window's
+      # repaints are the ones counted; the CPU time is the whole program's).
       record cpu_percent_lab_open app "$(value cpu_percent "$r")"
       # Beyond the oscillator alone, pair by pair (the run just before).
       record cpu_percent_lab_beyond_oscillator app "$(awk "BEGIN{print $(value cpu_percent "$r") - $app_cpu}")"
