@@ -70,13 +70,14 @@ const QPixmap &RotorDial::face()
     return m_face;
 }
 
-const RotorDial::Needles &RotorDial::needles(double radius)
+const RotorDial::Needles &RotorDial::needles(double radius, qreal scale)
 {
-    if (m_needles.radius == radius)
+    if (m_needles.radius == radius && m_needles.scale == scale)
         return m_needles;
     // A needle pointing up: a tail to half the radius and a head, wider, to 0.85 of it,
-    // both with round ends; its outline is kept, so that a frame only fills it turned.
-    auto shape = [radius](double width) {
+    // both with round ends; its outline is kept (flattened in device pixels, so that the
+    // round ends stay round at any scale), so that a frame only fills it turned.
+    auto shape = [radius, scale](double width) {
         QPainterPathStroker stroker;
         stroker.setCapStyle(Qt::RoundCap);
         QPainterPath tail(QPointF(0, radius * 0.5));
@@ -86,9 +87,10 @@ const RotorDial::Needles &RotorDial::needles(double radius)
         QPainterPath head(QPointF(0, 0));
         head.lineTo(0, -radius * 0.85);
         stroker.setWidth(width * 1.4);
-        return tailOutline.united(stroker.createStroke(head)).toFillPolygon();
+        return tailOutline.united(stroker.createStroke(head))
+            .toFillPolygon(QTransform::fromScale(scale, scale));
     };
-    m_needles = {radius, shape(GhostNeedleWidth), shape(RotorNeedleWidth)};
+    m_needles = {radius, scale, shape(GhostNeedleWidth), shape(RotorNeedleWidth)};
     return m_needles;
 }
 
@@ -138,10 +140,12 @@ void RotorDial::paintEvent(QPaintEvent *)
     p.setBrush(VectorColour);
     p.drawEllipse(tip, 3, 3);
 
-    const Needles &shapes = needles(r);
+    const qreal dpr = devicePixelRatioF();
+    const Needles &shapes = needles(r, dpr);
     auto needle = [&](double deg, const QColor &colour, const QPolygonF &shape) {
         p.save();
         p.rotate(deg);
+        p.scale(1 / dpr, 1 / dpr);
         p.setPen(Qt::NoPen);
         p.setBrush(colour);
         p.drawPolygon(shape);

@@ -32,13 +32,15 @@ private:
     // size, resolution and colours of the day: a frame draws only the needles and the vector.
     const QPixmap &face();
 
-    // The two needles' outlines, pointing up, for the dial's radius.
+    // The two needles' outlines, pointing up, for the dial's radius, in device pixels of
+    // the given ratio.
     struct Needles {
         double radius = -1;
+        qreal scale = 1;
         QPolygonF ghost;
         QPolygonF rotor;
     };
-    const Needles &needles(double radius);
+    const Needles &needles(double radius, qreal scale);
 
     QPixmap m_face;
     Needles m_needles;
