@@ -4,12 +4,14 @@
 // window, the period of the repaints it makes on a timer, its CPU time and peak RSS.
 //
 //   xwatch [--then CMD] [--ticks N] [--settle SECONDS] [--gap MS] [--timeout SECONDS]
-//          [--nominal MS] -- PROGRAM ARGS...
+//          [--nominal MS] [--other] -- PROGRAM ARGS...
 //
 // After the first paint, the watched window gets the input focus and CMD runs (for
 // example "xdotool key p"). With --ticks, it then counts repaints: damage events less
-// than --gap ms apart are one repaint. With --settle, it waits that long before reading
-// the peak RSS. It prints one "key=value" line per figure and ends the program.
+// than --gap ms apart are one repaint. They are the first painted window's, or with
+// --other those of the program's other windows (one it opened later, as the motor lab).
+// With --settle, it waits that long before reading the peak RSS. It prints one
+// "key=value" line per figure and ends the program.
 #define _GNU_SOURCE
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
@@ -75,11 +77,16 @@ int main(int argc, char **argv)
     const char *then = NULL;
     int ticks = 0;
     double settle = 0, gapMs = 20, timeout = 120, nominal = 0;
+    int other = 0;
     int i = 1;
     for (; i < argc; ++i) {
         if (!strcmp(argv[i], "--")) {
             ++i;
             break;
+        }
+        if (!strcmp(argv[i], "--other")) {
+            other = 1;
+            continue;
         }
         if (i + 1 >= argc)
             break;
@@ -100,7 +107,7 @@ int main(int argc, char **argv)
     }
     if (i >= argc) {
         fprintf(stderr, "usage: xwatch [--then CMD] [--ticks N] [--settle S] [--gap MS] "
-                        "[--timeout S] -- PROGRAM ARGS...\n");
+                        "[--timeout S] [--nominal MS] [--other] -- PROGRAM ARGS...\n");
         return 2;
     }
 
@@ -183,7 +190,7 @@ int main(int argc, char **argv)
                     free(ev);
                     break;
                 }
-            } else if (counting && dn->drawable == painted) {
+            } else if (counting && (dn->drawable == painted) != other) {
                 if (last < 0 || (t - last) * 1000 > gapMs) {
                     tickAt[seen++] = t;
                     if (seen == capacity) {
@@ -217,9 +224,10 @@ int main(int argc, char **argv)
             sxy += k * y;
         }
         const double fit = (seen * sxy - sx * sy) / (seen * sxx - sx * sx);
+        const int p99 = (99 * n + 99) / 100 - 1; // the 99th percentile, nearest rank
         printf("ticks=%d\nperiod_ms_mean=%.4f\nperiod_ms_median=%.4f\n"
-               "period_ms_min=%.4f\nperiod_ms_max=%.4f\nperiod_ms_fit=%.4f\n",
-               seen, mean, period[n / 2], period[0], period[n - 1], fit);
+               "period_ms_min=%.4f\nperiod_ms_p99=%.4f\nperiod_ms_max=%.4f\nperiod_ms_fit=%.4f\n",
+               seen, mean, period[n / 2], period[0], period[p99], period[n - 1], fit);
         if (nominal > 0)
             printf("drift_ms_per_1000=%.3f\n", (fit - nominal) * 1000);
         free(period);

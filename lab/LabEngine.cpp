@@ -518,8 +518,17 @@ void LabEngine::advanceTo(double tEnd)
             m_model->advance(t - m_now);
             m_now = t;
         }
-        if (m_now >= m_nextSampleT)
+        if (m_now >= m_nextSampleT) {
             takeSample();
+            // Come to rest with nothing to come, the motor stays as it is for the time
+            // left, nothing integrated (as over a rest between frames, restUntil()).
+            if (m_now < tEnd && quiet()) {
+                m_now = tEnd;
+                m_nextSampleT = m_now;
+                takeSample();
+                break;
+            }
+        }
         if (event <= m_now)
             applyNextEvent();
         else if (m_now >= tEnd)

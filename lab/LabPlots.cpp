@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
 namespace {
 
@@ -26,6 +25,9 @@ constexpr int AxisHeightPx = 16;
 constexpr double CursorKeyStep = 0.01;
 constexpr double MinimumRange = 1e-9;
 constexpr double RangePad = 0.05;
+// The labels are kept laid out: the scales mostly read the same from frame to frame, and
+// the time labels are the same in all three plots. A handful of frames' worth is kept.
+constexpr int MaxKeptLabels = 64;
 
 const QColor ColourA(200, 0, 0);
 const QColor ColourB(0, 90, 200);
@@ -34,7 +36,8 @@ const QColor ColourSpeed(0, 130, 0);
 const QColor ColourTorque(150, 0, 150);
 const QColor GridColour(225, 225, 225);
 
-using Value = std::function<double(const physics::Sample &)>;
+// A trace's value: a field of the sample.
+using Value = double physics::Sample::*;
 
 struct Trace {
     Value value;
@@ -52,24 +55,25 @@ struct PlotKind {
 
 const std::vector<PlotKind> &plotKinds()
 {
+    using physics::Sample;
     static const std::vector<PlotKind> kinds = {
         {QT_TRANSLATE_NOOP("LabPlots", "Phase currents: i_A (red), i_B (blue), targets dashed"),
          "A",
          "",
-         {{[](const physics::Sample &s) { return s.ia; }, ColourA, Qt::SolidLine, false},
-          {[](const physics::Sample &s) { return s.ib; }, ColourB, Qt::SolidLine, false},
-          {[](const physics::Sample &s) { return s.iaTarget; }, ColourA, Qt::DashLine, false},
-          {[](const physics::Sample &s) { return s.ibTarget; }, ColourB, Qt::DashLine, false}}},
+         {{&Sample::ia, ColourA, Qt::SolidLine, false},
+          {&Sample::ib, ColourB, Qt::SolidLine, false},
+          {&Sample::iaTarget, ColourA, Qt::DashLine, false},
+          {&Sample::ibTarget, ColourB, Qt::DashLine, false}}},
         {QT_TRANSLATE_NOOP("LabPlots", "Angle: rotor (red), commanded (grey, dashed)"),
          "°",
          "",
-         {{[](const physics::Sample &s) { return s.commandedDeg; }, ColourCommanded, Qt::DashLine, false},
-          {[](const physics::Sample &s) { return s.rotorDeg; }, ColourA, Qt::SolidLine, false}}},
+         {{&Sample::commandedDeg, ColourCommanded, Qt::DashLine, false},
+          {&Sample::rotorDeg, ColourA, Qt::SolidLine, false}}},
         {QT_TRANSLATE_NOOP("LabPlots", "Speed (green, left) and torque (purple, right)"),
          "rpm",
          "N·m",
-         {{[](const physics::Sample &s) { return s.speedRpm; }, ColourSpeed, Qt::SolidLine, false},
-          {[](const physics::Sample &s) { return s.torque; }, ColourTorque, Qt::SolidLine, true}}},
+         {{&Sample::speedRpm, ColourSpeed, Qt::SolidLine, false},
+          {&Sample::torque, ColourTorque, Qt::SolidLine, true}}},
     };
     return kinds;
 }
@@ -190,6 +194,8 @@ void LabPlots::paintData(QPainter &p, const QSize &size) const
 {
     const QFontMetrics fm = p.fontMetrics();
     const double start = m_end - m_span;
+    const QString startText = LabPlots::tr("%1 ms").arg(label(start * MsPerS));
+    const QString endText = LabPlots::tr("%1 ms").arg(label(m_end * MsPerS));
     const std::vector<PlotPlace> places = plotPlaces(size);
     for (std::size_t i = 0; i < places.size(); ++i) {
         const PlotKind &kind = plotKinds()[i];
@@ -201,7 +207,7 @@ void LabPlots::paintData(QPainter &p, const QSize &size) const
         bool any[2] = {false, false};
         for (const physics::Sample &s : m_shown) {
             for (const Trace &t : kind.traces) {
-                const double v = t.value(s);
+                const double v = s.*t.value;
                 const int side = t.right ? 1 : 0;
                 if (!any[side]) {
                     low[side] = high[side] = v;
@@ -216,20 +222,20 @@ void LabPlots::paintData(QPainter &p, const QSize &size) const
 
         p.setPen(Qt::black);
         const int textWidth = LeftMarginPx - 4;
-        p.drawText(QRect(cell.left(), plot.top() - fm.ascent() / 2, textWidth, fm.height()),
-                   Qt::AlignRight | Qt::AlignTop, label(high[0]));
-        p.drawText(QRect(cell.left(), plot.bottom() - fm.height() + fm.descent(), textWidth, fm.height()),
-                   Qt::AlignRight | Qt::AlignBottom, label(low[0]));
+        drawLabel(p, QRect(cell.left(), plot.top() - fm.ascent() / 2, textWidth, fm.height()),
+                  Qt::AlignRight | Qt::AlignTop, label(high[0]));
+        drawLabel(p, QRect(cell.left(), plot.bottom() - fm.height() + fm.descent(), textWidth, fm.height()),
+                  Qt::AlignRight | Qt::AlignBottom, label(low[0]));
         if (*kind.rightUnit) {
             const int x = plot.right() + 4;
-            p.drawText(QRect(x, plot.top() - fm.ascent() / 2, textWidth, fm.height()),
-                       Qt::AlignLeft | Qt::AlignTop, label(high[1]));
-            p.drawText(QRect(x, plot.bottom() - fm.height() + fm.descent(), textWidth, fm.height()),
-                       Qt::AlignLeft | Qt::AlignBottom, label(low[1]));
+            drawLabel(p, QRect(x, plot.top() - fm.ascent() / 2, textWidth, fm.height()),
+                      Qt::AlignLeft | Qt::AlignTop, label(high[1]));
+            drawLabel(p, QRect(x, plot.bottom() - fm.height() + fm.descent(), textWidth, fm.height()),
+                      Qt::AlignLeft | Qt::AlignBottom, label(low[1]));
         }
         const QRect axis(plot.left(), plot.bottom() + 1, plot.width(), AxisHeightPx);
-        p.drawText(axis, Qt::AlignLeft | Qt::AlignVCenter, LabPlots::tr("%1 ms").arg(label(start * MsPerS)));
-        p.drawText(axis, Qt::AlignRight | Qt::AlignVCenter, LabPlots::tr("%1 ms").arg(label(m_end * MsPerS)));
+        drawLabel(p, axis, Qt::AlignLeft | Qt::AlignVCenter, startText);
+        drawLabel(p, axis, Qt::AlignRight | Qt::AlignVCenter, endText);
 
         p.save();
         p.setClipRect(plot);
@@ -241,7 +247,7 @@ void LabPlots::paintData(QPainter &p, const QSize &size) const
             line.reserve(static_cast<int>(m_shown.size()));
             for (const physics::Sample &s : m_shown)
                 line.append(QPointF(plot.left() + (s.t - start) * xScale,
-                                    plot.bottom() - (t.value(s) - low[side]) * yScale));
+                                    plot.bottom() - (s.*t.value - low[side]) * yScale));
             p.setPen(QPen(t.colour, 0, t.style)); // one pixel: wide lines cost far more
             p.drawPolyline(line);
         }
@@ -252,6 +258,29 @@ void LabPlots::paintData(QPainter &p, const QSize &size) const
         }
         p.restore();
     }
+}
+
+void LabPlots::drawLabel(QPainter &p, const QRect &box, Qt::Alignment align, const QString &text) const
+{
+    if (m_labels.size() > MaxKeptLabels)
+        m_labels.clear();
+    auto kept = m_labels.find(text);
+    if (kept == m_labels.end()) {
+        kept = m_labels.insert(text, QStaticText(text));
+        kept->setTextFormat(Qt::PlainText);
+    }
+    const QSizeF size = kept->size();
+    double x = box.left();
+    if (align & Qt::AlignRight)
+        x = box.left() + box.width() - size.width();
+    else if (align & Qt::AlignHCenter)
+        x = box.left() + (box.width() - size.width()) / 2;
+    double y = box.top();
+    if (align & Qt::AlignBottom)
+        y = box.top() + box.height() - size.height();
+    else if (align & Qt::AlignVCenter)
+        y = box.top() + (box.height() - size.height()) / 2;
+    p.drawStaticText(QPointF(std::round(x), std::round(y)), *kept);
 }
 
 void LabPlots::paintOnScreen(QPainter &p)

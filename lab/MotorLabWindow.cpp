@@ -40,6 +40,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -191,11 +192,21 @@ MotorLabWindow::MotorLabWindow(QWidget *mainWindow)
     m_frame = new QTimer(this);
     m_frame->setTimerType(Qt::PreciseTimer);
     connect(m_frame, &QTimer::timeout, this, [this] { platform::guarded(this, [this] { frame(); }); });
+    m_plotsLater = new QTimer(this);
+    m_plotsLater->setSingleShot(true);
+    // Running frames draw the plots themselves when their time comes.
+    connect(m_plotsLater, &QTimer::timeout, this, [this] {
+        platform::guarded(this, [this] {
+            if (!m_frame->isActive())
+                refreshPlots();
+        });
+    });
     m_describe = new QTimer(this);
     m_describe->setSingleShot(true);
     m_describe->setInterval(DescriptionDelayMs);
     connect(m_describe, &QTimer::timeout, this, &MotorLabWindow::updateDescription);
     m_clock.start();
+    m_clockLog = qEnvironmentVariableIsSet("STEPMOTOR_LAB_CLOCK");
 
     loadSettings();
     showSettings();
@@ -737,18 +748,34 @@ void MotorLabWindow::updateFrameTimer()
 
 void MotorLabWindow::frame()
 {
-    m_engine.advanceClock(clock());
-    if (m_engine.quiet()) {
-        // Nothing moves and nothing is to come: the last state drawn in full, then no
-        // frames until the next news.
+    const double now = clock();
+    m_engine.advanceClock(now);
+    ++m_frames;
+    if (m_clockLog && now >= m_clockLogAt) {
+        std::fprintf(stderr, "lab_clock wall_s=%.4f sim_s=%.6f frames=%lld steps=%lld\n", now,
+                     m_engine.time(), m_frames, static_cast<long long>(m_engine.commandedSteps()));
+        m_clockLogAt = now + 1;
+    }
+    const bool quiet = m_engine.quiet();
+    if (quiet) {
+        // Nothing moves and nothing is to come: no frames until the next news.
         m_frame->stop();
         m_resting = true;
-        m_plotClock.invalidate();
-        refresh();
+    } else if (!m_engine.changed) {
         return;
     }
-    if (m_engine.changed)
-        refresh();
+    // The dial at every frame; the plots and the readouts at a calmer rate (numbers that
+    // change thirty times a second cannot be read). At rest the readouts show where the
+    // rotor stopped at once, the plots when their time comes.
+    refreshDial();
+    const qint64 sincePlots = m_plotClock.isValid() ? m_plotClock.elapsed() : PlotFrameMs;
+    if (sincePlots >= PlotFrameMs) {
+        refreshPlots();
+        refreshReadouts();
+    } else if (quiet) {
+        refreshReadouts();
+        m_plotsLater->start(static_cast<int>(PlotFrameMs - sincePlots));
+    }
 }
 
 namespace {
@@ -762,30 +789,16 @@ void setReadout(QLineEdit *readout, const QString &text)
 
 void MotorLabWindow::refresh()
 {
+    refreshDial();
+    refreshPlots();
+    refreshReadouts();
+}
+
+void MotorLabWindow::refreshDial()
+{
     m_engine.changed = false;
-    const physics::Sample &s = m_engine.latest();
     const physics::MotorParams &p = m_engine.params();
-    const physics::DriveSettings &d = m_engine.effectiveDrive();
-    m_dial->show(s, p.Nr, physics::driveCurrent(p, d));
-    // The plots and the readouts follow at a calmer rate while frames run (numbers that
-    // change thirty times a second cannot be read); at once after a step or a change.
-    if (!m_frame->isActive() || !m_plotClock.isValid() || m_plotClock.elapsed() >= PlotFrameMs) {
-        m_plots->showTraces(m_engine.trace(), m_engine.time(), m_engine.traceSpan());
-        m_plotClock.restart();
-        setReadout(m_commanded, QString::number(static_cast<qlonglong>(m_engine.commandedSteps())));
-        setReadout(m_position, stepcore::localNumber(m_engine.rotorSteps(), 'f', 2));
-        const int missed = m_engine.missedSteps();
-        setReadout(m_missed, QString::number(missed));
-        if ((missed != 0) != m_missedShown) {
-            m_missedShown = missed != 0;
-            // Prominent while steps are missed.
-            m_missed->setStyleSheet(m_missedShown
-                                        ? QStringLiteral("color: #c00000; font-weight: bold; font-size: 150%")
-                                        : QString());
-        }
-        setReadout(m_speed, stepcore::localNumber(s.speedRpm, 'f', 1));
-        setReadout(m_peak, stepcore::localNumber(m_engine.peakCurrent(), 'f', 3));
-    }
+    m_dial->show(m_engine.latest(), p.Nr, physics::driveCurrent(p, m_engine.effectiveDrive()));
     // The button says what a press does; a click has already toggled its check.
     const QString runText = m_engine.running() ? tr("&Stop") : tr("R&un");
     if (m_run->text() != runText || m_run->isChecked() != m_engine.running()) {
@@ -795,6 +808,30 @@ void MotorLabWindow::refresh()
     }
     if (!m_describe->isActive())
         m_describe->start();
+}
+
+void MotorLabWindow::refreshPlots()
+{
+    m_plotsLater->stop();
+    m_plots->showTraces(m_engine.trace(), m_engine.time(), m_engine.traceSpan());
+    m_plotClock.restart();
+}
+
+void MotorLabWindow::refreshReadouts()
+{
+    const physics::Sample &s = m_engine.latest();
+    setReadout(m_commanded, QString::number(static_cast<qlonglong>(m_engine.commandedSteps())));
+    setReadout(m_position, stepcore::localNumber(m_engine.rotorSteps(), 'f', 2));
+    const int missed = m_engine.missedSteps();
+    setReadout(m_missed, QString::number(missed));
+    if ((missed != 0) != m_missedShown) {
+        m_missedShown = missed != 0;
+        // Prominent while steps are missed.
+        m_missed->setStyleSheet(
+            m_missedShown ? QStringLiteral("color: #c00000; font-weight: bold; font-size: 150%") : QString());
+    }
+    setReadout(m_speed, stepcore::localNumber(s.speedRpm, 'f', 1));
+    setReadout(m_peak, stepcore::localNumber(m_engine.peakCurrent(), 'f', 3));
 }
 
 void MotorLabWindow::updateDescription()
@@ -901,6 +938,7 @@ void MotorLabWindow::showEvent(QShowEvent *event)
 void MotorLabWindow::hideEvent(QHideEvent *event)
 {
     m_frame->stop();
+    m_plotsLater->stop();
     m_resting = false;
     m_engine.stop();
     m_pullOut->cancel();

@@ -50,7 +50,8 @@ public:
     void exportCsv();
     void savePlots();
     void copyCommand();
-    // Draws what the simulation has reached (the frame timer does it while shown).
+    // Draws what the simulation has reached, all of it at once (frames draw the plots at
+    // their own rate).
     void refresh();
     // One frame: the clock's time passes in the simulation, then the window draws.
     void frame();
@@ -92,6 +93,10 @@ private:
     void updateFrameTimer();
     void savePosition();
     double clock() const;
+    // The parts of refresh(): the dial (every frame), the plots and the readouts.
+    void refreshDial();
+    void refreshPlots();
+    void refreshReadouts();
 
     QWidget *m_mainWindow;
     lab::LabEngine m_engine;
@@ -99,7 +104,14 @@ private:
     QElapsedTimer m_plotClock;  // since the plots were last drawn
     bool m_missedShown = false; // the missed steps readout shows a loss
     bool m_resting = false;     // the frames stopped with the motor at rest
+    // With STEPMOTOR_LAB_CLOCK set, once a second of the clock a line on stderr: the
+    // clock's and the simulation's time, the frames so far and the commanded steps (for
+    // the benchmark).
+    bool m_clockLog = false;
+    double m_clockLogAt = 0;
+    long long m_frames = 0;
     QTimer *m_frame;
+    QTimer *m_plotsLater; // the plots of a rest, drawn when their time comes
     QTimer *m_describe;
     bool m_placed = false;
     // The demonstration's state while the window is hidden.

@@ -16,6 +16,9 @@ constexpr double PhaseCircleFraction = 0.55;
 // The smallest turn of a needle, and change of the current vector, worth a repaint.
 constexpr double VisibleDeg = 0.2;
 constexpr double VisibleCurrentFraction = 0.005;
+// The needles' widths (the head is 1.4 times as wide).
+constexpr double GhostNeedleWidth = 6;
+constexpr double RotorNeedleWidth = 3;
 const QColor RotorColour(200, 0, 0);
 const QColor GhostColour(120, 120, 120, 110);
 const QColor VectorColour(0, 90, 200);
@@ -67,6 +70,30 @@ const QPixmap &RotorDial::face()
     return m_face;
 }
 
+const RotorDial::Needles &RotorDial::needles(double radius, qreal scale)
+{
+    if (m_needles.radius == radius && m_needles.scale == scale)
+        return m_needles;
+    // A needle pointing up: a tail to half the radius and a head, wider, to 0.85 of it,
+    // both with round ends; its outline is kept (flattened in device pixels, so that the
+    // round ends stay round at any scale), so that a frame only fills it turned.
+    auto shape = [radius, scale](double width) {
+        QPainterPathStroker stroker;
+        stroker.setCapStyle(Qt::RoundCap);
+        QPainterPath tail(QPointF(0, radius * 0.5));
+        tail.lineTo(0, 0);
+        stroker.setWidth(width);
+        const QPainterPath tailOutline = stroker.createStroke(tail);
+        QPainterPath head(QPointF(0, 0));
+        head.lineTo(0, -radius * 0.85);
+        stroker.setWidth(width * 1.4);
+        return tailOutline.united(stroker.createStroke(head))
+            .toFillPolygon(QTransform::fromScale(scale, scale));
+    };
+    m_needles = {radius, scale, shape(GhostNeedleWidth), shape(RotorNeedleWidth)};
+    return m_needles;
+}
+
 QSize RotorDial::sizeHint() const
 {
     return {DialSizePx, DialSizePx};
@@ -113,20 +140,22 @@ void RotorDial::paintEvent(QPaintEvent *)
     p.setBrush(VectorColour);
     p.drawEllipse(tip, 3, 3);
 
-    auto needle = [&](double deg, const QColor &colour, double width) {
+    const qreal dpr = devicePixelRatioF();
+    const Needles &shapes = needles(r, dpr);
+    auto needle = [&](double deg, const QColor &colour, const QPolygonF &shape) {
         p.save();
         p.rotate(deg);
-        p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(0, r * 0.5), QPointF(0, 0));
-        p.setPen(QPen(colour, width * 1.4, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(0, 0), QPointF(0, -r * 0.85));
+        p.scale(1 / dpr, 1 / dpr);
+        p.setPen(Qt::NoPen);
+        p.setBrush(colour);
+        p.drawPolygon(shape);
         p.restore();
     };
     // A many-toothed motor's steps are small: the dial shows the electrical angle then,
     // so that a step is seen (one turn of the dial is one tooth pitch).
     const double scale = m_teeth > 1 ? m_teeth : 1;
-    needle(std::fmod(m_sample.commandedDeg * scale, 360.0), GhostColour, 6);
-    needle(std::fmod(m_sample.rotorDeg * scale, 360.0), RotorColour, 3);
+    needle(std::fmod(m_sample.commandedDeg * scale, 360.0), GhostColour, shapes.ghost);
+    needle(std::fmod(m_sample.rotorDeg * scale, 360.0), RotorColour, shapes.rotor);
     p.setBrush(palette().text());
     p.setPen(Qt::NoPen);
     p.drawEllipse(QPointF(0, 0), 4, 4);

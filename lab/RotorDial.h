@@ -4,6 +4,7 @@
 #include "physics/StepperModel.h"
 
 #include <QPixmap>
+#include <QPolygonF>
 #include <QWidget>
 
 // The lab's rotor dial: the physical rotor (a needle, red end as in the demonstrations),
@@ -31,7 +32,18 @@ private:
     // size, resolution and colours of the day: a frame draws only the needles and the vector.
     const QPixmap &face();
 
+    // The two needles' outlines, pointing up, for the dial's radius, in device pixels of
+    // the given ratio.
+    struct Needles {
+        double radius = -1;
+        qreal scale = 1;
+        QPolygonF ghost;
+        QPolygonF rotor;
+    };
+    const Needles &needles(double radius, qreal scale);
+
     QPixmap m_face;
+    Needles m_needles;
     physics::Sample m_sample;
     int m_teeth = 1;
     double m_circle = 1;

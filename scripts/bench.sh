@@ -12,7 +12,8 @@
 # BENCH_TICKS (ticks for the period, 1000), BENCH_PULSE_RUNS (3), BENCH_MODEL_RUNS (runs of
 # the motor model's rows, 5), BENCH_MODEL_ONLY=1 (the motor model's rows alone, no window),
 # BENCH_LAB_ONLY=1 (only the oscillator alone and with the motor lab open, interleaved,
-# BENCH_PULSE_RUNS pairs of BENCH_TICKS ticks), BENCH_CG_WHOS (the programs counted per
+# BENCH_PULSE_RUNS pairs of BENCH_TICKS ticks, and the lab at 1,000 full steps/s,
+# BENCH_PULSE_RUNS runs of up to 300 frames), BENCH_CG_WHOS (the programs counted per
 # pulse under callgrind: app signals lab-closed bare bare-opaque), BENCH_OUT (the file).
 set -euo pipefail
 
@@ -185,7 +186,7 @@ for i in $(seq "$pulse_runs"); do
     case $who in
       app) cmd=("$app" 4); then="xdotool sleep 4 key p" ;;
       signals) cmd=("$app" 4); then="xdotool sleep 4 key p sleep 1 $open_signals" ;;
-      lab) cmd=("$app" 4); then="xdotool sleep 4 key p sleep 1 $open_lab" ;;
+      lab) cmd=("$app" 4); then="xdotool sleep 4 key p sleep 1 $open_lab sleep 5" ;;
       bare-opaque) cmd=("$bare" pulse opaque); then="true" ;;
     esac
     r="$("$xwatch" --timeout $((ticks / 10 + 120)) --then "$then" --ticks "$ticks" --nominal 75 -- "${cmd[@]}")"
@@ -195,8 +196,9 @@ for i in $(seq "$pulse_runs"); do
       continue
     fi
     if [ "$who" = lab ]; then
-      # The lab open for all but the first second of the run (the main window's repaints
-      # are the ones counted; the CPU time is the whole program's).
+      # The lab open and following, counted from 5 s after it was opened: its opening
+      # (the module, the window, the pull-out chart's worker) left out (the main window's
+      # repaints are the ones counted; the CPU time is the whole program's).
       record cpu_percent_lab_open app "$(value cpu_percent "$r")"
       # Beyond the oscillator alone, pair by pair (the run just before).
       record cpu_percent_lab_beyond_oscillator app "$(awk "BEGIN{print $(value cpu_percent "$r") - $app_cpu}")"
@@ -208,6 +210,59 @@ for i in $(seq "$pulse_runs"); do
     record period_median_ms "$who" "$(value period_ms_median "$r")"
     record drift_ms_per_1000_ticks "$who" "$(value drift_ms_per_1000 "$r")"
   done
+done
+
+# "lab1000": the motor lab on its own pulses at 1/1 time, the 42 mm motor under the chopper
+# at 16 microsteps and 1,000 full steps/s (16,000 pulses/s, reached by a ramp in a quarter
+# of a second), set up in its settings before the start and run with Alt+U in its window.
+# The frames' intervals are the lab window's repaints seen from outside; the lag is the
+# clock's time less the simulated time, from the lines STEPMOTOR_LAB_CLOCK makes the lab
+# write once a second: at the first second of frames of the run, and at the end.
+settings="$home/.config/Halvorn/stepmotor.conf"
+clock_log="$work/lab-clock.txt"
+lab_ticks=$((ticks < 300 ? ticks : 300))
+echo "Motor lab at 1,000 full steps/s: $pulse_runs runs of $lab_ticks frames"
+for i in $(seq "$pulse_runs"); do
+  mkdir -p "$(dirname "$settings")"
+  cat >"$settings" <<'INI'
+[Lab]
+OwnPulses=true
+Preset=nema17
+Drive=1
+Supply=24
+Current=1.5
+Microsteps=16
+Rate=16000
+Ramp=64000
+Continuous=true
+TimeScale=0
+INI
+  r="$("$xwatch" --timeout 120 --other --ticks "$lab_ticks" \
+    --then "xdotool sleep 2 $open_lab sleep 3 search --onlyvisible --name Motor.Lab windowfocus key alt+u sleep 1" \
+    -- env STEPMOTOR_LAB_CLOCK=1 sh -c 'exec "$0" 2>"$1"' "$app" "$clock_log")"
+  rm -f "$settings"
+  record lab_1000_frame_ms_median app "$(value period_ms_median "$r")"
+  record lab_1000_frame_ms_p99 app "$(value period_ms_p99 "$r")"
+  record lab_1000_frame_ms_max app "$(value period_ms_max "$r")"
+  record lab_1000_cpu_percent app "$(value cpu_percent "$r")"
+  # wall − simulated (ms) at the first second of the run that ran its frames throughout
+  # (20 or more), at the last line, and the growth between, with the seconds between and
+  # the pulses per simulated second over them.
+  read -r lag_start lag_end lag_growth lag_over lab_rate <<<"$(awk '{
+      split($2, w, "="); split($3, s, "="); split($4, f, "="); split($5, p, "=")
+      if (!started && NR > 1 && f[2] - frames >= 20) {
+        started = 1; start = (w[2] - s[2]) * 1000; from = w[2]; sim0 = s[2]; steps0 = p[2]
+      }
+      frames = f[2]; end = (w[2] - s[2]) * 1000; to = w[2]; sim1 = s[2]; steps1 = p[2]
+    } END {
+      if (started && sim1 > sim0) print start, end, end - start, to - from, (steps1 - steps0) / (sim1 - sim0)
+      else print "nan nan nan nan nan"
+    }' <(grep '^lab_clock ' "$clock_log"))"
+  record lab_1000_lag_start_ms app "$lag_start"
+  record lab_1000_lag_end_ms app "$lag_end"
+  record lab_1000_lag_growth_ms app "$lag_growth"
+  record lab_1000_lag_over_s app "$lag_over"
+  record lab_1000_pulses_per_s app "$lab_rate"
 done
 
 fi # window_rows
