@@ -245,9 +245,17 @@ void LabPlots::paintData(QPainter &p, const QSize &size) const
             const double yScale = (plot.height() - 1) / (high[side] - low[side]);
             QPolygonF line;
             line.reserve(static_cast<int>(m_shown.size()));
-            for (const physics::Sample &s : m_shown)
-                line.append(QPointF(plot.left() + (s.t - start) * xScale,
-                                    plot.bottom() - (s.*t.value - low[side]) * yScale));
+            for (const physics::Sample &s : m_shown) {
+                const QPointF point(plot.left() + (s.t - start) * xScale,
+                                    plot.bottom() - (s.*t.value - low[side]) * yScale);
+                // A level stretch (a target, a rotor at rest) is one line, not hundreds:
+                // a point between two at the same height only lengthens it.
+                const int n = static_cast<int>(line.size());
+                if (n >= 2 && line[n - 1].y() == point.y() && line[n - 2].y() == point.y())
+                    line[n - 1] = point;
+                else
+                    line.append(point);
+            }
             p.setPen(QPen(t.colour, 0, t.style)); // one pixel: wide lines cost far more
             p.drawPolyline(line);
         }

@@ -67,7 +67,7 @@ constexpr int DescriptionDelayMs = 300;
 // (or the screen's rate when slower): enough to follow, cheap enough to sit beside a
 // running demonstration.
 constexpr int PlotFrameMs = 100;
-constexpr int MinimumFrameMs = 33;
+constexpr int MinimumFrameMs = 50;
 constexpr int MinimumWidthPx = 320;
 constexpr int MinimumHeightPx = 240;
 constexpr int RateSliderSteps = 1000;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lab/RotorDial.h"
 
+#include "lab/TiledFill.h"
+
 #include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -16,9 +18,13 @@ constexpr double PhaseCircleFraction = 0.55;
 // The smallest turn of a needle, and change of the current vector, worth a repaint.
 constexpr double VisibleDeg = 0.2;
 constexpr double VisibleCurrentFraction = 0.005;
-// The needles' widths (the head is 1.4 times as wide).
+// The needles' widths (the head is 1.4 times as wide), and how far they reach: the tail
+// to half the radius, the head to 0.85 of it.
 constexpr double GhostNeedleWidth = 6;
 constexpr double RotorNeedleWidth = 3;
+constexpr double HeadWidthFactor = 1.4;
+constexpr double TailFraction = 0.5;
+constexpr double HeadFraction = 0.85;
 const QColor RotorColour(200, 0, 0);
 const QColor GhostColour(120, 120, 120, 110);
 const QColor VectorColour(0, 90, 200);
@@ -80,13 +86,13 @@ const RotorDial::Needles &RotorDial::needles(double radius, qreal scale)
     auto shape = [radius, scale](double width) {
         QPainterPathStroker stroker;
         stroker.setCapStyle(Qt::RoundCap);
-        QPainterPath tail(QPointF(0, radius * 0.5));
+        QPainterPath tail(QPointF(0, radius * TailFraction));
         tail.lineTo(0, 0);
         stroker.setWidth(width);
         const QPainterPath tailOutline = stroker.createStroke(tail);
         QPainterPath head(QPointF(0, 0));
-        head.lineTo(0, -radius * 0.85);
-        stroker.setWidth(width * 1.4);
+        head.lineTo(0, -radius * HeadFraction);
+        stroker.setWidth(width * HeadWidthFactor);
         return tailOutline.united(stroker.createStroke(head))
             .toFillPolygon(QTransform::fromScale(scale, scale));
     };
@@ -142,20 +148,24 @@ void RotorDial::paintEvent(QPaintEvent *)
 
     const qreal dpr = devicePixelRatioF();
     const Needles &shapes = needles(r, dpr);
-    auto needle = [&](double deg, const QColor &colour, const QPolygonF &shape) {
-        p.save();
-        p.rotate(deg);
-        p.scale(1 / dpr, 1 / dpr);
-        p.setPen(Qt::NoPen);
-        p.setBrush(colour);
-        p.drawPolygon(shape);
-        p.restore();
+    const QPointF centre(width() / 2.0, height() / 2.0);
+    // The needles are drawn in device pixels (their outlines are kept in them).
+    p.resetTransform();
+    p.scale(1 / dpr, 1 / dpr);
+    auto needle = [&](double deg, const QColor &colour, const QPolygonF &shape, double width) {
+        QTransform turn;
+        turn.translate(centre.x() * dpr, centre.y() * dpr);
+        turn.rotate(deg);
+        const QLineF axis = turn.map(QLineF(0, r * TailFraction * dpr, 0, -r * HeadFraction * dpr));
+        fillInTiles(p, turn.map(shape), colour, axis, (width * HeadWidthFactor / 2 + 1) * dpr);
     };
     // A many-toothed motor's steps are small: the dial shows the electrical angle then,
     // so that a step is seen (one turn of the dial is one tooth pitch).
     const double scale = m_teeth > 1 ? m_teeth : 1;
-    needle(std::fmod(m_sample.commandedDeg * scale, 360.0), GhostColour, shapes.ghost);
-    needle(std::fmod(m_sample.rotorDeg * scale, 360.0), RotorColour, shapes.rotor);
+    needle(std::fmod(m_sample.commandedDeg * scale, 360.0), GhostColour, shapes.ghost, GhostNeedleWidth);
+    needle(std::fmod(m_sample.rotorDeg * scale, 360.0), RotorColour, shapes.rotor, RotorNeedleWidth);
+    p.resetTransform();
+    p.translate(centre);
     p.setBrush(palette().text());
     p.setPen(Qt::NoPen);
     p.drawEllipse(QPointF(0, 0), 4, 4);
