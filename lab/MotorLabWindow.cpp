@@ -63,7 +63,7 @@ const char *const ContinuousKey = "Lab/Continuous";
 const char *const TimeScaleKey = "Lab/TimeScale";
 
 constexpr int DescriptionDelayMs = 300;
-// The plots are drawn at most ten times a second, the dial and the readouts at most thirty
+// The plots are drawn at most ten times a second, the dial and the readouts at most twenty
 // (or the screen's rate when slower): enough to follow, cheap enough to sit beside a
 // running demonstration.
 constexpr int PlotFrameMs = 100;
@@ -765,7 +765,7 @@ void MotorLabWindow::frame()
         return;
     }
     // The dial at every frame; the plots and the readouts at a calmer rate (numbers that
-    // change thirty times a second cannot be read). At rest the readouts show where the
+    // change twenty times a second cannot be read). At rest the readouts show where the
     // rotor stopped at once, the plots when their time comes.
     refreshDial();
     const qint64 sincePlots = m_plotClock.isValid() ? m_plotClock.elapsed() : PlotFrameMs;
