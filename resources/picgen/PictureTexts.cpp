@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PictureTexts.h"
 
-#include <QFile>
+#include "core/TranslationFile.h"
+
 #include <QFileInfo>
 #include <QLocale>
-#include <QXmlStreamReader>
 
 namespace picgen {
 
@@ -36,34 +36,14 @@ bool readPictureTexts(const QString &path, PictureTexts *texts, QString *error)
         *error = QStringLiteral("%1: the name names no language other than English").arg(path);
         return false;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("%1: %2").arg(path, file.errorString());
-        return false;
+    QString readError;
+    for (const stepcore::TranslationMessage &m : stepcore::readTranslationFile(path, &readError)) {
+        // An unfinished, vanished or obsolete translation is not shown: English stays.
+        if (m.context == PicturesContext && m.type.isEmpty() && m.plural < 0 && !m.translation.isEmpty())
+            texts->translations.insert(m.source, m.translation);
     }
-    QXmlStreamReader xml(&file);
-    QString context;
-    QString source;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement())
-            continue;
-        if (xml.name() == QLatin1String("name")) {
-            context = xml.readElementText();
-        } else if (xml.name() == QLatin1String("source")) {
-            // Linguist writes a carriage return as an element <byte value="xd"/>; no caption
-            // has one.
-            source = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-        } else if (xml.name() == QLatin1String("translation") && context == PicturesContext) {
-            // An unfinished, vanished or obsolete translation is not shown: English stays.
-            const bool finished = xml.attributes().value(QLatin1String("type")).isEmpty();
-            const QString translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-            if (finished && !translation.isEmpty())
-                texts->translations.insert(source, translation);
-        }
-    }
-    if (xml.hasError()) {
-        *error = QStringLiteral("%1:%2: %3").arg(path).arg(xml.lineNumber()).arg(xml.errorString());
+    if (!readError.isEmpty()) {
+        *error = readError;
         return false;
     }
     return true;

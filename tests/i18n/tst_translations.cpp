@@ -5,6 +5,7 @@
 // the keys of the demonstrations stay the same.
 #include "FormFixture.h"
 #include "SuiteMain.h"
+#include "core/TranslationFile.h"
 
 #include "lab/MotorLabWindow.h"
 #include "mainwindow/CoilSignalsWindow.h"
@@ -19,7 +20,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QXmlStreamReader>
 
 Q_DECLARE_METATYPE(QLocale::Language)
 
@@ -27,86 +27,7 @@ namespace {
 
 const QString TranslationFolder = QStringLiteral(STEPMOTOR_SOURCE_DIR "/translations");
 
-struct Message {
-    QString context;
-    QString source;
-    QString translation;
-    QString type;    // "unfinished", "vanished", "obsolete" or empty
-    int plural = -1; // of a text with plural forms, the form's index (0 is the one for 1)
-};
-
-// The text of the element the reader is at: Linguist writes a character XML cannot hold
-// (the carriage return) as an element <byte value="xd"/>.
-QString elementText(QXmlStreamReader &xml)
-{
-    QString text;
-    int depth = 1;
-    while (depth > 0 && !xml.atEnd()) {
-        xml.readNext();
-        if (xml.isCharacters()) {
-            text += xml.text();
-        } else if (xml.isStartElement()) {
-            ++depth;
-            if (xml.name() == QLatin1String("byte"))
-                text += QChar(xml.attributes().value(QLatin1String("value")).mid(1).toUInt(nullptr, 16));
-        } else if (xml.isEndElement()) {
-            --depth;
-        }
-    }
-    return text;
-}
-
-QList<Message> readMessages(const QString &path, QString *error)
-{
-    QList<Message> messages;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = file.errorString();
-        return messages;
-    }
-    QXmlStreamReader xml(&file);
-    QString context;
-    Message current;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement())
-            continue;
-        if (xml.name() == QLatin1String("name")) {
-            context = xml.readElementText();
-        } else if (xml.name() == QLatin1String("message")) {
-            current = Message{context, {}, {}, {}};
-        } else if (xml.name() == QLatin1String("source")) {
-            current.source = elementText(xml);
-        } else if (xml.name() == QLatin1String("translation")) {
-            current.type = xml.attributes().value(QLatin1String("type")).toString();
-            // A text with plural forms has a translation for each form.
-            QString text;
-            int forms = 0;
-            while (!xml.atEnd()) {
-                xml.readNext();
-                if (xml.isEndElement() && xml.name() == QLatin1String("translation"))
-                    break;
-                if (xml.isStartElement() && xml.name() == QLatin1String("numerusform")) {
-                    Message form = current;
-                    form.plural = forms++;
-                    form.translation = elementText(xml);
-                    messages << form;
-                } else if (xml.isStartElement() && xml.name() == QLatin1String("byte")) {
-                    text += QChar(xml.attributes().value(QLatin1String("value")).mid(1).toUInt(nullptr, 16));
-                } else if (xml.isCharacters()) {
-                    text += xml.text();
-                }
-            }
-            if (forms == 0) {
-                current.translation = text;
-                messages << current;
-            }
-        }
-    }
-    if (xml.hasError())
-        *error = xml.errorString();
-    return messages;
-}
+using Message = stepcore::TranslationMessage;
 
 // The placeholders %1 … %99 of a text, in order of their numbers.
 QStringList placeholders(const QString &text)
@@ -229,7 +150,8 @@ void TestTranslations::complete()
 {
     QFETCH(QString, file);
     QString error;
-    const QList<Message> messages = readMessages(TranslationFolder + QLatin1Char('/') + file, &error);
+    const QList<Message> messages =
+        stepcore::readTranslationFile(TranslationFolder + QLatin1Char('/') + file, &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QVERIFY(!messages.isEmpty());
     QStringList faults;
@@ -269,7 +191,8 @@ void TestTranslations::embedded()
     QVERIFY(platform::translatedLanguages().contains(language));
     QVERIFY(platform::useLanguage(language));
     QString error;
-    for (const Message &m : readMessages(TranslationFolder + QLatin1Char('/') + file, &error)) {
+    for (const Message &m :
+         stepcore::readTranslationFile(TranslationFolder + QLatin1Char('/') + file, &error)) {
         if (m.plural < 0) {
             QCOMPARE(
                 QCoreApplication::translate(m.context.toUtf8().constData(), m.source.toUtf8().constData()),
