@@ -18,7 +18,13 @@ QLocale withoutGroups(QLocale locale)
 
 QString localNumber(double value, char format, int precision, const QLocale &locale)
 {
-    return withoutGroups(locale).toString(value, format, precision);
+    // The exponent with a small e in every language, as engineers write it ("3e-07"; the
+    // locales give "3E-07"); it is read back either way.
+    QString text = withoutGroups(locale).toString(value, format, precision);
+    const QString exponent = locale.exponential();
+    if (exponent != QLatin1String("e"))
+        text.replace(exponent, QLatin1String("e"));
+    return text;
 }
 
 std::optional<double> readLocalNumber(const QString &typed, const QLocale &locale)

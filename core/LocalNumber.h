@@ -9,7 +9,8 @@
 namespace stepcore {
 
 // A number as a user of the language writes it: the language's decimal sign, no group
-// separators (a value in a narrow field or a readout is read as one word).
+// separators (a value in a narrow field or a readout is read as one word), and a small e
+// before an exponent.
 QString localNumber(double value, char format, int precision, const QLocale &locale = QLocale());
 
 // A typed number: the language's own form first, then the point form that every language

@@ -62,7 +62,7 @@ PullOutChart::PullOutChart(QWidget *parent) : QWidget(parent)
     m_chart->addSeries(m_point);
     m_x = new QLogValueAxis(m_chart);
     m_x->setTitleText(tr("step rate (pulses/s)"));
-    m_x->setLabelFormat(QStringLiteral("%g"));
+    m_x->setLabelFormat(QStringLiteral("%.0f"));
     m_x->setRange(CurveLowRate, lab::MaxStepRate);
     m_y = new QValueAxis(m_chart);
     m_y->setTitleText(tr("N·m"));

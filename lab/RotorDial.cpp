@@ -135,7 +135,8 @@ void RotorDial::paintEvent(QPaintEvent *)
     p.setRenderHint(QPainter::Antialiasing);
     const double side = std::min(width(), height());
     const double r = side / 2 * (1 - MarginFraction);
-    p.translate(width() / 2.0, height() / 2.0);
+    const QPointF centre(width() / 2.0, height() / 2.0);
+    p.translate(centre);
 
     // The current vector in the phase circle: phase A points up, phase B to the right
     // (electrical angles, clockwise as the rotor's).
@@ -148,7 +149,6 @@ void RotorDial::paintEvent(QPaintEvent *)
 
     const qreal dpr = devicePixelRatioF();
     const Needles &shapes = needles(r, dpr);
-    const QPointF centre(width() / 2.0, height() / 2.0);
     // The needles are drawn in device pixels (their outlines are kept in them).
     p.resetTransform();
     p.scale(1 / dpr, 1 / dpr);

@@ -33,7 +33,8 @@ void TestLocalNumber::shown_data()
     QTest::newRow("Dutch fraction") << "nl" << 1.5 << 'g' << 6 << "1,5";
     QTest::newRow("German, no groups") << "de" << 12345.25 << 'f' << 2 << "12345,25";
     QTest::newRow("German small") << "de" << 0.0005 << 'g' << 6 << "0,0005";
-    QTest::newRow("German exponent") << "de" << 2.5e-7 << 'g' << 6 << "2,5E-07";
+    QTest::newRow("German exponent") << "de" << 2.5e-7 << 'g' << 6 << "2,5e-07";
+    QTest::newRow("English exponent") << "en" << 3e-7 << 'g' << 6 << "3e-07";
     QTest::newRow("C locale") << "C" << 1234.5 << 'f' << 1 << "1234.5";
     QTest::newRow("negative, German") << "de" << -3.25 << 'f' << 2 << "-3,25";
 }
