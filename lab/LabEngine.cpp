@@ -152,8 +152,9 @@ QString LabEngine::setCurrent(double amps)
 
 QString LabEngine::setMicrosteps(int microsteps)
 {
-    static constexpr int Allowed[] = {1, 2, 4, 8, 16, 32};
-    if (std::find(std::begin(Allowed), std::end(Allowed), microsteps) == std::end(Allowed))
+    using physics::MicrostepChoices;
+    if (std::find(std::begin(MicrostepChoices), std::end(MicrostepChoices), microsteps) ==
+        std::end(MicrostepChoices))
         return tr("Microsteps must be 1, 2, 4, 8, 16 or 32");
     if (m_drive.kind == physics::DriveKind::Voltage && microsteps > HalfStep)
         return tr("Microsteps above 2 need the chopper drive");

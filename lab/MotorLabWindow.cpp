@@ -75,7 +75,6 @@ constexpr double MsPerS = 1000.0;
 constexpr double SecondsPerMinute = 60.0;
 constexpr double DegPerTurn = 360.0;
 constexpr int DefaultPulses = 200;
-constexpr int Microsteps[] = {1, 2, 4, 8, 16, 32};
 
 int sliderOfRate(double rate)
 {
@@ -469,7 +468,7 @@ QWidget *MotorLabWindow::buildMotor()
     m_microsteps = new QComboBox(box);
     m_microsteps->setObjectName(QStringLiteral("Microsteps"));
     m_microsteps->setAccessibleName(tr("Microsteps"));
-    for (const int m : Microsteps)
+    for (const int m : physics::MicrostepChoices)
         m_microsteps->addItem(QString::number(m), m);
     choose(
         m_microsteps, [this](int m) { return m_engine.setMicrosteps(m); }, MicrostepsKey);

@@ -64,7 +64,6 @@ const Range ParameterRanges[] = {
     {"Td", &MotorParams::Td, 0, 100, true},     {"Nr", nullptr, 1, 1000, false},
 };
 
-constexpr int MicrostepChoices[] = {1, 2, 4, 8, 16, 32};
 constexpr double MaxSupplyV = 1000;
 constexpr double MaxCurrentA = 100;
 

@@ -68,6 +68,8 @@ struct DriveSettings {
     double current = 0; // chopper target amplitude, A
     int microsteps = 1; // 1 full step, 2 half step, 4, 8, 16, 32 (above 2: chopper only)
 };
+// The steps per full step a drive can make.
+constexpr int MicrostepChoices[] = {1, 2, 4, 8, 16, 32};
 // Empty when the settings are usable with these constants, else why not.
 std::string validate(const DriveSettings &drive);
 // The supply a drive of this kind uses when none is given: the rated voltage for the
