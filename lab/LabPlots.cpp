@@ -27,7 +27,6 @@ constexpr double MinimumRange = 1e-9;
 constexpr double RangePad = 0.05;
 // The labels are kept laid out: the scales mostly read the same from frame to frame, and
 // the time labels are the same in all three plots. A handful of frames' worth is kept.
-constexpr int MaxKeptLabels = 64;
 
 const QColor ColourA(200, 0, 0);
 const QColor ColourB(0, 90, 200);
@@ -222,20 +221,21 @@ void LabPlots::paintData(QPainter &p, const QSize &size) const
 
         p.setPen(Qt::black);
         const int textWidth = LeftMarginPx - 4;
-        drawLabel(p, QRect(cell.left(), plot.top() - fm.ascent() / 2, textWidth, fm.height()),
-                  Qt::AlignRight | Qt::AlignTop, label(high[0]));
-        drawLabel(p, QRect(cell.left(), plot.bottom() - fm.height() + fm.descent(), textWidth, fm.height()),
-                  Qt::AlignRight | Qt::AlignBottom, label(low[0]));
+        m_labels.draw(p, QRect(cell.left(), plot.top() - fm.ascent() / 2, textWidth, fm.height()),
+                      Qt::AlignRight | Qt::AlignTop, label(high[0]));
+        m_labels.draw(p,
+                      QRect(cell.left(), plot.bottom() - fm.height() + fm.descent(), textWidth, fm.height()),
+                      Qt::AlignRight | Qt::AlignBottom, label(low[0]));
         if (*kind.rightUnit) {
             const int x = plot.right() + 4;
-            drawLabel(p, QRect(x, plot.top() - fm.ascent() / 2, textWidth, fm.height()),
-                      Qt::AlignLeft | Qt::AlignTop, label(high[1]));
-            drawLabel(p, QRect(x, plot.bottom() - fm.height() + fm.descent(), textWidth, fm.height()),
-                      Qt::AlignLeft | Qt::AlignBottom, label(low[1]));
+            m_labels.draw(p, QRect(x, plot.top() - fm.ascent() / 2, textWidth, fm.height()),
+                          Qt::AlignLeft | Qt::AlignTop, label(high[1]));
+            m_labels.draw(p, QRect(x, plot.bottom() - fm.height() + fm.descent(), textWidth, fm.height()),
+                          Qt::AlignLeft | Qt::AlignBottom, label(low[1]));
         }
         const QRect axis(plot.left(), plot.bottom() + 1, plot.width(), AxisHeightPx);
-        drawLabel(p, axis, Qt::AlignLeft | Qt::AlignVCenter, startText);
-        drawLabel(p, axis, Qt::AlignRight | Qt::AlignVCenter, endText);
+        m_labels.draw(p, axis, Qt::AlignLeft | Qt::AlignVCenter, startText);
+        m_labels.draw(p, axis, Qt::AlignRight | Qt::AlignVCenter, endText);
 
         p.save();
         p.setClipRect(plot);
@@ -266,29 +266,6 @@ void LabPlots::paintData(QPainter &p, const QSize &size) const
         }
         p.restore();
     }
-}
-
-void LabPlots::drawLabel(QPainter &p, const QRect &box, Qt::Alignment align, const QString &text) const
-{
-    if (m_labels.size() > MaxKeptLabels)
-        m_labels.clear();
-    auto kept = m_labels.find(text);
-    if (kept == m_labels.end()) {
-        kept = m_labels.insert(text, QStaticText(text));
-        kept->setTextFormat(Qt::PlainText);
-    }
-    const QSizeF size = kept->size();
-    double x = box.left();
-    if (align & Qt::AlignRight)
-        x = box.left() + box.width() - size.width();
-    else if (align & Qt::AlignHCenter)
-        x = box.left() + (box.width() - size.width()) / 2;
-    double y = box.top();
-    if (align & Qt::AlignBottom)
-        y = box.top() + box.height() - size.height();
-    else if (align & Qt::AlignVCenter)
-        y = box.top() + (box.height() - size.height()) / 2;
-    p.drawStaticText(QPointF(std::round(x), std::round(y)), *kept);
 }
 
 void LabPlots::paintOnScreen(QPainter &p)

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "lab/LabelPainter.h"
 #include "physics/StepperModel.h"
 
 #include <QFont>
-#include <QHash>
 #include <QPixmap>
-#include <QStaticText>
 #include <QWidget>
 
 #include <deque>
@@ -49,8 +48,6 @@ private:
     // What a frame does not change (the titles, frames, grid and units), and what it does.
     void paintBackground(QPainter &painter, const QSize &size) const;
     void paintData(QPainter &painter, const QSize &size) const;
-    // Draws a scale or time label aligned in `box`, laid out once while it reads the same.
-    void drawLabel(QPainter &painter, const QRect &box, Qt::Alignment align, const QString &text) const;
     // On screen the background is drawn once for the area's size and kept.
     void paintOnScreen(QPainter &painter);
 
@@ -58,7 +55,7 @@ private:
     QFont m_backgroundFont;
     QString m_backgroundTitle;
 
-    mutable QHash<QString, QStaticText> m_labels;
+    mutable LabelPainter m_labels; // the scale and time labels
 
     QWidget *m_area;
     QLabel *m_reading;

@@ -193,11 +193,13 @@ MotorLabWindow::MotorLabWindow(QWidget *mainWindow)
     connect(m_frame, &QTimer::timeout, this, [this] { platform::guarded(this, [this] { frame(); }); });
     m_plotsLater = new QTimer(this);
     m_plotsLater->setSingleShot(true);
-    // Running frames draw the plots themselves when their time comes.
+    // Running frames draw the plots and the readouts themselves when their time comes.
     connect(m_plotsLater, &QTimer::timeout, this, [this] {
         platform::guarded(this, [this] {
-            if (!m_frame->isActive())
+            if (!m_frame->isActive()) {
                 refreshPlots();
+                refreshReadouts();
+            }
         });
     });
     m_describe = new QTimer(this);
@@ -764,15 +766,14 @@ void MotorLabWindow::frame()
         return;
     }
     // The dial at every frame; the plots and the readouts at a calmer rate (numbers that
-    // change twenty times a second cannot be read). At rest the readouts show where the
-    // rotor stopped at once, the plots when their time comes.
+    // change twenty times a second cannot be read). At rest they show where the rotor
+    // stopped when their time comes.
     refreshDial();
     const qint64 sincePlots = m_plotClock.isValid() ? m_plotClock.elapsed() : PlotFrameMs;
     if (sincePlots >= PlotFrameMs) {
         refreshPlots();
         refreshReadouts();
     } else if (quiet) {
-        refreshReadouts();
         m_plotsLater->start(static_cast<int>(PlotFrameMs - sincePlots));
     }
 }

@@ -111,7 +111,7 @@ private:
     double m_clockLogAt = 0;
     long long m_frames = 0;
     QTimer *m_frame;
-    QTimer *m_plotsLater; // the plots of a rest, drawn when their time comes
+    QTimer *m_plotsLater; // the plots and readouts of a rest, drawn when their time comes
     QTimer *m_describe;
     bool m_placed = false;
     // The demonstration's state while the window is hidden.

@@ -724,8 +724,9 @@ void TestLabWindow::framesRestWhileMotorRests()
     QCOMPARE(lab->engine().waitingPulses(), 0);
     QCOMPARE(lab->engine().commandedSteps(), steps);
     QVERIFY(lab->engine().latest().rotorDeg != restingAt);
-    // The readouts show where the rotor came to rest.
-    QCOMPARE(lab->findChild<QLineEdit *>(QStringLiteral("CommandedSteps"))->text(), QString::number(steps));
+    // The readouts show where the rotor came to rest, at the latest when the plots do.
+    QTRY_COMPARE(lab->findChild<QLineEdit *>(QStringLiteral("CommandedSteps"))->text(),
+                 QString::number(steps));
 }
 
 STEPMOTOR_QTEST_MAIN(TestLabWindow)
