@@ -9,8 +9,11 @@
 // edges of its centred pulses. So the stiff electrical part costs nothing in step size.
 // The exact mean of each current over the step then drives one classical Runge–Kutta step
 // of the rotor (θ, ω); a rotor that comes to a stop within the step is stopped at that
-// moment and held by Coulomb friction until the torque on it exceeds T_f.
+// moment and held by Coulomb friction until the torque on it exceeds T_f. The sine and
+// cosine of the rotor's electrical angle are taken once per step, at its start, and turned
+// from there to the angles within it.
 #include "physics/StepperModel.h"
+#include "physics/UnitPhasor.h"
 
 #include <algorithm>
 #include <cmath>
@@ -203,54 +206,57 @@ struct Rotor {
     double Kt, Td, B, Tf, J, load, ia, ib;
     int Nr;
 
-    // The electromagnetic and detent torque at θ.
-    double motorTorque(double theta) const
+    // The electromagnetic and detent torque with the electrical angle at `field`.
+    double motorTorque(const UnitPhasor &field) const
     {
-        const double x = Nr * theta;
-        const double sn = std::sin(x);
-        const double cs = std::cos(x);
+        const double sn = field.s;
+        const double cs = field.c;
         const double sin4 = 4 * sn * cs * (cs * cs - sn * sn);
         return Kt * (-ia * sn + ib * cs) - Td * sin4;
     }
-    double acceleration(double theta, double omega, double friction) const
+    double motorTorque(double theta) const { return motorTorque(UnitPhasor::at(Nr * theta)); }
+    double acceleration(const UnitPhasor &field, double omega, double friction) const
     {
-        return (motorTorque(theta) - B * omega - friction - load) / J;
+        return (motorTorque(field) - B * omega - friction - load) / J;
     }
-    // One classical Runge–Kutta step of (θ, ω) with the friction's torque held.
-    void rk4(double &theta, double &omega, double h, double friction) const
+    // One classical Runge–Kutta step of (θ, ω) with the friction's torque held; `field` is
+    // the electrical angle at θ, and the stages turn it by their offsets from θ.
+    void rk4(double &theta, double &omega, const UnitPhasor &field, double h, double friction) const
     {
         const double k1x = omega;
-        const double k1v = acceleration(theta, omega, friction);
+        const double k1v = acceleration(field, omega, friction);
         const double k2x = omega + 0.5 * h * k1v;
-        const double k2v = acceleration(theta + 0.5 * h * k1x, k2x, friction);
+        const double k2v = acceleration(field.rotated(Nr * 0.5 * h * k1x), k2x, friction);
         const double k3x = omega + 0.5 * h * k2v;
-        const double k3v = acceleration(theta + 0.5 * h * k2x, k3x, friction);
+        const double k3v = acceleration(field.rotated(Nr * 0.5 * h * k2x), k3x, friction);
         const double k4x = omega + h * k3v;
-        const double k4v = acceleration(theta + h * k3x, k4x, friction);
+        const double k4v = acceleration(field.rotated(Nr * h * k3x), k4x, friction);
         theta += h / 6 * (k1x + 2 * k2x + 2 * k3x + k4x);
         omega += h / 6 * (k1v + 2 * k2v + 2 * k3v + k4v);
     }
-    // The rotor over h. Coulomb friction opposes the motion; a rotor at rest stays there
-    // while the other torques on it are within ±T_f; a rotor that stops within the step is
-    // stopped at that moment (found from the speeds at the step's ends) and goes on from
-    // there.
-    void advance(double &theta, double &omega, double h) const
+    // The rotor over h, from θ whose electrical angle is at `field`. Coulomb friction opposes
+    // the motion; a rotor at rest stays there while the other torques on it are within
+    // ±T_f; a rotor that stops within the step is stopped at that moment (found from the
+    // speeds at the step's ends) and goes on from there.
+    void advance(double &theta, double &omega, UnitPhasor field, double h) const
     {
         constexpr int MaxStopsPerStep = 3;
         double left = h;
         for (int piece = 0; piece < MaxStopsPerStep && left > 0; ++piece) {
+            if (piece > 0)
+                field = UnitPhasor::at(Nr * theta);
             double direction;
             if (omega != 0) {
                 direction = omega > 0 ? 1 : -1;
             } else {
-                const double drive = motorTorque(theta) - load;
+                const double drive = motorTorque(field) - load;
                 if (std::abs(drive) <= Tf)
                     return; // held: nothing changes while the currents are held
                 direction = drive > 0 ? 1 : -1;
             }
             const double friction = Tf * direction;
             double th = theta, om = omega;
-            rk4(th, om, left, friction);
+            rk4(th, om, field, left, friction);
             if (om * direction >= 0 || Tf == 0) {
                 theta = th;
                 omega = om;
@@ -259,7 +265,7 @@ struct Rotor {
             // It stops within the step: go to the moment the speed passes zero.
             const double fraction = omega != 0 ? std::clamp(omega / (omega - om), 0.0, 1.0) : 0.0;
             const double toStop = fraction * left;
-            rk4(theta, omega, toStop, friction);
+            rk4(theta, omega, field, toStop, friction);
             omega = 0;
             left -= toStop;
         }
@@ -280,10 +286,12 @@ double chopperDuty(const Motion &s, const MotorParams &m, const DriveSettings &d
     return std::clamp(voltage / drive.supply, -1.0, 1.0);
 }
 
-// The rotor's motion over a step as the currents see it: from its angle and speed at the
-// step's start, with the acceleration of the step before.
+// The rotor's motion over a step as the currents see it: from its angle (`field`, the
+// electrical angle) and speed at the step's start, with the acceleration of the step before.
 struct RotorPath {
-    double t0, theta0, omega0, acceleration;
+    double t0;
+    UnitPhasor field;
+    double omega0, acceleration;
     double Kt;
     int Nr;
     // The back-EMF of both phases at time t.
@@ -291,9 +299,9 @@ struct RotorPath {
     {
         const double d = t - t0;
         const double omega = omega0 + acceleration * d;
-        const double x = Nr * (theta0 + (omega0 + 0.5 * acceleration * d) * d);
-        emf[0] = -Kt * omega * std::sin(x);
-        emf[1] = Kt * omega * std::cos(x);
+        const UnitPhasor there = field.rotated(Nr * (omega0 + 0.5 * acceleration * d) * d);
+        emf[0] = -Kt * omega * there.s;
+        emf[1] = Kt * omega * there.c;
     }
 };
 
@@ -434,13 +442,14 @@ void StepperModel::advance(double seconds)
         const double decay = std::exp(-h / s.tau);
         for (int n = 0; n < steps; ++n) {
             double mean[2];
-            const RotorPath motion{s.t, s.theta, s.omega, s.acceleration, m_params.Kt, m_params.Nr};
+            const UnitPhasor field = UnitPhasor::at(m_params.Nr * s.theta);
+            const RotorPath motion{s.t, field, s.omega, s.acceleration, m_params.Kt, m_params.Nr};
             advanceCurrents(s, m_params, m_drive, motion, h, decay, mean);
             // The rotor under the currents' means over the step.
             const Rotor rotor{m_params.Kt, m_params.Td, m_params.B, m_params.Tf, m_params.J,
                               m_load,      mean[0],     mean[1],    m_params.Nr};
             const double omegaBefore = s.omega;
-            rotor.advance(s.theta, s.omega, h);
+            rotor.advance(s.theta, s.omega, field, h);
             s.acceleration = (s.omega - omegaBefore) / h;
             s.t += h;
         }
