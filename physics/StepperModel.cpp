@@ -440,16 +440,20 @@ void StepperModel::advance(double seconds)
         const int steps = needed > StepsPerChunk ? StepsPerChunk : int(needed);
         h = left / needed;
         const double decay = std::exp(-h / s.tau);
+        // The electrical angle's cosine and sine, taken once a chunk and turned with the
+        // rotor from step to step (a turn of a few hundredths of a radian each).
+        UnitPhasor field = UnitPhasor::at(m_params.Nr * s.theta);
         for (int n = 0; n < steps; ++n) {
             double mean[2];
-            const UnitPhasor field = UnitPhasor::at(m_params.Nr * s.theta);
             const RotorPath motion{s.t, field, s.omega, s.acceleration, m_params.Kt, m_params.Nr};
             advanceCurrents(s, m_params, m_drive, motion, h, decay, mean);
             // The rotor under the currents' means over the step.
             const Rotor rotor{m_params.Kt, m_params.Td, m_params.B, m_params.Tf, m_params.J,
                               m_load,      mean[0],     mean[1],    m_params.Nr};
             const double omegaBefore = s.omega;
+            const double thetaBefore = s.theta;
             rotor.advance(s.theta, s.omega, field, h);
+            field = field.rotated(m_params.Nr * (s.theta - thetaBefore));
             s.acceleration = (s.omega - omegaBefore) / h;
             s.t += h;
         }

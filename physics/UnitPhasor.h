@@ -2,8 +2,8 @@
 // A point on the unit circle, (cos x, sin x), that turns by a further angle without a call
 // of sin and cos: cos(x + d) = cos x·cos d − sin x·sin d, sin(x + d) = sin x·cos d +
 // cos x·sin d, with cos d and sin d from their Taylor series while d is small. The model
-// takes the rotor's electrical angle once per integration step and turns it to the angles
-// within the step, which lie within a few hundredths of a radian of it.
+// takes the rotor's electrical angle once per 64 integration steps and turns it with the
+// rotor, and to the angles within a step, each within a few hundredths of a radian.
 #pragma once
 
 #include <cmath>
