@@ -63,7 +63,7 @@ const char *const ContinuousKey = "Lab/Continuous";
 const char *const TimeScaleKey = "Lab/TimeScale";
 
 constexpr int DescriptionDelayMs = 300;
-// The plots are drawn at most ten times a second, the dial and the readouts at most twenty
+// The plots and the readouts are drawn at most ten times a second, the dial at most twenty
 // (or the screen's rate when slower): enough to follow, cheap enough to sit beside a
 // running demonstration.
 constexpr int PlotFrameMs = 100;
