@@ -62,6 +62,7 @@ const char *const PulsesKey = "Lab/Pulses";
 const char *const ContinuousKey = "Lab/Continuous";
 const char *const TimeScaleKey = "Lab/TimeScale";
 
+// A screen reader hears the rotor at most three times a second.
 constexpr int DescriptionDelayMs = 300;
 // The plots and the readouts are drawn at most ten times a second, the dial at most twenty
 // (or the screen's rate when slower): enough to follow, cheap enough to sit beside a
@@ -204,7 +205,6 @@ MotorLabWindow::MotorLabWindow(QWidget *mainWindow)
     });
     m_describe = new QTimer(this);
     m_describe->setSingleShot(true);
-    m_describe->setInterval(DescriptionDelayMs);
     connect(m_describe, &QTimer::timeout, this, &MotorLabWindow::updateDescription);
     m_clock.start();
     m_clockLog = qEnvironmentVariableIsSet("STEPMOTOR_LAB_CLOCK");
@@ -806,8 +806,17 @@ void MotorLabWindow::refreshDial()
         m_run->setChecked(m_engine.running());
         m_run->setText(runText);
     }
-    if (!m_describe->isActive())
-        m_describe->start();
+    describeSoon();
+}
+
+void MotorLabWindow::describeSoon()
+{
+    const qint64 since = m_describeClock.isValid() ? m_describeClock.elapsed() : DescriptionDelayMs;
+    if (since >= DescriptionDelayMs)
+        updateDescription();
+    else if (!m_frame->isActive() && !m_describe->isActive())
+        m_describe->start(static_cast<int>(DescriptionDelayMs - since));
+    // Else a running frame brings it when its time comes, without a timer of its own.
 }
 
 void MotorLabWindow::refreshPlots()
@@ -836,6 +845,8 @@ void MotorLabWindow::refreshReadouts()
 
 void MotorLabWindow::updateDescription()
 {
+    m_describe->stop();
+    m_describeClock.restart();
     const physics::Sample &s = m_engine.latest();
     // The operating point: the rate the rotor turns at, in pulses of the present pattern.
     const physics::MotorParams &p = m_engine.params();

@@ -90,6 +90,9 @@ private:
     void runClicked();
     void pauseClicked();
     void updateDescription();
+    // The dial's and the plots' descriptions and the chart's operating point, at most every
+    // DescriptionDelayMs: at once when that has passed, else when their time comes.
+    void describeSoon();
     void updateFrameTimer();
     void savePosition();
     double clock() const;
@@ -111,8 +114,9 @@ private:
     double m_clockLogAt = 0;
     long long m_frames = 0;
     QTimer *m_frame;
-    QTimer *m_plotsLater; // the plots and readouts of a rest, drawn when their time comes
-    QTimer *m_describe;
+    QTimer *m_plotsLater;          // the plots and readouts of a rest, drawn when their time comes
+    QTimer *m_describe;            // the descriptions of a rest, when their time comes
+    QElapsedTimer m_describeClock; // since the descriptions were last set
     bool m_placed = false;
     // The demonstration's state while the window is hidden.
     stepcore::Demo m_demo = stepcore::Demo::SwitchesU;

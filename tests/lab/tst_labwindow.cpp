@@ -724,9 +724,14 @@ void TestLabWindow::framesRestWhileMotorRests()
     QCOMPARE(lab->engine().waitingPulses(), 0);
     QCOMPARE(lab->engine().commandedSteps(), steps);
     QVERIFY(lab->engine().latest().rotorDeg != restingAt);
-    // The readouts show where the rotor came to rest, at the latest when the plots do.
+    // The readouts show where the rotor came to rest, at the latest when the plots do, and
+    // a screen reader hears it when the descriptions' time comes.
     QTRY_COMPARE(lab->findChild<QLineEdit *>(QStringLiteral("CommandedSteps"))->text(),
                  QString::number(steps));
+    const QString rest =
+        QStringLiteral("Rotor at %1 degrees").arg(lab->engine().latest().rotorDeg, 0, 'f', 1);
+    QTRY_VERIFY2(lab->dial()->accessibleDescription().startsWith(rest),
+                 qPrintable(lab->dial()->accessibleDescription() + QLatin1String(" / ") + rest));
 }
 
 STEPMOTOR_QTEST_MAIN(TestLabWindow)
