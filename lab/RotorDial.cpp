@@ -20,6 +20,10 @@ constexpr double VisibleDeg = 0.2;
 constexpr double VisibleCurrentFraction = 0.005;
 // The needles' widths (the head is 1.4 times as wide), and how far they reach: the tail
 // to half the radius, the head to 0.85 of it.
+// The current vector's line, and the dot at its tip: as wide as a dot of 3 px with the
+// line's pen around it.
+constexpr double VectorWidth = 3;
+constexpr double VectorTipRadius = 3 + VectorWidth / 2;
 constexpr double GhostNeedleWidth = 6;
 constexpr double RotorNeedleWidth = 3;
 constexpr double HeadWidthFactor = 1.4;
@@ -142,10 +146,11 @@ void RotorDial::paintEvent(QPaintEvent *)
     // (electrical angles, clockwise as the rotor's).
     const double circle = r * PhaseCircleFraction;
     const QPointF tip(m_sample.ib / m_circle * circle, -m_sample.ia / m_circle * circle);
-    p.setPen(QPen(VectorColour, 3));
+    p.setPen(QPen(VectorColour, VectorWidth));
     p.drawLine(QPointF(0, 0), tip);
+    p.setPen(Qt::NoPen); // one fill: a stroked outline costs several times more
     p.setBrush(VectorColour);
-    p.drawEllipse(tip, 3, 3);
+    p.drawEllipse(tip, VectorTipRadius, VectorTipRadius);
 
     const qreal dpr = devicePixelRatioF();
     const Needles &shapes = needles(r, dpr);
