@@ -10,8 +10,8 @@
 // The exact mean of each current over the step then drives one classical Runge–Kutta step
 // of the rotor (θ, ω); a rotor that comes to a stop within the step is stopped at that
 // moment and held by Coulomb friction until the torque on it exceeds T_f. The sine and
-// cosine of the rotor's electrical angle are taken once per step, at its start, and turned
-// from there to the angles within it.
+// cosine of the rotor's electrical angle are taken once per 64 steps and turned with the
+// rotor from step to step, and to the angles within a step.
 #include "physics/StepperModel.h"
 #include "physics/UnitPhasor.h"
 
