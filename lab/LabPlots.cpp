@@ -25,8 +25,6 @@ constexpr int AxisHeightPx = 16;
 constexpr double CursorKeyStep = 0.01;
 constexpr double MinimumRange = 1e-9;
 constexpr double RangePad = 0.05;
-// The labels are kept laid out: the scales mostly read the same from frame to frame, and
-// the time labels are the same in all three plots. A handful of frames' worth is kept.
 
 const QColor ColourA(200, 0, 0);
 const QColor ColourB(0, 90, 200);
