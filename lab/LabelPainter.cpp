@@ -10,6 +10,8 @@
 namespace {
 // Labels laid out as text, kept while they read the same; a handful in practice.
 constexpr int MaxKeptTexts = 64;
+// The combining diacritical marks: below them the Latin blocks.
+constexpr char16_t FirstShapedChar = 0x0300;
 
 QPointF alignedTopLeft(const QRect &box, Qt::Alignment align, qreal width, qreal height)
 {
@@ -49,8 +51,10 @@ bool LabelPainter::glyphs(const QString &text, QList<quint32> &indexes, QList<QP
     indexes.reserve(text.size());
     positions.reserve(text.size());
     for (const QChar c : text) {
-        if (c.isSurrogate() || c.category() == QChar::Mark_NonSpacing)
-            return false; // needs shaping
+        // Latin letters, digits and their signs stand side by side; from the combining
+        // marks on, a script may need shaping or run right to left: Qt lays it out.
+        if (c.unicode() >= FirstShapedChar)
+            return false;
         auto kept = m_glyphs.find(c.unicode());
         if (kept == m_glyphs.end()) {
             Glyph g;
