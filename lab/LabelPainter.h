@@ -8,12 +8,12 @@
 
 class QPainter;
 
-// Draws the plots' short labels (numbers, a unit) on one line. A label of characters the
-// font has is set from its glyphs side by side, each character's glyph and advance looked
-// up once: the time axis reads differently at every frame, and laying out each new text
-// with Qt's text engine cost more than the traces. A label with a character the font
-// lacks, and every label of a drawing that keeps text (SVG), is laid out by Qt as text
-// and kept.
+// Draws the plots' short labels (numbers, a unit) on one line. A label of Latin characters
+// the font has is set from its glyphs side by side, each character's glyph and advance
+// looked up once: the time axis reads differently at every frame, and laying out each new
+// text with Qt's text engine cost more than the traces. A label with a character the font
+// lacks or of another script, and every label of a drawing that keeps text (SVG), is laid
+// out by Qt as text and kept.
 class LabelPainter
 {
 public:
@@ -26,7 +26,7 @@ private:
         qreal advance = 0;
     };
     void useFont(const QFont &font);
-    // The glyphs of `text` and their width; false where the font lacks a character.
+    // The glyphs of `text` and their width; false where a character needs Qt's layout.
     bool glyphs(const QString &text, QList<quint32> &indexes, QList<QPointF> &positions, qreal &width);
     void drawAsText(QPainter &painter, const QRect &box, Qt::Alignment align, const QString &text);
 
