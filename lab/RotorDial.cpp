@@ -18,12 +18,12 @@ constexpr double PhaseCircleFraction = 0.55;
 // The smallest turn of a needle, and change of the current vector, worth a repaint.
 constexpr double VisibleDeg = 0.2;
 constexpr double VisibleCurrentFraction = 0.005;
-// The needles' widths (the head is 1.4 times as wide), and how far they reach: the tail
-// to half the radius, the head to 0.85 of it.
 // The current vector's line, and the dot at its tip: as wide as a dot of 3 px with the
 // line's pen around it.
 constexpr double VectorWidth = 3;
 constexpr double VectorTipRadius = 3 + VectorWidth / 2;
+// The needles' widths (the head is 1.4 times as wide), and how far they reach: the tail
+// to half the radius, the head to 0.85 of it.
 constexpr double GhostNeedleWidth = 6;
 constexpr double RotorNeedleWidth = 3;
 constexpr double HeadWidthFactor = 1.4;
