@@ -26,6 +26,13 @@ constexpr double Pi = 3.14159265358979323846;
 constexpr double DegPerRad = 180.0 / Pi;
 // The largest internal step unless one is set, s.
 constexpr double DefaultMaxStepS = 2e-5;
+// The chopper switches within each of its periods and its regulator reads the back-EMF
+// ahead: it keeps the default. The voltage drive switches only at pulses, and the exact
+// solution of the currents holds over any step between them: there the rotor's own motion
+// alone sets the largest step (h·ω_n at most 0.1, h at most a fifth of the damping's time),
+// where that is longer than the default, up to VoltageMaxStepS.
+constexpr double VoltageStableShare = 0.4;
+constexpr double VoltageMaxStepS = 1e-3;
 // The chopper's clock: each phase's bridge is set once per period, Hz.
 constexpr double ChopperFrequencyHz = 20000;
 constexpr double ChopperPeriodS = 1 / ChopperFrequencyHz;
@@ -83,6 +90,7 @@ struct Motion {
     std::int64_t step = 0;
     std::int64_t pulses = 0;
     double commandedElec = 0;
+    double defaultMaxStep = DefaultMaxStepS; // of the drive
     double maxStep = DefaultMaxStepS;
     double stableStep = DefaultMaxStepS; // from the constants alone
     double tau = 0;                      // L/R
@@ -106,6 +114,10 @@ StepperModel::StepperModel(const MotorParams &params, const DriveSettings &drive
     const double naturalRadS = std::sqrt(stiffness / m_params.J);
     const double dampingRate = (m_params.B + m_params.Kt * m_params.Kt / m_params.R) / m_params.J;
     s.stableStep = std::min(MaxStepTimesNaturalFrequency / naturalRadS, 0.5 / dampingRate);
+    s.defaultMaxStep = m_drive.kind == DriveKind::Voltage
+                           ? std::clamp(VoltageStableShare * s.stableStep, DefaultMaxStepS, VoltageMaxStepS)
+                           : DefaultMaxStepS;
+    s.maxStep = s.defaultMaxStep;
     reset();
 }
 
@@ -189,9 +201,15 @@ void StepperModel::setMaxStep(double seconds)
         m_state->maxStep = seconds;
 }
 
+double StepperModel::maxStep() const
+{
+    return m_state->maxStep;
+}
+
 double StepperModel::internalStep() const
 {
-    return m_state->maxStep * std::min(1.0, m_state->stableStep / DefaultMaxStepS);
+    const State &s = *m_state;
+    return s.maxStep * std::min(1.0, s.stableStep / s.defaultMaxStep);
 }
 
 double StepperModel::time() const
@@ -426,7 +444,7 @@ void StepperModel::advance(double seconds)
     State &s = *m_state;
     const double end = s.t + seconds;
     // Every limit on the step scales with the largest step, so that halving it halves them all.
-    const double scale = s.maxStep / DefaultMaxStepS;
+    const double scale = s.maxStep / s.defaultMaxStep;
     constexpr int StepsPerChunk = 64;
     double left = seconds;
     while (left > 0) {

@@ -124,6 +124,7 @@ public:
     void advance(double seconds);
     // The largest internal time step, s (the integrator may take smaller ones).
     void setMaxStep(double seconds);
+    double maxStep() const;
     // The internal time step the integrator takes at rest for these constants, s: the
     // largest step, made smaller where the motor's own motion is fast.
     double internalStep() const;

@@ -599,7 +599,7 @@ void TestMotorModel::halvingTheStep()
     const DriveSettings drive = driveOf(motor, kind, microsteps);
     const auto angles = [&](double stepScale) {
         StepperModel model(motor, drive);
-        model.setMaxStep(model.internalStep() * stepScale);
+        model.setMaxStep(model.maxStep() * stepScale);
         RunSettings settings;
         settings.train.rate = rate;
         settings.train.ramp = ramp;
