@@ -122,6 +122,9 @@ QLineEdit *readout(const QString &name, QWidget *parent)
     l->setAccessibleName(name);
     l->setReadOnly(true);
     l->setFrame(false);
+    // Frameless, it fills all of itself with its base colour: a new value repaints it
+    // alone, not the group box under it too.
+    l->setAttribute(Qt::WA_OpaquePaintEvent);
     l->setAlignment(Qt::AlignRight);
     l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("-0000000.00")));
     l->setFocusPolicy(Qt::TabFocus);

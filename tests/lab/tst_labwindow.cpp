@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -112,6 +113,7 @@ private slots:
     void plotsOnScreenAsDrawnAfresh();
     void framesRestWhileMotorRests_data();
     void framesRestWhileMotorRests();
+    void readoutsRepaintAlone();
 
 private:
     std::unique_ptr<FormFixture> m_fixture;
@@ -732,6 +734,58 @@ void TestLabWindow::framesRestWhileMotorRests()
         QStringLiteral("Rotor at %1 degrees").arg(lab->engine().latest().rotorDeg, 0, 'f', 1);
     QTRY_VERIFY2(lab->dial()->accessibleDescription().startsWith(rest),
                  qPrintable(lab->dial()->accessibleDescription() + QLatin1String(" / ") + rest));
+}
+
+namespace {
+// Counts the paints of the widgets it watches.
+class PaintCounter : public QObject
+{
+public:
+    QHash<QObject *, int> paints;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints[watched];
+        return false;
+    }
+};
+} // namespace
+
+// A readout's new value repaints the readout alone: it covers all of itself, so that the
+// group box under it is not drawn again at each pulse.
+void TestLabWindow::readoutsRepaintAlone()
+{
+    chooseDemo(*m_form, Demo::Oscillator);
+    labItem(*m_form)->trigger();
+    auto *lab = qobject_cast<MotorLabWindow *>(m_form->motorLabWindow());
+    QVERIFY(lab);
+    QVERIFY(QTest::qWaitForWindowExposed(lab));
+    auto *commanded = lab->findChild<QLineEdit *>(QStringLiteral("CommandedSteps"));
+    QVERIFY(commanded);
+    QWidget *box = commanded->parentWidget();
+
+    // Each readout paints every pixel of itself, over a ground it does not draw.
+    for (QLineEdit *readout : box->findChildren<QLineEdit *>()) {
+        QImage ground(readout->size(), QImage::Format_RGB32);
+        const QRgb sentinel = qRgb(255, 0, 255);
+        ground.fill(sentinel);
+        readout->render(&ground, QPoint(), QRegion(), QWidget::RenderFlags());
+        int uncovered = 0;
+        for (int y = 0; y < ground.height(); ++y)
+            for (int x = 0; x < ground.width(); ++x)
+                uncovered += ground.pixel(x, y) == sentinel;
+        QVERIFY2(uncovered == 0,
+                 qPrintable(readout->objectName() + QStringLiteral(": %1 pixels left").arg(uncovered)));
+    }
+
+    QTRY_VERIFY_WITH_TIMEOUT(!lab->frameTimerActive(), 20000);
+    PaintCounter counter;
+    box->installEventFilter(&counter);
+    commanded->installEventFilter(&counter);
+    runScript(*m_form, QStringLiteral("p"));
+    QTRY_COMPARE(commanded->text(), QStringLiteral("1"));
+    QTRY_VERIFY(counter.paints.value(commanded) > 0);
+    QCOMPARE(counter.paints.value(box), 0);
 }
 
 STEPMOTOR_QTEST_MAIN(TestLabWindow)
