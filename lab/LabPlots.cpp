@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
@@ -156,7 +157,7 @@ bool drawable(const QRect &plot)
 void LabPlots::paintPlots(QPainter &p, const QSize &size) const
 {
     paintBackground(p, size);
-    paintData(p, size);
+    paintData(p, size, QRect(QPoint(0, 0), size));
 }
 
 void LabPlots::paintBackground(QPainter &p, const QSize &size) const
@@ -187,7 +188,7 @@ void LabPlots::paintBackground(QPainter &p, const QSize &size) const
     }
 }
 
-void LabPlots::paintData(QPainter &p, const QSize &size) const
+void LabPlots::paintData(QPainter &p, const QSize &size, const QRect &exposed) const
 {
     const QFontMetrics fm = p.fontMetrics();
     const double start = m_end - m_span;
@@ -198,7 +199,7 @@ void LabPlots::paintData(QPainter &p, const QSize &size) const
         const PlotKind &kind = plotKinds()[i];
         const QRect &cell = places[i].cell;
         const QRect &plot = places[i].plot;
-        if (!drawable(plot))
+        if (!drawable(plot) || !cell.intersects(exposed))
             continue;
         double low[2] = {0, 0}, high[2] = {0, 0};
         bool any[2] = {false, false};
@@ -266,7 +267,7 @@ void LabPlots::paintData(QPainter &p, const QSize &size) const
     }
 }
 
-void LabPlots::paintOnScreen(QPainter &p)
+void LabPlots::paintOnScreen(QPainter &p, const QRect &exposed)
 {
     const QSize size = m_area->size();
     const qreal dpr = m_area->devicePixelRatioF();
@@ -282,7 +283,7 @@ void LabPlots::paintOnScreen(QPainter &p)
         paintBackground(painter, size);
     }
     p.drawPixmap(0, 0, m_background);
-    paintData(p, size);
+    paintData(p, size, exposed);
 }
 
 void LabPlots::setCursorFraction(double fraction)
@@ -322,7 +323,7 @@ bool LabPlots::eventFilter(QObject *watched, QEvent *event)
         switch (event->type()) {
         case QEvent::Paint: {
             QPainter painter(m_area);
-            paintOnScreen(painter);
+            paintOnScreen(painter, static_cast<QPaintEvent *>(event)->rect());
             return true;
         }
         case QEvent::MouseMove:

@@ -45,11 +45,13 @@ protected:
 
 private:
     void readCursor();
-    // What a frame does not change (the titles, frames, grid and units), and what it does.
+    // What a frame does not change (the titles, frames, grid and units), and what it does,
+    // in the plots that meet `exposed`.
     void paintBackground(QPainter &painter, const QSize &size) const;
-    void paintData(QPainter &painter, const QSize &size) const;
-    // On screen the background is drawn once for the area's size and kept.
-    void paintOnScreen(QPainter &painter);
+    void paintData(QPainter &painter, const QSize &size, const QRect &exposed) const;
+    // On screen the background is drawn once for the area's size and kept, and only the
+    // plots the paint exposes are drawn (a window too low for them all shows a few).
+    void paintOnScreen(QPainter &painter, const QRect &exposed);
 
     QPixmap m_background;
     QFont m_backgroundFont;

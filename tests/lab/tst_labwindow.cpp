@@ -111,6 +111,8 @@ private slots:
     void framesOnlyWhileShown();
     void plotsOnScreenAsDrawnAfresh_data();
     void plotsOnScreenAsDrawnAfresh();
+    void plotsPartlyExposed_data();
+    void plotsPartlyExposed();
     void framesRestWhileMotorRests_data();
     void framesRestWhileMotorRests();
     void readoutsRepaintAlone();
@@ -692,6 +694,44 @@ void TestLabWindow::plotsOnScreenAsDrawnAfresh()
     const QImage shown = picture(area);
     QVERIFY(shown != first);
     QCOMPARE(shown, lab->plotsPicture());
+}
+
+void TestLabWindow::plotsPartlyExposed_data()
+{
+    // The band a paint exposes: pixels from the top of one plot's cell (its title's top).
+    QTest::addColumn<int>("plot");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+
+    QTest::newRow("the second plot's title") << 1 << 0 << 18;
+    QTest::newRow("the first plot's time axis") << 1 << -16 << 0;
+    QTest::newRow("across the first two") << 1 << -40 << 40;
+    QTest::newRow("the last plot's middle") << 2 << 70 << 80;
+}
+
+// A paint that exposes part of the plot area (the window scrolled, a window over it)
+// draws there what a drawing from scratch gives.
+void TestLabWindow::plotsPartlyExposed()
+{
+    QFETCH(int, plot);
+    QFETCH(int, from);
+    QFETCH(int, to);
+
+    chooseDemo(*m_form, Demo::Oscillator);
+    MotorLabWindow *lab = openLab(*m_form);
+    QVERIFY(QTest::qWaitForWindowExposed(lab));
+    runScript(*m_form, QStringLiteral("p p"));
+    for (int i = 0; i < 200; ++i)
+        lab->engine().step();
+    lab->refresh();
+    QWidget *area = lab->plots()->plotArea();
+    const int cellTop = plot * area->height() / 3; // three plots, one above the other
+    const QRect part(0, cellTop + from, area->width(), to - from);
+    QImage shown(area->size(), QImage::Format_RGB32);
+    shown.fill(Qt::magenta);
+    area->render(&shown, part.topLeft(), QRegion(part)); // the part lands where it is
+    const QImage fresh = lab->plotsPicture().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.copy(part), fresh.copy(part));
 }
 
 void TestLabWindow::framesRestWhileMotorRests_data()
