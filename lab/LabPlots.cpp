@@ -236,6 +236,8 @@ void LabPlots::paintData(QPainter &p, const QSize &size, const QRect &exposed) c
         m_labels.draw(p, axis, Qt::AlignLeft | Qt::AlignVCenter, startText);
         m_labels.draw(p, axis, Qt::AlignRight | Qt::AlignVCenter, endText);
 
+        if (!plot.intersects(exposed))
+            continue; // the labels only
         p.save();
         p.setClipRect(plot);
         const double xScale = (plot.width() - 1) / m_span;
