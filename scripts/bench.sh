@@ -14,7 +14,9 @@
 # BENCH_LAB_ONLY=1 (only the oscillator alone and with the motor lab open, interleaved,
 # BENCH_PULSE_RUNS pairs of BENCH_TICKS ticks, and the lab at 1,000 full steps/s,
 # BENCH_PULSE_RUNS runs of up to 300 frames), BENCH_CG_WHOS (the programs counted per
-# pulse under callgrind: app signals lab-closed bare bare-opaque), BENCH_OUT (the file).
+# pulse under callgrind: app signals lab-closed bare bare-opaque), BENCH_SCREEN (the
+# virtual screen, 1280x1024x24: there the motor lab opens below the main window, too low
+# for its plots; at 1920x1080x24 it opens beside it with all of them), BENCH_OUT (the file).
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -64,7 +66,7 @@ xwatch="$work/bench/xwatch"
 
 # An X server of our own, no window manager: the first window drawn is the program's.
 display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb "$display" -screen 0 "${BENCH_SCREEN:-1280x1024x24}" -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 home="$(mktemp -d)"
 trap 'kill "$xvfb" 2>/dev/null; rm -rf "$home"' EXIT
