@@ -660,6 +660,23 @@ void TestLabWindow::framesOnlyWhileShown()
     QCOMPARE(lab->engine().latest().commandedDeg, 45.0 * in(*m_form).RotorIndex);
 }
 
+namespace {
+// The lab opened in the oscillator, shown, after two pulses and their ringing; null if it
+// did not show.
+MotorLabWindow *labWithTraces(TStepperMotorForm &form)
+{
+    chooseDemo(form, Demo::Oscillator);
+    MotorLabWindow *lab = openLab(form);
+    if (!lab || !QTest::qWaitForWindowExposed(lab))
+        return nullptr;
+    runScript(form, QStringLiteral("p p"));
+    for (int i = 0; i < 200; ++i)
+        lab->engine().step();
+    lab->refresh();
+    return lab;
+}
+} // namespace
+
 void TestLabWindow::plotsOnScreenAsDrawnAfresh_data()
 {
     QTest::addColumn<QSize>("resized"); // the plot area after its first drawing; empty: kept
@@ -675,13 +692,8 @@ void TestLabWindow::plotsOnScreenAsDrawnAfresh()
 {
     QFETCH(QSize, resized);
 
-    chooseDemo(*m_form, Demo::Oscillator);
-    MotorLabWindow *lab = openLab(*m_form);
-    QVERIFY(QTest::qWaitForWindowExposed(lab));
-    runScript(*m_form, QStringLiteral("p p"));
-    for (int i = 0; i < 200; ++i)
-        lab->engine().step();
-    lab->refresh();
+    MotorLabWindow *lab = labWithTraces(*m_form);
+    QVERIFY(lab);
     QWidget *area = lab->plots()->plotArea();
     const QImage first = picture(area);
     QCOMPARE(first, lab->plotsPicture());
@@ -717,13 +729,8 @@ void TestLabWindow::plotsPartlyExposed()
     QFETCH(int, from);
     QFETCH(int, to);
 
-    chooseDemo(*m_form, Demo::Oscillator);
-    MotorLabWindow *lab = openLab(*m_form);
-    QVERIFY(QTest::qWaitForWindowExposed(lab));
-    runScript(*m_form, QStringLiteral("p p"));
-    for (int i = 0; i < 200; ++i)
-        lab->engine().step();
-    lab->refresh();
+    MotorLabWindow *lab = labWithTraces(*m_form);
+    QVERIFY(lab);
     QWidget *area = lab->plots()->plotArea();
     const int cellTop = plot * area->height() / 3; // three plots, one above the other
     const QRect part(0, cellTop + from, area->width(), to - from);
