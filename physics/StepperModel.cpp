@@ -27,10 +27,11 @@ constexpr double DegPerRad = 180.0 / Pi;
 // The largest internal step unless one is set, s.
 constexpr double DefaultMaxStepS = 2e-5;
 // The chopper switches within each of its periods and its regulator reads the back-EMF
-// ahead: it keeps the default. The voltage drive switches only at pulses, and the exact
-// solution of the currents holds over any step between them: there the rotor's own motion
-// alone sets the largest step (h·ω_n at most 0.1, h at most a fifth of the damping's time),
-// where that is longer than the default, up to VoltageMaxStepS.
+// ahead: it keeps the default. The voltage drive's supply changes only between calls of
+// advance() (a pulse, the switches), and the exact solution of the currents holds over any
+// step in between: there the rotor's own motion alone sets the largest step (h·ω_n at most
+// 0.1, h at most a fifth of the damping's time), where that is longer than the default, up
+// to VoltageMaxStepS.
 constexpr double VoltageStableShare = 0.4;
 constexpr double VoltageMaxStepS = 1e-3;
 // The chopper's clock: each phase's bridge is set once per period, Hz.

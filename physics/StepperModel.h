@@ -122,7 +122,9 @@ public:
 
     // Simulates `seconds` of time.
     void advance(double seconds);
-    // The largest internal time step, s (the integrator may take smaller ones).
+    // The largest internal time step, s (the integrator may take smaller ones): by default
+    // 20 µs under the chopper; under the voltage drive as long as the rotor's own motion
+    // allows (at least 20 µs, at most 1 ms).
     void setMaxStep(double seconds);
     double maxStep() const;
     // The internal time step the integrator takes at rest for these constants, s: the
