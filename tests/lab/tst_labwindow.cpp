@@ -621,6 +621,15 @@ void TestLabWindow::pullOutCancel()
     MotorLabWindow *lab = openLab(*m_form);
     PullOutChart *chart = lab->pullOut();
     QSignalSpy finished(chart, &PullOutChart::finished);
+    // A curve of seconds (the 42 mm motor under the chopper at 16 microsteps), so that the
+    // click comes while it is computed, whatever else the machine does.
+    const physics::MotorParams motor = physics::presetParams(physics::Preset::Nema17);
+    physics::DriveSettings drive;
+    drive.kind = physics::DriveKind::Chopper;
+    drive.supply = motor.chopperSupply;
+    drive.current = motor.ratedCurrent;
+    drive.microsteps = 16;
+    chart->settingsChanged(motor, drive, 0);
     chart->compute();
     QTest::mouseClick(chart->cancelButton(), Qt::LeftButton);
     QVERIFY(finished.wait(60000));
