@@ -26,6 +26,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 #include <cmath>
 
@@ -600,8 +601,17 @@ void TestLabWindow::pullOutCurve()
     MotorLabWindow *lab = openLab(*m_form);
     PullOutChart *chart = lab->pullOut();
     QSignalSpy finished(chart, &PullOutChart::finished);
+    // With the pool's threads held, the curve cannot start before the test looks (it takes
+    // a few hundredths of a second): compute() must have handed it on and returned.
+    QThreadPool *pool = QThreadPool::globalInstance();
+    const int held = pool->maxThreadCount();
+    for (int i = 0; i < held; ++i)
+        pool->reserveThread();
     chart->compute();
-    QVERIFY(chart->computing());
+    const bool computing = chart->computing();
+    for (int i = 0; i < held; ++i)
+        pool->releaseThread();
+    QVERIFY(computing);
     QVERIFY(chart->cancelButton()->isEnabled());
     QVERIFY(finished.wait(60000));
     const QList<QPointF> curve = chart->curve();
